@@ -1,0 +1,81 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+struct Option {
+    const char* name;
+    const char* value; // nullptr for a flag
+    const char* help;
+    std::function<std::string(CommandLine&, const std::string&)> apply;
+};
+
+std::string ParseCount(const std::string& text, const char* name, std::optional<long>& out) {
+    long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 0)
+        return std::string("invalid value for ") + name + ": '" + text + "' (expected a whole number >= 0)";
+    out = v;
+    return {};
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--help", nullptr, "show this help and exit",
+         [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
+        {"--version", nullptr, "print the version and exit",
+         [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
+        {"--headless", nullptr, "run without a window or GPU",
+         [](CommandLine& c, const std::string&) { return c.headless = true, std::string(); }},
+        {"--frames", "N", "run N frames, then quit",
+         [](CommandLine& c, const std::string& v) { return ParseCount(v, "--frames", c.frames); }},
+    };
+    return options;
+}
+
+} // namespace
+
+std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        const Option* match = nullptr;
+        for (const Option& o : Options())
+            if (arg == o.name) match = &o;
+        if (!match) return "unknown option: '" + args[i] + "'";
+        std::string value;
+        if (match->value) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return std::string("missing value for ") + match->name;
+            }
+        } else if (inlineValue) {
+            return std::string(match->name) + " takes no value";
+        }
+        if (std::string err = match->apply(out, value); !err.empty()) return err;
+    }
+    return {};
+}
+
+std::string CommandLine::Usage() {
+    std::string text = "usage: forge-runner [options]\n\noptions:\n";
+    for (const Option& o : Options()) {
+        std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+        left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
+        text += left + o.help + "\n";
+    }
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The program's options, parsed from argv. Parsing never exits: the caller decides what an
+// error or a help request means for the process.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<long> frames; // run this many frames, then quit
+
+    // Fills `out` from the arguments (without the program name). Returns an empty string on
+    // success, otherwise one line naming the problem.
+    static std::string Parse(const std::vector<std::string>& args, CommandLine& out);
+
+    // The text printed for --help.
+    static std::string Usage();
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using engine::CommandLine;
+
+TEST(CommandLine, AcceptsKnownOptions) {
+    CommandLine c;
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "300"}, c), "");
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.frames, 300);
+
+    CommandLine d;
+    EXPECT_EQ(CommandLine::Parse({"--frames=7", "--version"}, d), "");
+    EXPECT_EQ(d.frames, 7);
+    EXPECT_TRUE(d.version);
+}
+
+TEST(CommandLine, RejectsBadInputWithOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option: '--fly'"},
+        {{"--frames"}, "missing value for --frames"},
+        {{"--frames", "ten"}, "invalid value for --frames: 'ten' (expected a whole number >= 0)"},
+        {{"--frames", "-3"}, "invalid value for --frames: '-3' (expected a whole number >= 0)"},
+        {{"--frames", "12x"}, "invalid value for --frames: '12x' (expected a whole number >= 0)"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"headless"}, "unknown option: 'headless'"},
+    };
+    for (const Case& k : cases) {
+        CommandLine c;
+        EXPECT_EQ(CommandLine::Parse(k.args, c), k.error) << k.args[0];
+    }
+}
+
+TEST(CommandLine, UsageListsEveryOption) {
+    std::string usage = CommandLine::Usage();
+    for (const char* name : {"--help", "--version", "--headless", "--frames N"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+}
