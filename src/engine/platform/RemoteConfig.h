@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The remote configuration of the analytics kit, served locally from a JSON file whose top
+// level is an object. Fetching is synchronous: the configuration is ready as soon as the file
+// has been read. A missing, unreadable or malformed file leaves it never ready (one warning
+// naming the file), so callers see the same thing as on a device without network.
+class RemoteConfig {
+public:
+    // The file to fetch from (the --remote-config option). Empty means none.
+    static void SetSource(const std::string& path);
+    static const std::string& Source();
+
+    // Reads the source. Fetching again re-reads it; a file that fails to read only warns once.
+    static void Fetch();
+
+    static bool IsReady();
+
+    // The whole configuration as JSON text; "{}" while not ready.
+    static std::string Text();
+
+    // The value under key as text (strings as they are, other JSON values in their JSON form),
+    // or the fallback when not ready or the key is missing.
+    static std::string Value(const std::string& key, const std::string& fallback);
+
+    // Forgets the source and the fetched values (tests and a fresh launch).
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/platform/Analytics.h"
+#include "engine/platform/ProgressionLog.h"
+#include "engine/platform/RemoteConfig.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("fr-analytics-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Analytics::Reset();
+        ProgressionLog::Reset();
+    }
+    void TearDown() override {
+        Analytics::Reset();
+        ProgressionLog::Reset();
+        fs::remove_all(dir);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(AnalyticsTest, RemoteConfigFromFileIsReadyAtInitialisation) {
+    RemoteConfig::SetSource(Write("rc.json", R"({"ab_test_key": "blue", "n": 3, "on": true})"));
+    EXPECT_FALSE(Analytics::IsRemoteConfigReady());
+    Analytics::Initialize();
+    EXPECT_TRUE(Analytics::IsInitialized());
+    EXPECT_TRUE(Analytics::IsRemoteConfigReady());
+    EXPECT_EQ(Analytics::RemoteConfigValue("ab_test_key", "default"), "blue");
+    EXPECT_EQ(Analytics::RemoteConfigValue("n", "x"), "3");
+    EXPECT_EQ(Analytics::RemoteConfigValue("on", "x"), "true");
+    EXPECT_EQ(Analytics::RemoteConfigValue("missing", "default"), "default");
+    EXPECT_NE(Analytics::RemoteConfigText().find("\"ab_test_key\":\"blue\""), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"missing file", (dir / "nope.json").string()},
+        {"broken JSON", Write("broken.json", "{\"ab_test_key\": ")},
+        {"not an object", Write("array.json", "[1, 2]")},
+        {"no file given", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analytics::Reset();
+        RemoteConfig::SetSource(c.path);
+        ::testing::internal::CaptureStderr();
+        Analytics::Initialize();
+        Analytics::Initialize(); // asking again does not repeat the warning
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(Analytics::IsRemoteConfigReady());
+        EXPECT_EQ(Analytics::RemoteConfigValue("ab_test_key", "default"), "default");
+        EXPECT_EQ(Analytics::RemoteConfigText(), "{}");
+        if (c.path.empty()) {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_NE(err.find(c.path), std::string::npos) << err;
+            EXPECT_EQ(err.find(c.path), err.rfind(c.path)) << "warned more than once: " << err;
+        }
+    }
+}
+
+TEST_F(AnalyticsTest, ProgressionEventsAreAppendedAsJsonLines) {
+    fs::path file = dir / ProgressionLog::FileName;
+    ProgressionLog::SetPath(file.string());
+    ::testing::internal::CaptureStdout();
+    Analytics::Progression(ProgressionStatus::Start, "level_00001");
+    Analytics::Progression(ProgressionStatus::Fail, "level_00001", 7);
+    Analytics::Progression(ProgressionStatus::Complete, "level_00002", -3);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Read(file), "{\"status\":\"Start\",\"name\":\"level_00001\"}\n"
+                          "{\"status\":\"Fail\",\"name\":\"level_00001\",\"score\":7}\n"
+                          "{\"status\":\"Complete\",\"name\":\"level_00002\",\"score\":-3}\n");
+    EXPECT_NE(out.find("level_00002"), std::string::npos); // also logged
+}
+
+TEST_F(AnalyticsTest, UnwritableProgressionFileDoesNotStopTheGame) {
+    ProgressionLog::SetPath((dir / "no-such-dir" / "p.jsonl").string());
+    ::testing::internal::CaptureStderr();
+    Analytics::Progression(ProgressionStatus::Start, "a");
+    Analytics::Progression(ProgressionStatus::Start, "b");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no-such-dir"), std::string::npos);
+    EXPECT_EQ(err.find("no-such-dir"), err.rfind("no-such-dir"));
+}
+
+} // namespace
