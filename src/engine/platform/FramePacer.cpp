@@ -1,0 +1,30 @@
+#include "engine/platform/FramePacer.h"
+
+#include <SDL2/SDL_timer.h>
+
+namespace engine {
+
+FramePacer::FramePacer(double targetFps) : target_(targetFps) {
+    last_ = SDL_GetPerformanceCounter();
+    next_ = last_;
+}
+
+double FramePacer::Wait() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (target_ > 0) {
+        auto period = static_cast<std::uint64_t>(freq / target_);
+        next_ += period;
+        if (next_ + period < now) next_ = now; // fell far behind: start over from now
+        while (now < next_) {
+            double left = static_cast<double>(next_ - now) / freq;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    double dt = static_cast<double>(now - last_) / freq;
+    last_ = now;
+    return dt;
+}
+
+} // namespace engine

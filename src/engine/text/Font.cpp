@@ -1,0 +1,101 @@
+#include "engine/text/Font.h"
+
+#include "engine/text/FontAtlas.h"
+
+#include <fontconfig/fontconfig.h>
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+std::string& DefaultFamilyStore() {
+    static std::string family = "DejaVu Sans";
+    return family;
+}
+
+std::shared_ptr<Font>& DefaultFontStore() {
+    static std::shared_ptr<Font> font;
+    return font;
+}
+
+} // namespace
+
+const std::string& Font::DefaultFamily() { return DefaultFamilyStore(); }
+
+void Font::SetDefaultFamily(const std::string& family) {
+    if (family == DefaultFamilyStore()) return;
+    DefaultFamilyStore() = family;
+    DefaultFontStore().reset();
+}
+
+std::shared_ptr<Font> Font::Default() {
+    auto& font = DefaultFontStore();
+    if (!font) font = Load(DefaultFamily());
+    if (!font && DefaultFamily() != "DejaVu Sans") font = Load("DejaVu Sans");
+    return font;
+}
+
+std::string Font::FindFile(const std::string& pattern) {
+    if (!FcInit()) return {};
+    std::string result;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!pat) return {};
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            result = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return result;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& pattern) {
+    std::string file = FindFile(pattern);
+    if (file.empty()) {
+        std::fprintf(stderr, "font: no font found for \"%s\"\n", pattern.c_str());
+        return nullptr;
+    }
+    return LoadFile(file);
+}
+
+std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "font: cannot read %s\n", path.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<Font> font(new Font());
+    font->path_ = path;
+    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto info = std::make_shared<stbtt_fontinfo>();
+    const unsigned char* data = font->data_.data();
+    int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(info.get(), data, offset)) {
+        std::fprintf(stderr, "font: %s is not a TrueType font\n", path.c_str());
+        return nullptr;
+    }
+    font->info_ = info;
+    return font;
+}
+
+Font::~Font() = default;
+
+FontAtlas& Font::Atlas(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto& slot = atlases_[pixelSize];
+    if (!slot) slot = std::make_unique<FontAtlas>(*this, pixelSize);
+    return *slot;
+}
+
+} // namespace engine
