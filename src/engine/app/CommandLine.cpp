@@ -23,6 +23,22 @@ std::string ParseCount(const std::string& text, const char* name, std::optional<
     return {};
 }
 
+std::string ParseSize(const std::string& text, CommandLine& c) {
+    auto x = text.find_first_of("xX");
+    int w = 0, h = 0;
+    bool ok = x != std::string::npos;
+    if (ok) {
+        auto [e1, ec1] = std::from_chars(text.data(), text.data() + x, w);
+        auto [e2, ec2] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+        ok = ec1 == std::errc() && e1 == text.data() + x && ec2 == std::errc() &&
+             e2 == text.data() + text.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+    }
+    if (!ok) return "invalid value for --size: '" + text + "' (expected WxH, e.g. 720x1280)";
+    c.width = w;
+    c.height = h;
+    return {};
+}
+
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", nullptr, "show this help and exit",
@@ -33,6 +49,13 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.headless = true, std::string(); }},
         {"--frames", "N", "run N frames, then quit",
          [](CommandLine& c, const std::string& v) { return ParseCount(v, "--frames", c.frames); }},
+        {"--size", "WxH", "window size in pixels (default 720x1280)",
+         [](CommandLine& c, const std::string& v) { return ParseSize(v, c); }},
+        {"--screenshot", "FILE", "write the last frame as PNG (with --frames N: after N frames)",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --screenshot");
+             return c.screenshot = v, std::string();
+         }},
     };
     return options;
 }

@@ -13,6 +13,9 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     std::optional<long> frames; // run this many frames, then quit
+    int width = 720;             // --size WxH: window size in pixels (portrait by default)
+    int height = 1280;
+    std::string screenshot;      // --screenshot FILE: write the last frame as PNG
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.

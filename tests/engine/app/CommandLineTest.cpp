@@ -41,3 +41,17 @@ TEST(CommandLine, UsageListsEveryOption) {
     for (const char* name : {"--help", "--version", "--headless", "--frames N"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
+
+TEST(CommandLine, SizeAndScreenshot) {
+    CommandLine c;
+    EXPECT_EQ(CommandLine::Parse({"--size", "1280x720", "--screenshot=out/shot.png"}, c), "");
+    EXPECT_EQ(c.width, 1280);
+    EXPECT_EQ(c.height, 720);
+    EXPECT_EQ(c.screenshot, "out/shot.png");
+    for (const char* bad : {"1280", "x720", "1280x", "0x0", "12x12", "-5x100", "100x100x2", "wide"}) {
+        CommandLine d;
+        EXPECT_EQ(CommandLine::Parse({"--size", bad}, d),
+                  std::string("invalid value for --size: '") + bad + "' (expected WxH, e.g. 720x1280)");
+        EXPECT_EQ(d.width, 720);
+    }
+}
