@@ -407,6 +407,7 @@ void GlBackend::DrawView(const ViewDraw& draw) {
     glActiveTexture(GL_TEXTURE0);
 
     for (const DrawItem& item : draw.items) {
+        if (item.shadowOnly) continue;
         GpuMesh* m = s.Geometry(item.geometry);
         if (!m) continue;
         const MaterialState& mat = item.material;

@@ -81,6 +81,7 @@ struct DrawItem {
     float distance = 0;  // from the camera, for sorting
     bool castShadows = true;
     bool receiveShadows = true;
+    bool shadowOnly = false; // outside the view: only the shadow pass draws it
     std::uint64_t order = 0; // submission order: ties keep it
 };
 

@@ -60,9 +60,6 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     std::uint32_t Version() const { return version_; }
 
-    // The atlas as a texture (white, coverage in alpha), brought up to date on each call.
-    Texture* GetTexture();
-
 private:
     bool Place(int w, int h, int& x, int& y);
     float Kern(char32_t a, char32_t b) const;
@@ -77,8 +74,6 @@ private:
     int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
     std::uint32_t version_ = 1;
     bool warnedFull_ = false;
-    Texture* texture_ = nullptr;
-    std::uint32_t textureVersion_ = 0;
 };
 
 } // namespace engine
