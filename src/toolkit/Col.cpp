@@ -1,0 +1,127 @@
+#include "toolkit/Col.h"
+
+#include <cmath>
+
+#include "toolkit/M.h"
+
+namespace Col {
+
+engine::Color R(engine::Color c, float r) {
+    c.r = r;
+    return c;
+}
+engine::Color G(engine::Color c, float g) {
+    c.g = g;
+    return c;
+}
+engine::Color B(engine::Color c, float b) {
+    c.b = b;
+    return c;
+}
+engine::Color A(engine::Color c, float a) {
+    c.a = a;
+    return c;
+}
+engine::Color Rgba(engine::Color c, float r, float g, float b, float a) {
+    if (r >= 0.0f) c.r = r;
+    if (g >= 0.0f) c.g = g;
+    if (b >= 0.0f) c.b = b;
+    if (a >= 0.0f) c.a = a;
+    return c;
+}
+
+float Hsv(engine::Color c, int hsvIdx) {
+    float hsv[3];
+    RgbHsv(c, hsv[0], hsv[1], hsv[2]);
+    return hsvIdx >= 0 && hsvIdx < 3 ? hsv[hsvIdx] : M::NaN;
+}
+float H(engine::Color c) { return Hsv(c, 0); }
+float S(engine::Color c) { return Hsv(c, 1); }
+float V(engine::Color c) { return Hsv(c, 2); }
+engine::Color H(engine::Color c, float h) { return Hsva(c, h, -1.0f, -1.0f, -1.0f); }
+engine::Color S(engine::Color c, float s) { return Hsva(c, -1.0f, s, -1.0f, -1.0f); }
+engine::Color V(engine::Color c, float v) { return Hsva(c, -1.0f, -1.0f, v, -1.0f); }
+engine::Color Dh(engine::Color c, float dh, bool isRep) {
+    return Hsva(c, -1.0f, -1.0f, -1.0f, -1.0f, dh, 0.0f, 0.0f, isRep);
+}
+engine::Color Ds(engine::Color c, float ds, bool isRep) {
+    return Hsva(c, -1.0f, -1.0f, -1.0f, -1.0f, 0.0f, ds, 0.0f, isRep);
+}
+engine::Color Dv(engine::Color c, float dv, bool isRep) {
+    return Hsva(c, -1.0f, -1.0f, -1.0f, -1.0f, 0.0f, 0.0f, dv, isRep);
+}
+
+namespace {
+// With isRep a shifted component goes round the scale; an unshifted one is only clamped.
+float Fit(float x, float delta, bool isRep) {
+    if (isRep && !M::Apx(delta, 0.0f)) return M::Rep(x, 1.0f);
+    return M::Clamp01(x);
+}
+} // namespace
+
+engine::Color Hsva(engine::Color c, float h, float s, float v, float a, float dh, float ds, float dv,
+                   bool isRep) {
+    float ch, cs, cv;
+    RgbHsv(c, ch, cs, cv);
+    const float x = Fit((h >= 0.0f ? h : ch) + dh, dh, isRep);
+    const float y = Fit((s >= 0.0f ? s : cs) + ds, ds, isRep);
+    const float z = Fit((v >= 0.0f ? v : cv) + dv, dv, isRep);
+    engine::Color out = HsvRgb(x, y, z, false);
+    out.a = a >= 0.0f ? a : c.a;
+    return out;
+}
+
+engine::Color HsvRgb(float h, float s, float v, bool hdr) {
+    engine::Color out{v, v, v, 1.0f};
+    if (s != 0.0f) {
+        float h6 = (h - std::floor(h)) * 6.0f; // hue wraps at 1
+        if (!std::isfinite(h6)) h6 = 0.0f;
+        const float sector = std::floor(h6);
+        const float f = h6 - sector;
+        const float p = v * (1.0f - s);
+        const float q = v * (1.0f - s * f);
+        const float t = v * (1.0f - s * (1.0f - f));
+        switch (static_cast<int>(sector) % 6) {
+        case 0: out = {v, t, p, 1.0f}; break;
+        case 1: out = {q, v, p, 1.0f}; break;
+        case 2: out = {p, v, t, 1.0f}; break;
+        case 3: out = {p, q, v, 1.0f}; break;
+        case 4: out = {t, p, v, 1.0f}; break;
+        default: out = {v, p, q, 1.0f}; break;
+        }
+    }
+    if (!hdr) {
+        out.r = M::Clamp01(out.r);
+        out.g = M::Clamp01(out.g);
+        out.b = M::Clamp01(out.b);
+    }
+    return out;
+}
+
+void RgbHsv(engine::Color c, float& h, float& s, float& v) {
+    const float mx = M::Max(c.r, M::Max(c.g, c.b));
+    const float mn = M::Min(c.r, M::Min(c.g, c.b));
+    const float d = mx - mn;
+    v = mx;
+    s = mx > 0.0f ? d / mx : 0.0f;
+    if (d <= 0.0f) {
+        h = 0.0f;
+        return;
+    }
+    float h6;
+    if (mx == c.r)
+        h6 = (c.g - c.b) / d;
+    else if (mx == c.g)
+        h6 = 2.0f + (c.b - c.r) / d;
+    else
+        h6 = 4.0f + (c.r - c.g) / d;
+    if (h6 < 0.0f) h6 += 6.0f;
+    h = h6 / 6.0f;
+}
+
+void Def(engine::Color& c, engine::Color def) {
+    if (c.r == 0.0f && c.g == 0.0f && c.b == 0.0f && c.a == 0.0f) c = def;
+}
+void DefBlack(engine::Color& c) { Def(c, black); }
+
+} // namespace Col
