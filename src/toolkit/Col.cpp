@@ -71,6 +71,8 @@ engine::Color Hsva(engine::Color c, float h, float s, float v, float a, float dh
     return out;
 }
 
+// Own hexcone rather than the engine's: this one keeps the fraction consistent with the sector
+// when a hue just below 0 wraps to exactly 1.
 engine::Color HsvRgb(float h, float s, float v, bool hdr) {
     engine::Color out{v, v, v, 1.0f};
     if (s != 0.0f) {
@@ -98,26 +100,7 @@ engine::Color HsvRgb(float h, float s, float v, bool hdr) {
     return out;
 }
 
-void RgbHsv(engine::Color c, float& h, float& s, float& v) {
-    const float mx = M::Max(c.r, M::Max(c.g, c.b));
-    const float mn = M::Min(c.r, M::Min(c.g, c.b));
-    const float d = mx - mn;
-    v = mx;
-    s = mx > 0.0f ? d / mx : 0.0f;
-    if (d <= 0.0f) {
-        h = 0.0f;
-        return;
-    }
-    float h6;
-    if (mx == c.r)
-        h6 = (c.g - c.b) / d;
-    else if (mx == c.g)
-        h6 = 2.0f + (c.b - c.r) / d;
-    else
-        h6 = 4.0f + (c.r - c.g) / d;
-    if (h6 < 0.0f) h6 += 6.0f;
-    h = h6 / 6.0f;
-}
+void RgbHsv(engine::Color c, float& h, float& s, float& v) { engine::Color::RGBToHSV(c, h, s, v); }
 
 void Def(engine::Color& c, engine::Color def) {
     if (c.r == 0.0f && c.g == 0.0f && c.b == 0.0f && c.a == 0.0f) c = def;

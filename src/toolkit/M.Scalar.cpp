@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/Scalar.h"
+
 namespace {
 
 // Float to int that saturates instead of overflowing (a plain cast out of range is undefined).
@@ -28,19 +30,14 @@ float Fk(float f) { return Ck(Fc(f)); }
 // --- tests -----------------------------------------------------------------------------------
 bool IsZero(float f, float d) { return std::fabs(f) <= d; }
 bool Apx(float a, float b, float d) { return std::fabs(a - b) <= d; }
-bool Apx(float a, float b) {
-    return std::fabs(b - a) < Max(0.000001f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
-}
+bool Apx(float a, float b) { return engine::Scalar::Approximately(a, b); }
 bool IsBet(float f, float a, float b) { return Min(a, b) <= f && f <= Max(a, b); }
 
 // --- distance --------------------------------------------------------------------------------
 float Abs(float f) { return std::fabs(f); }
 float Dis(float a, float b) { return std::fabs(a - b); }
 float Near(float f, float a, float b) { return std::fabs(f - a) < std::fabs(f - b) ? a : b; }
-float Move(float a, float b, float d) {
-    if (std::fabs(b - a) <= d) return b;
-    return a + (b - a >= 0.0f ? 1.0f : -1.0f) * d;
-}
+float Move(float a, float b, float d) { return engine::Scalar::MoveTowards(a, b, d); }
 
 // --- remap -----------------------------------------------------------------------------------
 float Remap(float f, float a, float b, float a2, float b2) {
@@ -119,7 +116,7 @@ float PingPong(float f, float n) {
 float PingPong(float f, float a, float b) { return PingPong(f - a, b - a) + a; }
 
 // --- rounding --------------------------------------------------------------------------------
-float Round(float x) { return std::nearbyint(x); } // default rounding mode: halves to even
+float Round(float x) { return engine::Scalar::Round(x); } // halves to even
 float Floor(float x) { return std::floor(x); }
 float Ceil(float x) { return std::ceil(x); }
 float Truncate(float x) { return std::trunc(x); }
