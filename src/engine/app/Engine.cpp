@@ -1,0 +1,134 @@
+#include "engine/app/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+template <class Fn>
+void Guarded(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Exception(std::string_view("unknown exception"));
+    }
+}
+} // namespace
+
+Engine::Engine() {
+    Runtime::Reset();
+    g_current = this;
+    Runtime& rt = Runtime::Get();
+    rt.onSceneUnloading = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); };
+    rt.onSceneLoaded = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); };
+}
+
+Engine::~Engine() {
+    Runtime::Reset(); // tear the objects down while the modules still exist
+    modules_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::Current() noexcept { return g_current; }
+
+void Engine::AddModuleImpl(std::unique_ptr<EngineModule> module, int order) {
+    auto at = std::upper_bound(modules_.begin(), modules_.end(), order,
+                               [](int o, const Entry& e) { return o < e.order; });
+    modules_.insert(at, Entry{std::move(module), order});
+}
+
+void Engine::RemoveModule(EngineModule* module) {
+    std::erase_if(modules_, [module](const Entry& e) { return e.module.get() == module; });
+}
+
+template <class Fn>
+void Engine::EachModule(Fn&& fn) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) {
+        EngineModule& m = *modules_[i].module;
+        Guarded([&] { fn(m); });
+    }
+}
+
+void Engine::Frame(float realDelta) {
+    if (quit_) return;
+    Runtime& rt = Runtime::Get();
+    detail::TimeState& t = rt.time;
+    if (!(realDelta > 0)) realDelta = 0; // also NaN
+    rt.inFrame = true;
+
+    // 1. time, input
+    ++t.frame;
+    t.timeScale = t.pendingScale;
+    t.unscaledDelta = realDelta;
+    t.unscaledTime += realDelta;
+    t.frameDelta = std::min(realDelta, t.maxDelta) * t.timeScale;
+    t.time += t.frameDelta;
+    t.frameTime = t.time;
+    t.delta = t.frameDelta;
+    EachModule([](EngineModule& m) { m.FrameBegin(); });
+
+    // 2. fixed steps
+    while (t.fixedTime + t.fixedDelta <= t.frameTime + Runtime::kEpsilon) {
+        t.fixedTime += t.fixedDelta;
+        t.inFixed = true;
+        t.time = t.fixedTime;
+        t.delta = t.fixedDelta;
+        rt.FlushStarts();
+        rt.RunPass(detail::kFixedPass);
+        EachModule([](EngineModule& m) { m.PhysicsStep(); });
+        rt.ResumeFixedWaiters();
+        t.inFixed = false;
+        t.time = t.frameTime;
+        t.delta = t.frameDelta;
+    }
+
+    // 3. update
+    rt.FlushStarts();
+    rt.RunPass(detail::kUpdatePass);
+    // 4. routines and delayed calls
+    rt.RoutinePass();
+    // 5. animation
+    EachModule([](EngineModule& m) { m.Animate(); });
+    // 6. late update
+    rt.FlushStarts();
+    rt.RunPass(detail::kLatePass);
+    // 7. rendering, GUI
+    EachModule([](EngineModule& m) { m.Render(); });
+    EachModule([](EngineModule& m) { m.GuiBegin(); });
+    rt.RunPass(detail::kGuiPass);
+    EachModule([](EngineModule& m) { m.GuiEnd(); });
+    // 8. end of frame
+    rt.ProcessDestroys();
+    rt.inFrame = false;
+    if (rt.loadPending) {
+        rt.loadPending = false;
+        rt.BuildScene(rt.pendingLoad);
+    }
+    EachModule([](EngineModule& m) { m.FrameEnd(); });
+}
+
+void Engine::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    Runtime& rt = Runtime::Get();
+    std::vector<Ref<Behaviour>> all;
+    SceneManager::VisitActiveObjects([&](SceneObject& o) {
+        for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(o.ComponentAt(i)); b && b->IsLive()) all.emplace_back(b);
+        return true;
+    });
+    for (auto& b : all)
+        if (b) Guarded([&] { b->OnQuit(); });
+    for (Scene* s : {&rt.Active(), &rt.Survivor()}) rt.UnloadScene(*s);
+    EachModule([](EngineModule& m) { m.Quit(); });
+}
+
+} // namespace engine

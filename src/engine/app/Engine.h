@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/app/EngineModule.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Owns the frame. One engine exists at a time: constructing it starts from an empty world (an
+// empty active scene, time 0); destroying it tears every object down (disable, destroy).
+// Scene and template registrations are global and survive engines.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine alive now, or null.
+    static Engine* Current() noexcept;
+
+    // Runs exactly one frame with the given real delta (seconds; negative counts as 0).
+    void Frame(float realDelta);
+    // Quit callbacks on all, then every object is disabled and destroyed, then modules' Quit().
+    // Runs once; later calls do nothing.
+    void Quit();
+    bool HasQuit() const noexcept { return quit_; }
+    // Asks the loop driving the engine to stop (the loop calls Quit()).
+    void RequestQuit() noexcept { quitRequested_ = true; }
+    bool IsQuitRequested() const noexcept { return quitRequested_; }
+
+    // Adds a module (owned by the engine) and returns it.
+    template <class M>
+    M& AddModule(std::unique_ptr<M> module, int order = 0) {
+        M& ref = *module;
+        AddModuleImpl(std::move(module), order);
+        return ref;
+    }
+    // The first module of type M, or null.
+    template <class M>
+    M* GetModule() const {
+        for (auto& e : modules_)
+            if (auto* m = dynamic_cast<M*>(e.module.get())) return m;
+        return nullptr;
+    }
+    void RemoveModule(EngineModule* module);
+
+private:
+    struct Entry {
+        std::unique_ptr<EngineModule> module;
+        int order;
+    };
+    void AddModuleImpl(std::unique_ptr<EngineModule> module, int order);
+    template <class Fn>
+    void EachModule(Fn&& fn);
+
+    std::vector<Entry> modules_;
+    bool quit_ = false;
+    bool quitRequested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t NextId() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+} // namespace
+
+Object::Object() : id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
+
+Object::Object(std::string name) : name_(std::move(name)), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
+
+Object::Object(const Object& other)
+    : name_(other.name_), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
+
+Object::~Object() {
+    control_->target = nullptr;
+    control_->Release();
+}
+
+void Object::DestroyNow() { MarkDead(); }
+
+void Object::Destroy(Object* obj, float delay) {
+    if (!obj || !obj->IsAlive()) return;
+    Runtime& rt = Runtime::Get();
+    rt.destroyQueue.push_back({Ref<Object>(obj), rt.time.frameTime + (delay > 0 ? delay : 0.0)});
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    obj->DestroyNow();
+}
+
+} // namespace engine

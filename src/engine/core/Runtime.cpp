@@ -1,0 +1,412 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+template <class Fn>
+void Guarded(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Exception(std::string_view("unknown exception in a callback"));
+    }
+}
+
+Runtime*& Instance() {
+    static Runtime* rt = nullptr;
+    return rt;
+}
+} // namespace
+
+// --- pass lists -------------------------------------------------------------------------
+
+namespace detail {
+
+void PassList::Add(Behaviour* b) {
+    if (b->slot_[pass_] != -1) return;
+    b->slot_[pass_] = -2;
+    pending_.push_back(b);
+}
+
+void PassList::Remove(Behaviour* b) {
+    int s = b->slot_[pass_];
+    if (s >= 0) {
+        items_[static_cast<std::size_t>(s)] = nullptr;
+        ++holes_;
+    } else if (s == -2) {
+        std::erase(pending_, b);
+    }
+    b->slot_[pass_] = -1;
+}
+
+void PassList::Commit() {
+    if (holes_ == 0 && pending_.empty()) return;
+    if (holes_) {
+        std::erase(items_, nullptr);
+        holes_ = 0;
+    }
+    if (!pending_.empty()) {
+        auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; };
+        std::sort(pending_.begin(), pending_.end(), byOrder);
+        bool append = items_.empty() || items_.back()->order_ < pending_.front()->order_;
+        std::size_t mid = items_.size();
+        items_.insert(items_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        if (!append) std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(mid), items_.end(), byOrder);
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->slot_[pass_] = static_cast<int>(i);
+}
+
+void PassList::Clear() {
+    for (Behaviour* b : items_)
+        if (b) b->slot_[pass_] = -1;
+    for (Behaviour* b : pending_) b->slot_[pass_] = -1;
+    items_.clear();
+    pending_.clear();
+    holes_ = 0;
+}
+
+} // namespace detail
+
+// --- runtime ----------------------------------------------------------------------------
+
+Runtime::Runtime() = default;
+
+Runtime::~Runtime() { TearDown(); }
+
+Runtime& Runtime::Get() {
+    Runtime*& rt = Instance();
+    if (!rt) rt = new Runtime();
+    return *rt;
+}
+
+void Runtime::Reset() {
+    Runtime*& rt = Instance();
+    if (rt) {
+        rt->TearDown();
+        delete rt;
+    }
+    rt = new Runtime();
+}
+
+void Runtime::TearDown() {
+    for (Scene* s : {active_.get(), survivor_.get(), templates_.get()}) {
+        if (!s) continue;
+        while (!s->roots_.empty()) DestroyTree(*s->roots_.back());
+    }
+    active_.reset();
+    survivor_.reset();
+    templates_.reset();
+    for (auto& p : passes) p.Clear();
+    startQueue.clear();
+    destroyQueue.clear();
+    nextFrame.clear();
+    gameHeap.clear();
+    realHeap.clear();
+    fixedWaits.clear();
+}
+
+Scene& Runtime::Active() {
+    if (!active_) active_ = std::make_unique<Scene>("");
+    return *active_;
+}
+
+Scene& Runtime::Survivor() {
+    if (!survivor_) survivor_ = std::make_unique<Scene>("SurviveLoads");
+    return *survivor_;
+}
+
+Scene& Runtime::TemplateStore() {
+    if (!templates_) templates_ = std::make_unique<Scene>("Templates", false);
+    return *templates_;
+}
+
+Scene& Runtime::CreationTarget() { return buildTarget ? *buildTarget : Active(); }
+
+// --- starts and passes ------------------------------------------------------------------
+
+void Runtime::QueueStart(Behaviour* b) {
+    if (b->startQueued_) return;
+    b->startQueued_ = true;
+    startQueue.emplace_back(b);
+}
+
+void Runtime::FlushStarts() {
+    for (std::size_t i = 0; i < startQueue.size(); ++i) {
+        Behaviour* b = startQueue[i].Get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (!b->live_ || b->started_) continue;
+        b->started_ = true;
+        Guarded([&] { b->Start(); });
+    }
+    startQueue.clear();
+}
+
+void Runtime::RunPass(detail::Pass p) {
+    passes[p].Run([p](Behaviour* b) {
+        if (!b->started_) return;
+        Guarded([&] {
+            switch (p) {
+            case detail::kFixedPass: b->FixedUpdate(); break;
+            case detail::kUpdatePass: b->Update(); break;
+            case detail::kLatePass: b->LateUpdate(); break;
+            case detail::kGuiPass: b->OnGui(); break;
+            default: break;
+            }
+        });
+    });
+}
+
+// --- destroy ----------------------------------------------------------------------------
+
+void Runtime::ProcessDestroys() {
+    const double now = time.frameTime + kEpsilon;
+    for (int round = 0; round < 16 && !destroyQueue.empty(); ++round) {
+        std::vector<DestroyRequest> todo;
+        for (auto it = destroyQueue.begin(); it != destroyQueue.end();) {
+            if (it->due <= now) {
+                todo.push_back(std::move(*it));
+                it = destroyQueue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (todo.empty()) break;
+        for (auto& r : todo)
+            if (Object* o = r.obj.Get()) Object::DestroyImmediate(o);
+    }
+}
+
+void Runtime::DestroyTree(SceneObject& root) {
+    if (root.destroying_) return;
+    std::vector<Ref<SceneObject>> objs;
+    root.CollectSubtree(objs);
+    for (auto& o : objs) o->destroying_ = true;
+    for (auto& o : objs) {
+        if (!o) continue;
+        for (std::size_t i = 0; o && i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->dying_) continue;
+            c->dying_ = true;
+            c->Reconcile();
+            c->Teardown();
+        }
+    }
+    for (auto& o : objs) {
+        if (!o) continue;
+        for (auto& c : o->components_) c->MarkDead();
+        o->MarkDead();
+    }
+    // Free the subtree: it is owned by the parent's transform or by the scene.
+    std::unique_ptr<SceneObject> own;
+    if (Transform* p = root.transform_->Parent()) own = p->ReleaseChild(root);
+    else if (root.scene_) own = root.scene_->ReleaseRoot(root);
+    own.reset();
+}
+
+// --- scenes -----------------------------------------------------------------------------
+
+void Runtime::UnloadScene(Scene& s) {
+    if (onSceneUnloading) onSceneUnloading(s);
+    // Callbacks may create objects in the dying scene: repeat until it is empty.
+    for (int round = 0; round < 16 && !s.roots_.empty(); ++round) {
+        std::vector<Ref<SceneObject>> roots;
+        for (auto& r : s.roots_) roots.emplace_back(r.get());
+        for (auto& r : roots)
+            if (r) DestroyTree(*r);
+    }
+    s.roots_.clear();
+}
+
+// --- routines ---------------------------------------------------------------------------
+
+void Runtime::PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e) {
+    heap.push_back(std::move(e));
+    std::push_heap(heap.begin(), heap.end(), detail::WaitLater);
+}
+
+void Runtime::Wait(detail::RoutineState* s, int kind, double seconds) {
+    detail::WaitEntry e;
+    e.routine = s->shared_from_this();
+    e.token = s->token;
+    e.seq = s->seq;
+    e.frame = time.frame;
+    switch (kind) {
+    case 0:
+        e.due = time.frameTime;
+        nextFrame.push_back(std::move(e));
+        break;
+    case 1:
+        e.due = time.frameTime + (seconds > 0 ? seconds : 0.0);
+        PushHeap(gameHeap, std::move(e));
+        break;
+    case 2:
+        e.due = time.unscaledTime + (seconds > 0 ? seconds : 0.0);
+        PushHeap(realHeap, std::move(e));
+        break;
+    default: fixedWaits.push_back(std::move(e)); break;
+    }
+}
+
+void Runtime::Resume(std::shared_ptr<detail::RoutineState> s) {
+    if (!s || s->dead || s->running) return;
+    ++s->token;
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    auto& promise = s->handle.promise();
+    if (promise.error) {
+        std::exception_ptr err = promise.error;
+        promise.error = nullptr;
+        try {
+            std::rethrow_exception(err);
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        } catch (...) {
+            Log::Exception(std::string_view("unknown exception in a routine"));
+        }
+        Kill(s.get());
+    } else if (s->handle.done()) {
+        Finish(s.get());
+    } else if (s->stopRequested) {
+        Kill(s.get());
+    }
+}
+
+void Runtime::DetachFromOwner(detail::RoutineState* s) {
+    if (!s->owner) return;
+    auto& list = s->owner->routines_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == s) {
+            list[i] = std::move(list.back());
+            list.pop_back();
+            break;
+        }
+    }
+    s->owner = nullptr;
+}
+
+void Runtime::Kill(detail::RoutineState* s) {
+    if (s->dead) return;
+    if (s->running) {
+        s->stopRequested = true;
+        return;
+    }
+    auto keep = s->shared_from_this();
+    s->dead = true;
+    ++s->token;
+    DetachFromOwner(s);
+    auto h = s->handle;
+    s->handle = nullptr;
+    if (h) h.destroy();
+    // Routines waiting for this one go on in the next routine pass.
+    Runtime& rt = Get();
+    for (auto& j : s->joiners) {
+        if (j->dead) continue;
+        detail::WaitEntry e;
+        e.routine = j;
+        e.token = j->token;
+        e.seq = j->seq;
+        e.frame = rt.time.frame;
+        e.due = rt.time.frameTime;
+        rt.nextFrame.push_back(std::move(e));
+    }
+    s->joiners.clear();
+}
+
+void Runtime::Finish(detail::RoutineState* s) {
+    auto keep = s->shared_from_this();
+    s->dead = true;
+    ++s->token;
+    DetachFromOwner(s);
+    auto h = s->handle;
+    s->handle = nullptr;
+    if (h) h.destroy();
+    auto joiners = std::move(s->joiners);
+    s->joiners.clear();
+    for (auto& j : joiners) Resume(j);
+}
+
+void Runtime::RoutinePass() {
+    const std::uint64_t frame = time.frame;
+    due.clear();
+    // Next-frame waits from earlier frames.
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < nextFrame.size(); ++i) {
+        if (nextFrame[i].frame < frame) due.push_back(std::move(nextFrame[i]));
+        else nextFrame[keep++] = std::move(nextFrame[i]);
+    }
+    nextFrame.resize(keep);
+    auto popDue = [&](std::vector<detail::WaitEntry>& heap, double now, bool real) {
+        std::vector<detail::WaitEntry>& back = fixedScratch; // reused as a holding area
+        back.clear();
+        while (!heap.empty() && heap.front().due <= now + kEpsilon) {
+            std::pop_heap(heap.begin(), heap.end(), detail::WaitLater);
+            detail::WaitEntry e = std::move(heap.back());
+            heap.pop_back();
+            bool stale = e.routine ? (e.routine->dead || e.routine->token != e.token)
+                                   : (e.invoke->cancelled || !e.invoke->owner);
+            if (stale) continue;
+            if (e.frame >= frame) back.push_back(std::move(e));
+            else {
+                if (real) e.due = time.frameTime;
+                due.push_back(std::move(e));
+            }
+        }
+        for (auto& e : back) PushHeap(heap, std::move(e));
+        back.clear();
+    };
+    popDue(gameHeap, time.frameTime, false);
+    popDue(realHeap, time.unscaledTime, true);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [](const detail::WaitEntry& a, const detail::WaitEntry& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& e : due) {
+        if (e.routine) {
+            if (!e.routine->dead && e.routine->token == e.token) Resume(e.routine);
+            continue;
+        }
+        auto inv = e.invoke;
+        Behaviour* owner = inv->owner.Get();
+        if (inv->cancelled || !owner) continue;
+        if (inv->rate > 0) {
+            detail::WaitEntry next;
+            next.due = e.due + inv->rate;
+            next.seq = e.seq;
+            next.frame = frame;
+            next.invoke = inv;
+            PushHeap(gameHeap, std::move(next));
+        } else {
+            std::erase(owner->invokes_, inv);
+        }
+        Guarded([&] { (owner->*(inv->method))(); });
+    }
+    due.clear();
+}
+
+void Runtime::ResumeFixedWaiters() {
+    if (fixedWaits.empty()) return;
+    std::vector<detail::WaitEntry> batch;
+    batch.swap(fixedWaits);
+    for (auto& e : batch)
+        if (!e.routine->dead && e.routine->token == e.token) Resume(e.routine);
+    batch.clear();
+    if (fixedWaits.empty()) fixedWaits.swap(batch); // keep the capacity
+}
+
+std::size_t Runtime::WaitingCount() const noexcept {
+    return nextFrame.size() + gameHeap.size() + realHeap.size() + fixedWaits.size();
+}
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+
+// Internal: the live state behind the object model (scenes, pass lists, start queue, destroy
+// requests, routine scheduler, time). Engine drives it; other modules use the public classes.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+
+struct InvokeState {
+    Ref<Behaviour> owner;
+    Behaviour::Method method = nullptr;
+    std::string name;
+    double rate = 0;
+    bool cancelled = false;
+};
+
+// The behaviours visited by one per-frame pass, in pass order. Additions wait in `pending` until
+// the next pass begins; removals leave a hole; so a pass may change the list while it runs.
+class PassList {
+public:
+    explicit PassList(Pass p) : pass_(p) {}
+    void Add(Behaviour* b);
+    void Remove(Behaviour* b);
+    void Commit();
+    template <class Fn>
+    void Run(Fn&& fn) {
+        Commit();
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (Behaviour* b = items_[i]) fn(b);
+    }
+    std::size_t Size() const noexcept { return items_.size() + pending_.size(); }
+    void Clear();
+
+private:
+    Pass pass_;
+    std::vector<Behaviour*> items_;
+    std::vector<Behaviour*> pending_;
+    std::size_t holes_ = 0;
+};
+
+struct TimeState {
+    double time = 0, fixedTime = 0, unscaledTime = 0;
+    double frameTime = 0; // `time` of the frame, restored after fixed steps
+    float delta = 0, frameDelta = 0, unscaledDelta = 0;
+    float fixedDelta = 0.02f, maxDelta = 1.0f / 3.0f;
+    float timeScale = 1, pendingScale = 1;
+    bool inFixed = false;
+    std::uint64_t frame = 0;
+    int targetFrameRate = 60;
+};
+
+struct WaitEntry {
+    double due = 0;
+    std::uint64_t seq = 0;
+    std::uint64_t frame = 0; // frame in which the wait began: never due in that frame
+    std::shared_ptr<RoutineState> routine;
+    std::uint32_t token = 0;
+    std::shared_ptr<InvokeState> invoke;
+};
+
+// Heap order: earliest due first, then start order.
+inline bool WaitLater(const WaitEntry& a, const WaitEntry& b) noexcept {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+} // namespace detail
+
+class Runtime {
+public:
+    static Runtime& Get();
+    // Tears every object down (with callbacks) and starts from a clean state.
+    static void Reset();
+
+    // Time tolerance for "is due": rounding in summed deltas must not cost a frame.
+    static constexpr double kEpsilon = 1e-5;
+
+    // --- scenes ---
+    Scene& Active();
+    Scene& Survivor();
+    Scene& TemplateStore();
+    Scene& CreationTarget();
+    Scene* buildTarget = nullptr;
+    std::string pendingLoad;
+    bool loadPending = false;
+    bool inFrame = false;
+    std::function<void(Scene&)> onSceneUnloading, onSceneLoaded;
+    void UnloadScene(Scene& s);
+    bool BuildScene(const std::string& name);
+
+    // --- lifecycle ---
+    detail::PassList passes[detail::kPassCount] = {detail::PassList(detail::kFixedPass),
+                                                   detail::PassList(detail::kUpdatePass),
+                                                   detail::PassList(detail::kLatePass),
+                                                   detail::PassList(detail::kGuiPass)};
+    std::vector<Ref<Behaviour>> startQueue;
+    std::uint64_t nextOrder = 1;
+    std::uint64_t nextSeq = 1;
+    void QueueStart(Behaviour* b);
+    void FlushStarts();
+    void RunPass(detail::Pass p);
+
+    // --- destroy ---
+    struct DestroyRequest {
+        Ref<Object> obj;
+        double due;
+    };
+    std::vector<DestroyRequest> destroyQueue;
+    void ProcessDestroys();
+    void DestroyTree(SceneObject& root); // callbacks, then free
+
+    // --- routines and delayed calls ---
+    std::vector<detail::WaitEntry> nextFrame;  // NextFrame and Seconds(0)-like waits
+    std::vector<detail::WaitEntry> gameHeap;   // by due game time (Seconds, Invoke)
+    std::vector<detail::WaitEntry> realHeap;   // by due unscaled time
+    std::vector<detail::WaitEntry> fixedWaits; // after the next physics step
+    std::vector<detail::WaitEntry> due;        // scratch of the routine pass
+    void Wait(detail::RoutineState* s, int kind, double seconds);
+    static void PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e);
+    void RoutinePass();
+    void ResumeFixedWaiters();
+    static void Resume(std::shared_ptr<detail::RoutineState> s);
+    static void Kill(detail::RoutineState* s);
+    static void Finish(detail::RoutineState* s);
+    static void DetachFromOwner(detail::RoutineState* s);
+    std::vector<detail::WaitEntry> fixedScratch;
+    std::size_t WaitingCount() const noexcept;
+
+    detail::TimeState time;
+
+private:
+    Runtime();
+    ~Runtime();
+    void TearDown();
+    std::unique_ptr<Scene> active_, survivor_, templates_;
+};
+
+} // namespace engine
