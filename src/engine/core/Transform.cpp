@@ -22,6 +22,8 @@ void Transform::AdoptChild(std::unique_ptr<SceneObject> obj, std::size_t index) 
     SceneObject& o = *obj;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(obj));
+    o.transform_->dirty_ = false;
+    o.transform_->MarkDirty();
     if (o.scene_ != GetSceneObject().scene_) SetSceneRecursive(o, GetSceneObject().scene_);
 }
 
@@ -105,13 +107,15 @@ void Transform::NotifyHierarchyChanged() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    (void)worldPositionStays;
     if (parent == parent_) return;
     SceneObject& me = GetSceneObject();
     if (parent && parent->IsChildOf(*this)) {
         Log::Error("SetParent: '" + me.Name() + "' cannot become a child of itself or of a descendant");
         return;
     }
+    const Vector3 pos = Position();
+    const Quaternion rot = Rotation();
+    const Vector3 scale = LossyScale();
     std::unique_ptr<SceneObject> own = parent_ ? parent_->ReleaseChild(me) : me.scene_->ReleaseRoot(me);
     if (parent) {
         parent->AdoptChild(std::move(own), parent->children_.size());
@@ -119,8 +123,126 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Scene* scene = me.scene_;
         scene->AdoptRoot(std::move(own), scene->roots_.size());
     }
+    dirty_ = false; // force the walk below to reach every descendant
+    MarkDirty();
+    if (worldPositionStays) {
+        Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        SetPositionAndRotation(pos, rot);
+    }
     NotifyHierarchyChanged();
     me.ReconcileSubtree();
+}
+
+} // namespace engine
+
+namespace engine {
+
+// --- pose -----------------------------------------------------------------------------------
+
+void Transform::MarkDirty() noexcept {
+    hasChanged_ = true;
+    if (dirty_) return; // descendants of a dirty transform are dirty already
+    dirty_ = true;
+    for (auto& c : children_) c->transform_->MarkDirty();
+}
+
+void Transform::Recompute() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const Matrix4x4& pw = parent_->LocalToWorldMatrix();
+        world_ = pw * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    dirty_ = false;
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    if (dirty_) Recompute();
+    return world_;
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.Normalized();
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    localPosition_ = p;
+    localRotation_ = q.Normalized();
+    MarkDirty();
+}
+
+Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
+
+void Transform::SetPosition(const Vector3& p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::Rotation() const {
+    if (dirty_) Recompute();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    if (parent_) SetLocalPositionAndRotation(parent_->InverseTransformPoint(p), Quaternion::Inverse(parent_->Rotation()) * q);
+    else SetLocalPositionAndRotation(p, q);
+}
+
+Vector3 Transform::LossyScale() const {
+    if (dirty_) Recompute();
+    return worldScale_;
+}
+
+void Transform::Translate(const Vector3& v, Space space) {
+    if (space == Space::World) SetPosition(Position() + v);
+    else SetPosition(Position() + TransformDirection(v));
+}
+
+void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
+    SetPosition(Position() + (relativeTo ? relativeTo->TransformDirection(v) : v));
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
+    else SetRotation(q * Rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angleDeg, Space space) {
+    if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angleDeg, axis));
+    else SetRotation(Quaternion::AngleAxis(angleDeg, axis) * Rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angleDeg) {
+    Quaternion q = Quaternion::AngleAxis(angleDeg, axis);
+    SetPositionAndRotation(point + q * (Position() - point), q * Rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    Vector3 forward = target - Position();
+    if (forward.Magnitude() < 1e-6f) return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
 } // namespace engine

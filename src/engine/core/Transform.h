@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <memory>
 #include <string_view>
@@ -16,8 +19,71 @@ class Scene;
 // one, as its first component; it cannot be disabled or destroyed on its own.
 class Transform final : public Component {
 public:
+    enum class Space { Self, World };
+
     Transform() = default;
     ~Transform() override;
+
+    // --- local pose -------------------------------------------------------------------------
+    const Vector3& LocalPosition() const noexcept { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    const Quaternion& LocalRotation() const noexcept { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    const Vector3& LocalScale() const noexcept { return localScale_; }
+    void SetLocalScale(const Vector3& s);
+    // Degrees, each in [0, 360).
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    // --- world pose (cached; recomputed after a change above) ---------------------------------
+    Vector3 Position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& q);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    // Product of the scales up the hierarchy (exact without skew).
+    Vector3 LossyScale() const;
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    void SetRight(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), v)); }
+    void SetUp(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), v)); }
+    void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
+    const Matrix4x4& LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+
+    // --- moving -----------------------------------------------------------------------------
+    // Self: along this transform's axes; World: along the world axes.
+    void Translate(const Vector3& v, Space space = Space::Self);
+    // Along the axes of `relativeTo` (world axes when null).
+    void Translate(const Vector3& v, const Transform* relativeTo);
+    // Euler angles in degrees, applied z, x, y like Quaternion::Euler.
+    void Rotate(const Vector3& euler, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float angleDeg, Space space = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angleDeg);
+    // Points forward at the target, up as close to worldUp as possible. A target at the
+    // position itself leaves the rotation alone.
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::Up()) {
+        LookAt(target.Position(), worldUp);
+    }
+
+    // --- conversions ----------------------------------------------------------------------
+    Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    // Rotation only.
+    Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+    // Rotation and scale, no translation.
+    Vector3 TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+
+    // Set whenever the world pose may have changed; modules clear it after syncing.
+    bool HasChanged() const noexcept { return hasChanged_; }
+    void SetHasChanged(bool v) noexcept { hasChanged_ = v; }
 
     // --- hierarchy ------------------------------------------------------------------------
     Transform* Parent() const noexcept { return parent_; }
@@ -48,9 +114,19 @@ private:
     std::unique_ptr<SceneObject> ReleaseChild(const SceneObject& obj);
     static void SetSceneRecursive(SceneObject& o, Scene* scene);
     void NotifyHierarchyChanged();
+    void MarkDirty() noexcept;
+    void Recompute() const;
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
+    Vector3 localPosition_ = Vector3::Zero();
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_ = Quaternion::Identity();
+    mutable Vector3 worldScale_ = Vector3::One();
+    mutable bool dirty_ = true;
+    bool hasChanged_ = true;
 };
 
 } // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public support::EngineFixture {
+protected:
+    Transform& Make(const char* name, Transform* parent = nullptr) {
+        return SceneObject::Create(name, parent)->GetTransform();
+    }
+};
+
+TEST_F(TransformTest, HierarchyOrderFindAndSiblingIndex) {
+    Transform& root = Make("root");
+    Transform& a = Make("a", &root);
+    Transform& b = Make("b", &root);
+    Transform& c = Make("c", &b);
+    EXPECT_EQ(root.ChildCount(), 2u);
+    EXPECT_EQ(root.GetChild(1), &b);
+    EXPECT_EQ(root.GetChild(5), nullptr);
+    EXPECT_EQ(root.Find("b/c"), &c);
+    EXPECT_EQ(root.Find("b/x"), nullptr);
+    EXPECT_EQ(c.Root(), &root);
+    EXPECT_TRUE(c.IsChildOf(root));
+    EXPECT_FALSE(a.IsChildOf(b));
+    b.SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0), &b);
+    EXPECT_EQ(a.SiblingIndex(), 1);
+    b.SetSiblingIndex(7);
+    EXPECT_EQ(b.SiblingIndex(), 1);
+    // No cycles.
+    support::LogCapture capture;
+    root.SetParent(&c);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(TransformTest, WorldPoseFollowsTheParent) {
+    Transform& p = Make("p");
+    Transform& c = Make("c", &p);
+    p.SetLocalPosition({1, 2, 3});
+    p.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    p.SetLocalScale({2, 2, 2});
+    c.SetLocalPosition({0, 0, 1});
+    ExpectNear(c.Position(), {3, 2, 3}); // forward of a 90 deg yaw is +x, scaled by 2
+    ExpectNear(c.LossyScale(), {2, 2, 2});
+    ExpectNear(c.Forward(), {1, 0, 0});
+    c.SetPosition({0, 0, 0});
+    ExpectNear(c.Position(), {0, 0, 0});
+    ExpectNear(p.InverseTransformPoint(p.TransformPoint({0.5f, -1, 4})), {0.5f, -1, 4});
+    ExpectNear(p.TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(p.TransformVector({0, 0, 1}), {2, 0, 0});
+    ExpectNear(p.InverseTransformVector({2, 0, 0}), {0, 0, 1});
+    ExpectNear(p.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    c.SetRotation(Quaternion::Identity());
+    EXPECT_TRUE(c.Rotation() == Quaternion::Identity());
+    ExpectNear(c.LocalEulerAngles(), {0, 270, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
+    Transform& p = Make("p");
+    p.SetPosition({10, 0, 0});
+    p.SetRotation(Quaternion::Euler(0, 0, 90));
+    p.SetLocalScale({2, 1, 1});
+    Transform& keep = Make("keep");
+    keep.SetPosition({1, 1, 1});
+    keep.SetParent(&p);
+    ExpectNear(keep.Position(), {1, 1, 1});
+    ExpectNear(keep.LossyScale(), {1, 1, 1});
+    Transform& local = Make("local");
+    local.SetPosition({1, 0, 0});
+    local.SetParent(&p, false);
+    ExpectNear(local.LocalPosition(), {1, 0, 0});
+    ExpectNear(local.Position(), {10, 2, 0});
+    local.SetParent(nullptr);
+    ExpectNear(local.Position(), {10, 2, 0});
+    EXPECT_EQ(local.Parent(), nullptr);
+}
+
+TEST_F(TransformTest, TranslateRotateAndLookAt) {
+    Transform& t = Make("t");
+    t.SetRotation(Quaternion::Euler(0, 90, 0));
+    t.Translate({0, 0, 1}); // self space: along its forward (+x)
+    ExpectNear(t.Position(), {1, 0, 0});
+    t.Translate({0, 0, 1}, Transform::Space::World);
+    ExpectNear(t.Position(), {1, 0, 1});
+    Transform& other = Make("o");
+    other.SetRotation(Quaternion::Euler(0, -90, 0));
+    t.Translate({0, 0, 1}, &other);
+    ExpectNear(t.Position(), {0, 0, 1});
+
+    t.SetRotation(Quaternion::Identity());
+    t.Rotate({0, 90, 0});
+    ExpectNear(t.Forward(), {1, 0, 0});
+    t.Rotate(Vector3{1, 0, 0}, 90, Transform::Space::Self); // pitch about its own right (-z now)
+    ExpectNear(t.Forward(), {0, -1, 0});
+    t.SetRotation(Quaternion::Identity());
+    t.Rotate(Vector3{0, 1, 0}, 90, Transform::Space::World);
+    ExpectNear(t.Forward(), {1, 0, 0});
+
+    t.SetPosition({1, 0, 0});
+    t.SetRotation(Quaternion::Identity());
+    t.RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+    ExpectNear(t.Position(), {0, 0, -1});
+    ExpectNear(t.Forward(), {1, 0, 0});
+
+    t.SetPosition({0, 0, 0});
+    t.LookAt(Vector3{0, 0, -5});
+    ExpectNear(t.Forward(), {0, 0, -1});
+    t.LookAt(Vector3{0, 0, 0}); // at itself: unchanged
+    ExpectNear(t.Forward(), {0, 0, -1});
+    ExpectNear(t.EulerAngles(), {0, 180, 0});
+}
+
+} // namespace
