@@ -1,6 +1,7 @@
 #include "engine/math/Color.h"
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace engine {
@@ -85,6 +86,10 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
     if (hue < 0.0f) hue += 1.0f;
     if (hue >= 1.0f) hue -= 1.0f;
     h = hue;
+}
+
+std::ostream& operator<<(std::ostream& os, const Color& v) {
+    return os << "(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ")";
 }
 
 } // namespace engine

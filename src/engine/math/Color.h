@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "engine/math/Scalar.h"
 #include "engine/math/Vector4.h"
 
@@ -98,6 +100,9 @@ struct Color {
         return dr * dr + dg * dg + db * db + da * da < 1e-10f;
     }
     friend constexpr bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+
+    // "(x, y, ...)" for logs and test failures.
+    friend std::ostream& operator<<(std::ostream& os, const Color& v);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/math/Quaternion.h"
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace engine {
@@ -198,6 +199,10 @@ Quaternion Quaternion::Normalized() const {
     const float m = std::sqrt(Dot(*this, *this));
     if (m < 1e-6f) return Identity();
     return {x / m, y / m, z / m, w / m};
+}
+
+std::ostream& operator<<(std::ostream& os, const Quaternion& v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
 }
 
 } // namespace engine

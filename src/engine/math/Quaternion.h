@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -72,6 +74,9 @@ struct Quaternion {
     Quaternion& operator*=(const Quaternion& o) { return *this = *this * o; }
     friend bool operator==(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > 1.0f - 1e-6f; }
     friend bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+
+    // "(x, y, ...)" for logs and test failures.
+    friend std::ostream& operator<<(std::ostream& os, const Quaternion& v);
 };
 
 } // namespace engine

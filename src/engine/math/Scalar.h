@@ -66,6 +66,10 @@ struct Scalar {
                             float maxSpeed = Infinity);
     static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt,
                                  float maxSpeed = Infinity);
+
+    // Smooth 2D gradient noise: the same value for the same point on every run, in [0, 1]
+    // (about 0.5 at integer lattice points).
+    static float PerlinNoise(float x, float y);
 };
 
 } // namespace engine

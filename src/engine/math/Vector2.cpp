@@ -1,6 +1,7 @@
 #include "engine/math/Vector2.h"
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace engine {
@@ -79,6 +80,10 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 const& targetIn, Vec
         velocity = Zero();
     }
     return out;
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector2& v) {
+    return os << "(" << v.x << ", " << v.y << ")";
 }
 
 } // namespace engine

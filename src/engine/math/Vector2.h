@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "engine/math/Scalar.h"
 
 namespace engine {
@@ -93,6 +95,9 @@ struct Vector2 {
     static Vector2 Reflect(const Vector2& inDirection, const Vector2& inNormal);
     static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity,
                               float smoothTime, float dt, float maxSpeed = Scalar::Infinity);
+
+    // "(x, y, ...)" for logs and test failures.
+    friend std::ostream& operator<<(std::ostream& os, const Vector2& v);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace engine {
@@ -154,6 +155,10 @@ void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binorma
     OrthoNormalize(normal, tangent);
     binormal = (binormal - Project(binormal, normal) - Project(binormal, tangent)).Normalized();
     if (binormal == Zero()) binormal = Cross(normal, tangent);
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector3& v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
 
 } // namespace engine

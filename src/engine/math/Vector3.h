@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "engine/math/Scalar.h"
 #include "engine/math/Vector2.h"
 
@@ -133,6 +135,9 @@ struct Vector3 {
     static void OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binormal);
     // Some unit vector perpendicular to v (v need not be normalised; zero gives Right()).
     static Vector3 AnyPerpendicular(const Vector3& v);
+
+    // "(x, y, ...)" for logs and test failures.
+    friend std::ostream& operator<<(std::ostream& os, const Vector3& v);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/math/Vector4.h"
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace engine {
@@ -48,6 +49,10 @@ Vector4 Vector4::Project(const Vector4& v, const Vector4& onNormal) {
     float sq = onNormal.SqrMagnitude();
     if (sq < 1e-15f) return Zero();
     return onNormal * (Dot(v, onNormal) / sq);
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector4& v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
 }
 
 } // namespace engine

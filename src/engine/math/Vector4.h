@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "engine/math/Scalar.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -104,6 +106,9 @@ struct Vector4 {
     static float Distance(const Vector4& a, const Vector4& b);
     static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta);
     static Vector4 Project(const Vector4& v, const Vector4& onNormal);
+
+    // "(x, y, ...)" for logs and test failures.
+    friend std::ostream& operator<<(std::ostream& os, const Vector4& v);
 };
 
 } // namespace engine

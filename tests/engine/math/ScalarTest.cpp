@@ -1,5 +1,6 @@
 #include "engine/math/Scalar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,29 @@ TEST(Scalar, SmoothDampAngleGoesAcrossZero) {
     float out = Scalar::SmoothDampAngle(350.0f, 10.0f, vel, 0.2f, 0.05f);
     EXPECT_GT(out, 350.0f);
     EXPECT_GT(vel, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Scalar, PerlinNoiseIsSmoothDeterministicAndInRange) {
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 200; ++i)
+        for (int j = 0; j < 50; ++j) {
+            const float x = i * 0.173f - 17.0f, y = j * 0.311f + 3.0f;
+            const float n = Scalar::PerlinNoise(x, y);
+            ASSERT_GE(n, 0.0f);
+            ASSERT_LE(n, 1.0f);
+            ASSERT_EQ(n, Scalar::PerlinNoise(x, y));
+            // Continuous: a tiny step changes the value only a little.
+            ASSERT_NEAR(Scalar::PerlinNoise(x + 1e-3f, y), n, 1e-2f);
+            lo = std::min(lo, n);
+            hi = std::max(hi, n);
+        }
+    EXPECT_LT(lo, 0.3f); // it actually varies
+    EXPECT_GT(hi, 0.7f);
+    EXPECT_FLOAT_EQ(Scalar::PerlinNoise(3, 7), 0.5f); // lattice points
 }
 
 } // namespace
