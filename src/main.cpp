@@ -1,4 +1,5 @@
 #include "engine/app/CommandLine.h"
+#include "engine/platform/DataPaths.h"
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::printf("forge-runner %s\n", FR_VERSION);
         return 0;
     }
+    if (!options.dataDir.empty()) engine::DataPaths::SetDataDir(options.dataDir);
     long frames = options.frames.value_or(0);
     std::printf("forge-runner: ran %ld frame(s) headless\n", frames);
     return 0;

@@ -39,6 +39,15 @@ std::string ParseSize(const std::string& text, CommandLine& c) {
     return {};
 }
 
+std::string ParseSeed(const std::string& text, std::optional<uint32_t>& out) {
+    uint32_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return "invalid value for --seed: '" + text + "' (expected a whole number 0..4294967295)";
+    out = v;
+    return {};
+}
+
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", nullptr, "show this help and exit",
@@ -55,6 +64,13 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string& v) {
              if (v.empty()) return std::string("missing value for --screenshot");
              return c.screenshot = v, std::string();
+         }},
+        {"--seed", "S", "seed the random stream with S (same seed, same run)",
+         [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
+        {"--data-dir", "DIR", "keep prefs and logs in DIR instead of the user data directory",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("invalid value for --data-dir: '' (expected a directory)");
+             return c.dataDir = v, std::string();
          }},
     };
     return options;

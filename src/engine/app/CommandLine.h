@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct CommandLine {
     int width = 720;             // --size WxH: window size in pixels (portrait by default)
     int height = 1280;
     std::string screenshot;      // --screenshot FILE: write the last frame as PNG
+    std::string dataDir;        // --data-dir: where prefs and logs are kept; empty = the default
+    std::optional<uint32_t> seed; // --seed: seed of the shared random stream
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.

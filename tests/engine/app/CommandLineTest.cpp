@@ -55,3 +55,34 @@ TEST(CommandLine, SizeAndScreenshot) {
         EXPECT_EQ(d.width, 720);
     }
 }
+
+TEST(CommandLine, DataDirAndSeed) {
+    CommandLine c;
+    EXPECT_EQ(CommandLine::Parse({"--data-dir", "/tmp/fr data", "--seed", "4294967295"}, c), "");
+    EXPECT_EQ(c.dataDir, "/tmp/fr data");
+    EXPECT_EQ(c.seed, 4294967295u);
+
+    CommandLine d;
+    EXPECT_EQ(CommandLine::Parse({"--seed=0", "--data-dir=rel/dir"}, d), "");
+    EXPECT_EQ(d.seed, 0u);
+    EXPECT_EQ(d.dataDir, "rel/dir");
+    CommandLine none;
+    EXPECT_FALSE(none.seed.has_value());
+    EXPECT_TRUE(none.dataDir.empty());
+
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--seed", "-1"}, "invalid value for --seed: '-1' (expected a whole number 0..4294967295)"},
+        {{"--seed", "4294967296"}, "invalid value for --seed: '4294967296' (expected a whole number 0..4294967295)"},
+        {{"--seed", "x"}, "invalid value for --seed: 'x' (expected a whole number 0..4294967295)"},
+        {{"--seed"}, "missing value for --seed"},
+        {{"--data-dir="}, "invalid value for --data-dir: '' (expected a directory)"},
+        {{"--data-dir"}, "missing value for --data-dir"},
+    };
+    for (const auto& [args, error] : bad) {
+        CommandLine e;
+        EXPECT_EQ(CommandLine::Parse(args, e), error) << args[0];
+    }
+    std::string usage = CommandLine::Usage();
+    EXPECT_NE(usage.find("--data-dir DIR"), std::string::npos);
+    EXPECT_NE(usage.find("--seed S"), std::string::npos);
+}

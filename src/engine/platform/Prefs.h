@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The key-value preference store: typed values (int, float, text) by key, kept in one JSON file
+// (normally "prefs.json" in the user data directory, see DataPaths).
+//
+// Reads see writes at once (the values live in memory). The file is brought up to date by
+// Flush(), which the engine calls at the end of every frame and on quit; it writes only when
+// something changed, through write-temp + fsync + rename + fsync(directory), so a crash loses
+// at most the changes of the current frame and never leaves a half-written file.
+// A file that cannot be read or parsed is moved aside ("prefs.json.corrupt-<UTC time>") with a
+// warning naming both paths, and the store starts from defaults.
+//
+// Main thread only. The file is read lazily, on the first call that needs it.
+class Prefs {
+public:
+    static constexpr const char* FileName = "prefs.json";
+
+    // Typed reads: `fallback` when the key is missing or holds a value of another type.
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& fallback = {});
+
+    // Writes replace any value of the key, whatever its type.
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key); // a value of any type
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes the file if anything changed since the last successful write. Returns false when
+    // the write failed (a warning says why; the changes stay pending and the next call retries).
+    static bool Flush();
+    static bool IsDirty();
+
+    // The file in use; by default DataPaths::File(FileName), resolved at the first access.
+    static std::string Path();
+
+    // Uses another file from now on. Pending changes are dropped, not written: call Flush()
+    // first to keep them. An empty path goes back to the default.
+    static void SetPath(const std::string& path);
+
+    // Forgets the in-memory state (pending changes included); the next access reads the file
+    // again. A restart, as far as the store can tell.
+    static void Reload();
+};
+
+} // namespace engine

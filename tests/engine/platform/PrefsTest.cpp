@@ -1,0 +1,323 @@
+#include "engine/platform/Prefs.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::Prefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> CorruptFiles(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) found.push_back(e.path().string());
+    return found;
+}
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.Path().empty());
+        path = dir.File("prefs.json");
+        Prefs::SetPath(path);
+    }
+    void TearDown() override { Prefs::SetPath(""); }
+
+    TempDir dir;
+    std::string path;
+};
+
+TEST_F(PrefsTest, ValuesSurviveAReloadBitForBit) {
+    const float floats[] = {0.1f,
+                            1.0f / 3.0f,
+                            -0.0f,
+                            16777217.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+    Prefs::SetInt("Level", 7);
+    Prefs::SetInt("min", std::numeric_limits<int>::min());
+    Prefs::SetInt("max", std::numeric_limits<int>::max());
+    Prefs::SetString("PlayerName", "Guy \"the\" Smith\n\xC3\xA9");
+    Prefs::SetString("", "empty key");
+
+    // Reads see writes at once; nothing is on disk before the flush.
+    EXPECT_EQ(Prefs::GetInt("Level"), 7);
+    EXPECT_TRUE(Prefs::IsDirty());
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::IsDirty());
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    Prefs::Reload();
+    for (size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(Bits(Prefs::GetFloat("f" + std::to_string(i), 99.0f)), Bits(floats[i])) << i;
+    EXPECT_EQ(Prefs::GetInt("Level"), 7);
+    EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetString("PlayerName"), "Guy \"the\" Smith\n\xC3\xA9");
+    EXPECT_EQ(Prefs::GetString(""), "empty key");
+    EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
+}
+
+TEST_F(PrefsTest, WritesTheFileOnlyWhenSomethingChanged) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Flush());
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    // A flush with nothing pending, or after writes that change nothing, leaves the file alone
+    // (every real write renames a new file into place, so the inode would change).
+    Prefs::SetInt("a", 1);
+    Prefs::DeleteKey("missing");
+    EXPECT_FALSE(Prefs::IsDirty());
+    ASSERT_TRUE(Prefs::Flush());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+
+    Prefs::SetInt("a", 2);
+    ASSERT_TRUE(Prefs::Flush());
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+}
+
+TEST_F(PrefsTest, ReadsOfAnotherTypeOrAMissingKeyGiveTheFallback) {
+    Prefs::SetInt("i", 3);
+    Prefs::SetFloat("f", 2.5f);
+    Prefs::SetString("s", "text");
+
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("none", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("none"), 0);
+    EXPECT_EQ(Prefs::GetFloat("i", -1.5f), -1.5f);
+    EXPECT_EQ(Prefs::GetFloat("s", -1.5f), -1.5f);
+    EXPECT_EQ(Prefs::GetFloat("none"), 0.0f);
+    EXPECT_EQ(Prefs::GetString("i", "fb"), "fb");
+    EXPECT_EQ(Prefs::GetString("f", "fb"), "fb");
+    EXPECT_EQ(Prefs::GetString("none"), "");
+    for (const char* key : {"i", "f", "s"}) EXPECT_TRUE(Prefs::HasKey(key)) << key;
+    EXPECT_FALSE(Prefs::HasKey("none"));
+
+    // A write of another type replaces the value, on disk too.
+    Prefs::SetString("i", "now text");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("i", -1), -1);
+    EXPECT_EQ(Prefs::GetString("i"), "now text");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
+    Prefs::SetInt("Level", 4);
+    Prefs::SetString("PlayerName", "Guy");
+    Prefs::SetFloat("Best", 12.5f);
+    ASSERT_TRUE(Prefs::Flush());
+
+    Prefs::DeleteKey("PlayerName");
+    EXPECT_FALSE(Prefs::HasKey("PlayerName"));
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("PlayerName"));
+    EXPECT_EQ(Prefs::GetInt("Level"), 4);
+
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_EQ(Prefs::GetFloat("Best", 1.0f), 1.0f);
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_FALSE(Prefs::HasKey("Best"));
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(PrefsTest, ATruncatedFileIsMovedAsideAndDefaultsAreRead) {
+    Prefs::SetInt("Level", 12);
+    Prefs::SetFloat("Best", 340.25f);
+    Prefs::SetString("PlayerName", "Someone with a long name");
+    ASSERT_TRUE(Prefs::Flush());
+    const std::string good = ReadText(path);
+    ASSERT_GT(good.size(), 10u);
+
+    // Cut points drawn from a fixed seed; the last byte is the final newline, whose loss still
+    // leaves valid JSON, so cuts go up to the closing brace.
+    uint32_t state = 12345;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    std::vector<size_t> cuts = {0, 1, good.size() - 2};
+    for (int i = 0; i < 9; ++i) cuts.push_back(next() % (good.size() - 1));
+
+    size_t expectedAside = 0;
+    for (size_t cut : cuts) {
+        WriteText(path, good.substr(0, cut));
+        Prefs::Reload();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Prefs::GetInt("Level", 1), 1) << "cut at " << cut;
+        std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Prefs::GetFloat("Best"), 0.0f) << "cut at " << cut;
+        EXPECT_EQ(Prefs::GetString("PlayerName", "Player"), "Player") << "cut at " << cut;
+        EXPECT_FALSE(fs::exists(path)) << "cut at " << cut;
+
+        std::vector<std::string> aside = CorruptFiles(dir.Path());
+        ASSERT_EQ(aside.size(), ++expectedAside) << "cut at " << cut;
+        // The warning names the file and where it went; that copy holds the bytes as they were.
+        EXPECT_NE(warning.find("'" + path + "'"), std::string::npos) << warning;
+        bool named = false;
+        for (const std::string& a : aside)
+            if (warning.find("'" + a + "'") != std::string::npos) {
+                named = true;
+                EXPECT_EQ(ReadText(a), good.substr(0, cut));
+            }
+        EXPECT_TRUE(named) << warning;
+    }
+
+    // The store works from defaults and writes a good file again.
+    Prefs::SetInt("Level", 2);
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("Level"), 2);
+}
+
+TEST_F(PrefsTest, FilesThatParseButAreNotPrefsAreMovedAside) {
+    const char* texts[] = {
+        "",
+        "[1, 2]",
+        "{}",
+        R"({"format": 2, "prefs": {}})",
+        R"({"format": 1, "prefs": []})",
+        R"({"format": 1, "prefs": {"a": 3}})",
+        R"({"format": 1, "prefs": {"a": {"int": 1.5}}})",
+        R"({"format": 1, "prefs": {"a": {"int": 4294967296}}})",
+        R"({"format": 1, "prefs": {"a": {"float": 1e300}}})",
+        R"({"format": 1, "prefs": {"a": {"float": "big"}}})",
+        R"({"format": 1, "prefs": {"a": {"int": 1, "text": "x"}}})",
+        R"({"format": 1, "prefs": {"a": {"colour": "red"}}})",
+    };
+    for (const char* text : texts) {
+        WriteText(path, text);
+        Prefs::Reload();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Prefs::HasKey("a")) << text;
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(path)) << text;
+    }
+    EXPECT_EQ(CorruptFiles(dir.Path()).size(), std::size(texts));
+
+    // A well-formed file written by hand is read.
+    WriteText(path, R"({"format": 1, "prefs": {"a": {"int": -5}, "b": {"float": 0.5}, "c": {"text": "t"}}})");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("a"), -5);
+    EXPECT_EQ(Prefs::GetFloat("b"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("c"), "t");
+}
+
+TEST_F(PrefsTest, AFailedWriteKeepsTheChangesAndIsRetried) {
+    // The directory the file should go in is a plain file: writing cannot succeed.
+    std::string blocked = dir.File("blocked");
+    WriteText(blocked, "not a directory");
+    Prefs::SetPath(blocked + "/prefs.json");
+    Prefs::SetInt("Coin", 9);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::Flush());
+    std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find(blocked), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("warning"), warnings.rfind("warning")) << "warns once: " << warnings;
+    EXPECT_TRUE(Prefs::IsDirty());
+    EXPECT_EQ(Prefs::GetInt("Coin"), 9);
+
+    fs::remove(blocked);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(Prefs::Flush());
+    testing::internal::GetCapturedStdout();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("Coin"), 9);
+}
+
+// A writer killed at an arbitrary moment leaves either the previous or the new file, complete.
+TEST_F(PrefsTest, AWriterKilledMidWriteNeverLeavesABrokenFile) {
+    const int delaysMs[] = {15, 40, 70, 110};
+    for (int delay : delaysMs) {
+        fs::remove(path);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            Prefs::SetPath(path);
+            for (int i = 1;; ++i) {
+                Prefs::SetInt("counter", i);
+                Prefs::SetFloat("half", float(i) * 0.5f);
+                Prefs::SetString("pad", std::string(2000 + size_t(i % 997) * 7, char('a' + i % 26)));
+                if (!Prefs::Flush()) ::_exit(3);
+                // Reported only after the commit, so the file may be one ahead of the report.
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+
+        int lastReported = 0, n = 0;
+        while (::read(pipeFds[0], &n, sizeof n) == sizeof n) lastReported = n;
+        ::close(pipeFds[0]);
+
+        if (fs::exists(path)) {
+            EXPECT_TRUE(nlohmann::json::accept(ReadText(path))) << "after " << delay << " ms";
+        }
+        Prefs::Reload();
+        int counter = Prefs::GetInt("counter", 0);
+        EXPECT_TRUE(counter == lastReported || counter == lastReported + 1)
+            << "read " << counter << ", last committed " << lastReported;
+        if (counter > 0) {
+            // One commit, not a mix of two.
+            EXPECT_EQ(Prefs::GetFloat("half"), float(counter) * 0.5f);
+            EXPECT_EQ(Prefs::GetString("pad").size(), 2000 + size_t(counter % 997) * 7);
+        }
+        EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
+    }
+}
+
+} // namespace
