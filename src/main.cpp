@@ -1,4 +1,5 @@
 #include "engine/app/CommandLine.h"
+#include "engine/core/Random.h"
 #include "engine/platform/DataPaths.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::DataPaths::SetDataDir(options.dataDir);
+    if (options.seed) engine::Random::Seed(*options.seed);
     long frames = options.frames.value_or(0);
     std::printf("forge-runner: ran %ld frame(s) headless\n", frames);
     return 0;
