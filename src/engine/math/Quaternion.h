@@ -68,10 +68,18 @@ struct Quaternion {
     void Normalize() { *this = Normalized(); }
     static Quaternion Normalize(const Quaternion& q) { return q.Normalized(); }
 
-    friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
-    // Rotates the vector.
-    friend Vector3 operator*(const Quaternion& q, const Vector3& v);
-    Quaternion& operator*=(const Quaternion& o) { return *this = *this * o; }
+    // Composition: (a * b) * v rotates by b first, then by a. Inline: these are the hot paths.
+    friend constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    // Rotates the vector (assumes a unit quaternion).
+    friend constexpr Vector3 operator*(const Quaternion& q, const Vector3& v) {
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
+    constexpr Quaternion& operator*=(const Quaternion& o) { return *this = *this * o; }
     friend bool operator==(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > 1.0f - 1e-6f; }
     friend bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
 
