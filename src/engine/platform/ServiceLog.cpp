@@ -1,15 +1,11 @@
 #include "engine/platform/ServiceLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace engine::service_log {
 
-void Info(std::string_view text) {
-    std::fprintf(stdout, "%.*s\n", int(text.size()), text.data());
-}
+void Info(std::string_view text) { Log::Info(text); }
 
-void Warning(std::string_view text) {
-    std::fprintf(stderr, "warning: %.*s\n", int(text.size()), text.data());
-}
+void Warning(std::string_view text) { Log::Warning(text); }
 
 } // namespace engine::service_log

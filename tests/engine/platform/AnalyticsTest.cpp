@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
@@ -89,11 +90,12 @@ TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
 TEST_F(AnalyticsTest, ProgressionEventsAreAppendedAsJsonLines) {
     fs::path file = dir / ProgressionLog::FileName;
     ProgressionLog::SetPath(file.string());
-    ::testing::internal::CaptureStdout();
+    std::string out;
+    int id = Log::Subscribe([&](const std::string& m, const std::string&, LogLevel) { out += m + "\n"; });
     Analytics::Progression(ProgressionStatus::Start, "level_00001");
     Analytics::Progression(ProgressionStatus::Fail, "level_00001", 7);
     Analytics::Progression(ProgressionStatus::Complete, "level_00002", -3);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    Log::Unsubscribe(id);
     EXPECT_EQ(Read(file), "{\"status\":\"Start\",\"name\":\"level_00001\"}\n"
                           "{\"status\":\"Fail\",\"name\":\"level_00001\",\"score\":7}\n"
                           "{\"status\":\"Complete\",\"name\":\"level_00002\",\"score\":-3}\n");
