@@ -91,26 +91,25 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 
 Vector3 Quaternion::EulerAngles() const {
     const Quaternion q = Normalized();
-    // Entries of the rotation matrix R = Ry * Rx * Rz that isolate each angle.
+    // Entries of the rotation matrix R = Ry * Rx * Rz. m12 = -sin x, and the length of
+    // (m02, m22) is cos x: atan2 keeps x accurate close to the poles, where asin loses digits.
+    const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+    const float m01 = 2.0f * (q.x * q.y - q.z * q.w);
+    const float m02 = 2.0f * (q.x * q.z + q.y * q.w);
+    const float m10 = 2.0f * (q.x * q.y + q.z * q.w);
+    const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
     const float m12 = 2.0f * (q.y * q.z - q.x * q.w);
-    const float sx = Scalar::Clamp(-m12, -1.0f, 1.0f);
-    float ax, ay, az;
-    if (std::fabs(sx) > 0.99999f) {
-        // Looking straight up or down: z and y turn about the same axis; give it all to y.
-        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-        const float m20 = 2.0f * (q.x * q.z - q.y * q.w);
-        ax = std::asin(sx);
-        ay = std::atan2(-m20, m00);
-        az = 0.0f;
-    } else {
-        const float m02 = 2.0f * (q.x * q.z + q.y * q.w);
-        const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-        const float m10 = 2.0f * (q.x * q.y + q.z * q.w);
-        const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-        ax = std::asin(sx);
-        ay = std::atan2(m02, m22);
-        az = std::atan2(m10, m11);
-    }
+    const float m20 = 2.0f * (q.x * q.z - q.y * q.w);
+    const float m21 = 2.0f * (q.y * q.z + q.x * q.w);
+    const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+    const float cosX = std::sqrt(m02 * m02 + m22 * m22);
+    const float ax = std::atan2(-m12, cosX);
+    // (m10, m11) = cos x (sin z, cos z); straight up or down z and y share one axis, so z is 0.
+    const float az = cosX < 1e-6f ? 0.0f : std::atan2(m10, m11);
+    // y from R * Rz(-z) = Ry * Rx, whose first column (cos y, 0, -sin y) has unit length at
+    // any x; this keeps y consistent with the z just chosen, even near the poles.
+    const float cz = std::cos(az), sz = std::sin(az);
+    const float ay = std::atan2(-(cz * m20 - sz * m21), cz * m00 - sz * m01);
     return {Wrap360(ax * Scalar::Rad2Deg), Wrap360(ay * Scalar::Rad2Deg), Wrap360(az * Scalar::Rad2Deg)};
 }
 

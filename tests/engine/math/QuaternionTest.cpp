@@ -59,6 +59,18 @@ TEST(Quaternion, EulerReadBackIsInZeroTo360) {
             }
 }
 
+TEST(Quaternion, EulerReadBackStaysExactNearThePoles) {
+    // Close to x = +-90 the y and z turns nearly share an axis; the read-back must still
+    // rebuild the rotation to well under a hundredth of a degree.
+    for (float x : {89.0f, 89.9f, 89.99f, 90.0f, 90.01f, 90.3f, -89.95f, -90.0f, 269.99f})
+        for (float z : {0.0f, 30.0f, 135.0f, 300.0f}) {
+            const Quaternion q = Quaternion::Euler(x, 20, z);
+            const Quaternion back = Quaternion::Euler(q.EulerAngles());
+            for (const Vector3& v : {kRight, kUp, kForward})
+                ASSERT_TRUE(Near(back * v, q * v, 2e-4f)) << x << " " << z;
+        }
+}
+
 TEST(Quaternion, AngleAxisRoundTrip) {
     const Quaternion q = Quaternion::AngleAxis(90, {0, 2, 0});
     EXPECT_TRUE(Near(q * kForward, kRight));
