@@ -16,9 +16,13 @@ float Delta(float c, float t) {
 
 namespace Ang {
 
-float Rep(float f, float a, bool cw) { return cw ? M::Rep(f, a, a + 360.0f) : M::Rep(f, a, a - 360.0f); }
+float Rep(float f, float a, bool cw) {
+    return cw ? M::Rep(f, a, a + 360.0f) : M::Rep(f, a, a - 360.0f);
+}
 
-bool IsNear(float a, float b, bool cw) { return std::fabs(a - Rep(b, a, cw)) < 180.0f; }
+bool IsNear(float a, float b, bool cw) {
+    return std::fabs(a - Rep(b, a, cw)) < 180.0f;
+}
 
 bool IsBet(float f, float a, float b) {
     // Measured from a along the short arc towards b. (Comparing the two signed differences
@@ -41,13 +45,23 @@ float Clamp(float f, float a, float b) {
     return M::Clamp(M::Rep(f, s, s + 360.0f), s, M::Rep(e, s, s + 360.0f));
 }
 
-float Dis(float a, float b) { return Delta(a, b); }
+float Dis(float a, float b) {
+    return Delta(a, b);
+}
 
-float Lerp(float a, float b, float t) { return a + Delta(a, b) * M::Clamp01(t); }
-float Lerp(float a, float b, float t, bool cw) { return M::Lerp(a, Rep(b, a, cw), t); }
+float Lerp(float a, float b, float t) {
+    return a + Delta(a, b) * M::Clamp01(t);
+}
+float Lerp(float a, float b, float t, bool cw) {
+    return M::Lerp(a, Rep(b, a, cw), t);
+}
 
-float Move(float a, float b, float d) { return M::Move(a, a + Delta(a, b), d); }
-float Move(float a, float b, float d, bool cw) { return M::Move(a, Rep(b, a, cw), d); }
+float Move(float a, float b, float d) {
+    return M::Move(a, a + Delta(a, b), d);
+}
+float Move(float a, float b, float d, bool cw) {
+    return M::Move(a, Rep(b, a, cw), d);
+}
 
 float HeadingOrReal(float ang, bool isHeading) {
     if (isHeading) ang = 540.0f - M::Rep(ang + 90.0f, 0.0f, 360.0f);
@@ -61,6 +75,8 @@ float LookForward(const engine::Vector3& a, const engine::Vector3& b, bool isHea
     return HeadingOrReal(M::Atan2(b.y - a.y, b.x - a.x), isHeading);
 }
 
-engine::Vector3 V3(float r, float ang) { return engine::Vector3{r * M::Cos(ang), 0.0f, r * M::Sin(ang)}; }
+engine::Vector3 V3(float r, float ang) {
+    return engine::Vector3{r * M::Cos(ang), 0.0f, r * M::Sin(ang)};
+}
 
 } // namespace Ang

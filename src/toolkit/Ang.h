@@ -16,15 +16,15 @@ bool IsBet(float f, float a, float b);
 bool IsBet(float f, float a, float b, bool cw);
 // f clamped to the short arc between a and b; every angle off the arc gives its far end.
 float Clamp(float f, float a, float b);
-float Dis(float a, float b); // signed difference from a to b, in (-180, 180]
-float Lerp(float a, float b, float t); // the short way, t clamped
+float Dis(float a, float b);                    // signed difference from a to b, in (-180, 180]
+float Lerp(float a, float b, float t);          // the short way, t clamped
 float Lerp(float a, float b, float t, bool cw); // the way cw forces
-float Move(float a, float b, float d); // the short way
+float Move(float a, float b, float d);          // the short way
 float Move(float a, float b, float d, bool cw);
 // A mathematical angle (counter-clockwise from +x) as the engine's heading (clockwise from +z)
 // when isHeading; either way wrapped into [0, 360].
 float HeadingOrReal(float ang, bool isHeading);
-float LookDown(const engine::Vector3& a, const engine::Vector3& b, bool isHeading); // seen from above
+float LookDown(const engine::Vector3& a, const engine::Vector3& b, bool isHeading);    // seen from above
 float LookForward(const engine::Vector3& a, const engine::Vector3& b, bool isHeading); // seen along z
 engine::Vector3 V3(float r, float ang); // point on the x-z circle of radius r
 

@@ -35,12 +35,24 @@ float Hsv(engine::Color c, int hsvIdx) {
     RgbHsv(c, hsv[0], hsv[1], hsv[2]);
     return hsvIdx >= 0 && hsvIdx < 3 ? hsv[hsvIdx] : M::NaN;
 }
-float H(engine::Color c) { return Hsv(c, 0); }
-float S(engine::Color c) { return Hsv(c, 1); }
-float V(engine::Color c) { return Hsv(c, 2); }
-engine::Color H(engine::Color c, float h) { return Hsva(c, h, -1.0f, -1.0f, -1.0f); }
-engine::Color S(engine::Color c, float s) { return Hsva(c, -1.0f, s, -1.0f, -1.0f); }
-engine::Color V(engine::Color c, float v) { return Hsva(c, -1.0f, -1.0f, v, -1.0f); }
+float H(engine::Color c) {
+    return Hsv(c, 0);
+}
+float S(engine::Color c) {
+    return Hsv(c, 1);
+}
+float V(engine::Color c) {
+    return Hsv(c, 2);
+}
+engine::Color H(engine::Color c, float h) {
+    return Hsva(c, h, -1.0f, -1.0f, -1.0f);
+}
+engine::Color S(engine::Color c, float s) {
+    return Hsva(c, -1.0f, s, -1.0f, -1.0f);
+}
+engine::Color V(engine::Color c, float v) {
+    return Hsva(c, -1.0f, -1.0f, v, -1.0f);
+}
 engine::Color Dh(engine::Color c, float dh, bool isRep) {
     return Hsva(c, -1.0f, -1.0f, -1.0f, -1.0f, dh, 0.0f, 0.0f, isRep);
 }
@@ -84,12 +96,24 @@ engine::Color HsvRgb(float h, float s, float v, bool hdr) {
         const float q = v * (1.0f - s * f);
         const float t = v * (1.0f - s * (1.0f - f));
         switch (static_cast<int>(sector) % 6) {
-        case 0: out = {v, t, p, 1.0f}; break;
-        case 1: out = {q, v, p, 1.0f}; break;
-        case 2: out = {p, v, t, 1.0f}; break;
-        case 3: out = {p, q, v, 1.0f}; break;
-        case 4: out = {t, p, v, 1.0f}; break;
-        default: out = {v, p, q, 1.0f}; break;
+        case 0:
+            out = {v, t, p, 1.0f};
+            break;
+        case 1:
+            out = {q, v, p, 1.0f};
+            break;
+        case 2:
+            out = {p, v, t, 1.0f};
+            break;
+        case 3:
+            out = {p, q, v, 1.0f};
+            break;
+        case 4:
+            out = {t, p, v, 1.0f};
+            break;
+        default:
+            out = {v, p, q, 1.0f};
+            break;
         }
     }
     if (!hdr) {
@@ -100,11 +124,15 @@ engine::Color HsvRgb(float h, float s, float v, bool hdr) {
     return out;
 }
 
-void RgbHsv(engine::Color c, float& h, float& s, float& v) { engine::Color::RGBToHSV(c, h, s, v); }
+void RgbHsv(engine::Color c, float& h, float& s, float& v) {
+    engine::Color::RGBToHSV(c, h, s, v);
+}
 
 void Def(engine::Color& c, engine::Color def) {
     if (c.r == 0.0f && c.g == 0.0f && c.b == 0.0f && c.a == 0.0f) c = def;
 }
-void DefBlack(engine::Color& c) { Def(c, black); }
+void DefBlack(engine::Color& c) {
+    Def(c, black);
+}
 
 } // namespace Col

@@ -24,8 +24,8 @@ Vector3 GetCatmullRomPosition(const Vector3& p0, const Vector3& p1, const Vector
     return 0.5f * (a + (b * t) + (c * (t * t)) + (d * (t * t * t)));
 }
 
-std::vector<Vector3> CatmullRomSpline(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                      int smt, bool isStaIn, bool isEndIn) {
+std::vector<Vector3> CatmullRomSpline(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                      const Vector3& p3, int smt, bool isStaIn, bool isEndIn) {
     std::vector<Vector3> out;
     if (isStaIn) out.push_back(p1);
     for (int i = 1; i < smt; ++i)
@@ -37,13 +37,16 @@ std::vector<Vector3> CatmullRomSpline(const Vector3& p0, const Vector3& p1, cons
 std::vector<Vector3> CatmullRomSpline(const std::vector<Vector3>& pnts, int smt, float spc, bool isLoop) {
     std::vector<Vector3> out;
     const int n = static_cast<int>(pnts.size());
-    auto append = [&out](const std::vector<Vector3>& piece) { out.insert(out.end(), piece.begin(), piece.end()); };
+    auto append = [&out](const std::vector<Vector3>& piece) {
+        out.insert(out.end(), piece.begin(), piece.end());
+    };
     if (!isLoop) {
         for (int i = 3; i < n; ++i)
             append(CatmullRomSpline(pnts[i - 3], pnts[i - 2], pnts[i - 1], pnts[i], smt, i == 3, true));
     } else {
         auto at = [&](int k) -> const Vector3& { return pnts[M::RepIdx(k, n)]; };
-        for (int k = -1; k <= n - 2; ++k) append(CatmullRomSpline(at(k), at(k + 1), at(k + 2), at(k + 3), smt, false, true));
+        for (int k = -1; k <= n - 2; ++k)
+            append(CatmullRomSpline(at(k), at(k + 1), at(k + 2), at(k + 3), smt, false, true));
     }
     if (spc > 0.01f) return PntsSameDisBetPnts(out, spc);
     return out;

@@ -10,7 +10,9 @@ float Lerp(float a, float b, float t) {
     if (t > 1.0f) return b;
     return a + (b - a) * t;
 }
-float UncLerp(float a, float b, float t) { return a + (b - a) * t; }
+float UncLerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // An empty range (a == b) has no fraction; it gives 0 rather than 0 / 0.
 float InvLerp(float a, float b, float t) {
@@ -23,14 +25,18 @@ float InvLerp(float a, float b, float t) {
     }
     return InvUncLerp(a, b, t);
 }
-float InvUncLerp(float a, float b, float t) { return a == b ? 0.0f : (t - a) / (b - a); }
+float InvUncLerp(float a, float b, float t) {
+    return a == b ? 0.0f : (t - a) / (b - a);
+}
 
 float SmoothStep(float a, float b, float t) {
     if (t < 0.0f) return a;
     if (t > 1.0f) return b;
     return UncSmoothStep(a, b, t);
 }
-float UncSmoothStep(float a, float b, float t) { return a + (b - a) * (t * t) * (3.0f - 2.0f * t); }
+float UncSmoothStep(float a, float b, float t) {
+    return a + (b - a) * (t * t) * (3.0f - 2.0f * t);
+}
 
 float SuperLerp(float a, float b, float a2, float b2, float t) {
     return UncSuperLerp(a, b, a2, b2, Clamp(t, Min(a2, b2), Max(a2, b2)));
@@ -48,9 +54,15 @@ float DegLerp(float t, std::span<const float> arr) {
     return v[0];
 }
 
-float Sinerp(float a, float b, float t) { return a + (b - a) * std::sin(t * PI / 2.0f); }
-float SinLerp(float a, float b, float t) { return a + (b - a) * std::sin(t * PI); }
-float Coserp(float a, float b, float t) { return a + (b - a) * (1.0f - std::cos(t * PI / 2.0f)); }
+float Sinerp(float a, float b, float t) {
+    return a + (b - a) * std::sin(t * PI / 2.0f);
+}
+float SinLerp(float a, float b, float t) {
+    return a + (b - a) * std::sin(t * PI);
+}
+float Coserp(float a, float b, float t) {
+    return a + (b - a) * (1.0f - std::cos(t * PI / 2.0f));
+}
 
 float Berp(float a, float b, float t) {
     t = Clamp01(t);

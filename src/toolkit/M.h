@@ -49,9 +49,9 @@ float Fc(float f);
 float Fk(float f);
 
 // --- tests -----------------------------------------------------------------------------------
-bool IsZero(float f, float d);        // |f| <= d
-bool Apx(float a, float b, float d);  // |a - b| <= d
-bool Apx(float a, float b);           // equal up to a relative 1e-6 (or 8 smallest floats)
+bool IsZero(float f, float d);         // |f| <= d
+bool Apx(float a, float b, float d);   // |a - b| <= d
+bool Apx(float a, float b);            // equal up to a relative 1e-6 (or 8 smallest floats)
 bool IsBet(float f, float a, float b); // inside [min(a, b), max(a, b)]
 
 // --- distance --------------------------------------------------------------------------------
@@ -85,7 +85,7 @@ float Pow2(float n);
 float PowNeg1(float n); // (-1)^n; NaN for a non-integer n
 float Exp(float n);
 float Sqrt(float x);
-float Cbrt(float x);         // sign-preserving x^0.33333334
+float Cbrt(float x);           // sign-preserving x^0.33333334
 float NthRoot(float x, int n); // odd roots of negative numbers stay real
 
 // --- powers of two (on v truncated to an int) -------------------------------------------------
@@ -191,6 +191,6 @@ float RadAcot(float f);
 float RadAtan2(float y, float x);
 
 // --- noise -----------------------------------------------------------------------------------
-float PerlinNoise(float x, float y); // 2D gradient noise, about [0, 1]
+float PerlinNoise(float x, float y); // the engine's 2D gradient noise, in [0, 1]
 
 } // namespace M

@@ -11,7 +11,7 @@ engine::Quaternion Euler(float x, float y, float z);
 engine::Quaternion Euler(const engine::Vector3& euler);
 engine::Quaternion AngAxis(float angle, const engine::Vector3& axis);
 float Dot(const engine::Quaternion& a, const engine::Quaternion& b);
-// Angle between two rotations: 0 when dot(a, b) > 1 - 0.000001, else 2 acos(min(|dot|, 1)).
+// Angle between two rotations: d = min(|dot(a, b)|, 1); 0 when d > 1 - 0.000001, else 2 acos(d).
 float Ang(const engine::Quaternion& a, const engine::Quaternion& b);
 engine::Quaternion FromToRot(const engine::Vector3& fromDir, const engine::Vector3& toDir);
 engine::Quaternion Inv(const engine::Quaternion& rot);
@@ -23,6 +23,7 @@ engine::Quaternion UnSlerp(const engine::Quaternion& a, const engine::Quaternion
 engine::Quaternion LookRot(const engine::Vector3& fwd); // up = +y
 engine::Quaternion LookRot(const engine::Vector3& fwd, const engine::Vector3& up);
 engine::Quaternion Nor(const engine::Quaternion& q);
-engine::Quaternion Rot(const engine::Quaternion& a, const engine::Quaternion& b, float d); // by at most d degrees
+engine::Quaternion Rot(const engine::Quaternion& a, const engine::Quaternion& b,
+                       float d); // by at most d degrees
 
 } // namespace Q

@@ -13,7 +13,8 @@ struct Tf {
     Tf() = default;
     explicit Tf(const engine::Vector3& t_) : t(t_) {}
     Tf(const engine::Vector3& t_, const engine::Vector3& r_) : t(t_), r(r_) {}
-    Tf(const engine::Vector3& t_, const engine::Vector3& r_, const engine::Vector3& s_) : t(t_), r(r_), s(s_) {}
+    Tf(const engine::Vector3& t_, const engine::Vector3& r_, const engine::Vector3& s_)
+        : t(t_), r(r_), s(s_) {}
     // The quaternion is stored as its Euler angles, each in [0, 360).
     Tf(const engine::Vector3& t_, const engine::Quaternion& q_) : t(t_), r(q_.EulerAngles()) {}
     Tf(const engine::Vector3& t_, const engine::Quaternion& q_, const engine::Vector3& s_)

@@ -40,7 +40,8 @@ TEST(M, TemperaturesRoundTrip) {
 }
 
 TEST(M, RoundingHalvesToEvenAndSgnRoundsAwayFromZero) {
-    const F1 round[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0}, {1.5f, 2}, {2.4f, 2}, {-2.6f, -3}};
+    const F1 round[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4},
+                        {0.5f, 0}, {1.5f, 2}, {2.4f, 2},   {-2.6f, -3}};
     for (const F1& c : round) {
         EXPECT_EQ(M::Round(c.in), c.out) << c.in;
         EXPECT_EQ(M::RoundInt(c.in), static_cast<int>(c.out)) << c.in;
@@ -73,8 +74,10 @@ TEST(M, GridSnapsThroughTheOffset) {
         float x, b, c, round, floor, ceil;
     };
     const G cases[] = {
-        {7, 5, 1, 6, 6, 11},       {7.9f, 2, 1, 7, 7, 9}, {-3, 2, 0, -4, -4, -2}, // -1.5 rounds to -2
-        {5, 0, 1, 5, 5, 5},                                                        // no grid
+        {7, 5, 1, 6, 6, 11},
+        {7.9f, 2, 1, 7, 7, 9},
+        {-3, 2, 0, -4, -4, -2}, // -1.5 rounds to -2
+        {5, 0, 1, 5, 5, 5},     // no grid
     };
     for (const G& g : cases) {
         EXPECT_FLOAT_EQ(M::BaseRound(g.x, g.b, g.c), g.round) << g.x;
@@ -87,8 +90,9 @@ TEST(M, RepWrapsAndMirrorsForNegativeLengths) {
     struct W {
         float f, n, out;
     };
-    const W rep[] = {{7, -5, -3}, {-1, 5, 4}, {5, 5, 0}, {12, 5, 2}, {-5, -5, 0}, {-7, -5, -2}, {3, 0, 0},
-                     {-1e-8f, 5, 5}}; // rounding can land on n itself; the clamp keeps it in range
+    const W rep[] = {{7, -5, -3},  {-1, 5, 4}, {5, 5, 0},     {12, 5, 2}, {-5, -5, 0},
+                     {-7, -5, -2}, {3, 0, 0},  {-1e-8f, 5, 5}}; // rounding can land on n itself; the clamp
+                                                                // keeps it in range
     for (const W& w : rep) EXPECT_FLOAT_EQ(M::Rep(w.f, w.n), w.out) << w.f << " " << w.n;
     EXPECT_FLOAT_EQ(M::Rep(370, 0, 360), 10);
     EXPECT_FLOAT_EQ(M::Rep(-10, 0, 360), 350);
@@ -98,8 +102,11 @@ TEST(M, RepWrapsAndMirrorsForNegativeLengths) {
     struct I {
         int idx, n, out;
     };
-    const I idx[] = {{-1, 5, 4}, {5, 5, 0}, {13, 5, 3}, {-6, 5, 4}, {3, -5, -2}, {-3, -5, -3}, {4, 0, 0},
-                     {INT_MIN, 7, static_cast<int>(((static_cast<long long>(INT_MIN) % 7) + 7) % 7)}};
+    const I idx[] = {
+        {-1, 5, 4},  {5, 5, 0},
+        {13, 5, 3},  {-6, 5, 4},
+        {3, -5, -2}, {-3, -5, -3},
+        {4, 0, 0},   {INT_MIN, 7, static_cast<int>(((static_cast<long long>(INT_MIN) % 7) + 7) % 7)}};
     for (const I& c : idx) EXPECT_EQ(M::RepIdx(c.idx, c.n), c.out) << c.idx << " " << c.n;
 }
 
@@ -146,8 +153,9 @@ TEST(M, IntegerHelpers) {
         int n;
         bool prime;
     };
-    const P isPrime[] = {{-7, false}, {0, false}, {1, false}, {2, true},   {3, true},        {4, false},
-                         {9, false},  {25, false}, {97, true}, {7919, true}, {2147483647, true}, {1 << 30, false}};
+    const P isPrime[] = {{-7, false}, {0, false},   {1, false},         {2, true},
+                         {3, true},   {4, false},   {9, false},         {25, false},
+                         {97, true},  {7919, true}, {2147483647, true}, {1 << 30, false}};
     for (const P& c : isPrime) EXPECT_EQ(M::IsPrime(c.n), c.prime) << c.n;
 }
 
@@ -157,9 +165,9 @@ TEST(M, QuadraticRoots) {
     };
     const float nan = M::NaN;
     const Q cases[] = {
-        {1, -3, 2, 2, 1},        {0, 2, -4, 2, nan},      {0.0005f, 2, -4, 2, nan}, // nearly linear
-        {0, 0, 1, nan, nan},     {0, 0.0009f, 1, nan, nan}, {1, 0, 1, nan, nan}, // no real roots
-        {1, 2, 1, -1, -1},       {-2, 0, 8, -2, 2},
+        {1, -3, 2, 2, 1},    {0, 2, -4, 2, nan},        {0.0005f, 2, -4, 2, nan}, // nearly linear
+        {0, 0, 1, nan, nan}, {0, 0.0009f, 1, nan, nan}, {1, 0, 1, nan, nan},      // no real roots
+        {1, 2, 1, -1, -1},   {-2, 0, 8, -2, 2},
     };
     for (const Q& q : cases) {
         const engine::Vector2 r = M::QuadraticEquation(q.a, q.b, q.c);
@@ -199,9 +207,17 @@ TEST(M, PowersRootsAndLogs) {
         bool is;
         int closest, next;
     };
-    const P2 cases[] = {{0, false, 1, 1},  {1, true, 1, 1},   {2, true, 2, 2},     {3, false, 4, 4},
-                        {5, false, 4, 8},  {6, false, 8, 8},  {7, false, 8, 8},    {64.9f, true, 64, 64},
-                        {65, false, 64, 128}, {-4, false, 1, 1}, {1000.7f, false, 1024, 1024}};
+    const P2 cases[] = {{0, false, 1, 1},
+                        {1, true, 1, 1},
+                        {2, true, 2, 2},
+                        {3, false, 4, 4},
+                        {5, false, 4, 8},
+                        {6, false, 8, 8},
+                        {7, false, 8, 8},
+                        {64.9f, true, 64, 64},
+                        {65, false, 64, 128},
+                        {-4, false, 1, 1},
+                        {1000.7f, false, 1024, 1024}};
     for (const P2& c : cases) {
         EXPECT_EQ(M::IsPow2(c.v), c.is) << c.v;
         EXPECT_EQ(M::CloPow2(c.v), c.closest) << c.v;
@@ -295,7 +311,8 @@ TEST(M, DegLerpEvaluatesBezierControlValues) {
     EXPECT_EQ(M::DegLerp(-1, four), 1.0f);
     // Cubic Bernstein form at t = 0.25.
     const float t = 0.25f, u = 0.75f;
-    EXPECT_FLOAT_EQ(M::DegLerp(t, four), u * u * u * 1 + 3 * u * u * t * 5 + 3 * u * t * t * 9 + t * t * t * 3);
+    EXPECT_FLOAT_EQ(M::DegLerp(t, four),
+                    u * u * u * 1 + 3 * u * u * t * 5 + 3 * u * t * t * 9 + t * t * t * 3);
     EXPECT_EQ(M::DegLerp(0.3f, std::vector<float>{}), 0.0f);
     EXPECT_EQ(M::DegLerp(0.3f, std::vector<float>{7}), 7.0f);
 }
