@@ -1,5 +1,11 @@
 #include "EngineFixture.h"
 
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/platform/Prefs.h"
+
 #include <algorithm>
 
 namespace support {
@@ -21,9 +27,20 @@ bool LogCapture::Contains(engine::LogLevel level, const std::string& text) const
                        [&](auto& e) { return e.level == level && e.message.find(text) != std::string::npos; });
 }
 
-EngineFixture::EngineFixture() { engine::Log::SetEchoLevel(engine::LogLevel::Exception); }
+EngineFixture::EngineFixture() {
+    engine::Log::SetEchoLevel(engine::LogLevel::Exception);
+    engine::DataPaths::SetDataDir(dataDir.Path());
+    engine::Prefs::SetPath(""); // the default file, now inside dataDir
+    engine::Input::Reset();
+    engine::SdlInput::Reset();
+    engine::Random::Seed(kSeed);
+}
 
-EngineFixture::~EngineFixture() { engine::Log::SetEchoLevel(engine::LogLevel::Warning); }
+EngineFixture::~EngineFixture() {
+    engine::Prefs::SetPath(""); // drop what the test left pending
+    engine::DataPaths::SetDataDir("");
+    engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+}
 
 void EngineFixture::Step(int frames, float delta) {
     for (int i = 0; i < frames; ++i) engine.Frame(delta);

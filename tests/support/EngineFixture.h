@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,19 @@ private:
 };
 
 // A headless engine with a deterministic clock: every Step is one frame of exactly 1/60 s.
-// Other services (random seed, scripted pointer, temporary data directory) hook in here.
+// Also: the random stream seeded with kSeed, input reset (feed it with Input::Feed*), and prefs
+// kept in a fresh temporary data directory (dataDir) that is removed afterwards.
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture();
     ~EngineFixture() override;
 
     static constexpr float kDelta = 1.0f / 60.0f;
+    static constexpr unsigned kSeed = 12345;
     // Runs `frames` frames of `delta` seconds each.
     void Step(int frames = 1, float delta = kDelta);
 
+    TempDir dataDir; // before the engine: it outlives it
     engine::Engine engine;
     LogCapture log;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/PrefsModule.h"
 
 #include <algorithm>
 
@@ -29,6 +31,10 @@ Engine::Engine() {
     Runtime& rt = Runtime::Get();
     rt.onSceneUnloading = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); };
     rt.onSceneLoaded = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); };
+    // Every engine has input and prefs: the snapshot comes before any other module's
+    // FrameBegin, the prefs write after any other module's FrameEnd.
+    AddModule(std::make_unique<InputModule>(), -1000000);
+    AddModule(std::make_unique<PrefsModule>(), 1000000);
 }
 
 Engine::~Engine() {

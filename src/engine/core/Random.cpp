@@ -15,7 +15,9 @@ uint32_t SplitMix32(uint32_t& x) {
     return z ^ (z >> 16);
 }
 
-uint32_t Rotl(uint32_t v, int k) { return (v << k) | (v >> (32 - k)); }
+uint32_t Rotl(uint32_t v, int k) {
+    return (v << k) | (v >> (32 - k));
+}
 
 Random::State StateFromSeed(uint32_t seed) {
     Random::State st{};
@@ -52,7 +54,9 @@ void Random::Seed(uint32_t seed) {
     G().seeded = true;
 }
 
-Random::State Random::GetState() { return St(); }
+Random::State Random::GetState() {
+    return St();
+}
 
 void Random::SetState(const State& state) {
     bool zero = (state.s[0] | state.s[1] | state.s[2] | state.s[3]) == 0;
@@ -85,7 +89,9 @@ float Random::RangeAt(float a, float b, float unit) {
     return std::clamp(v, std::min(a, b), std::max(a, b));
 }
 
-float Random::Value() { return UnitFromBits(NextUInt()); }
+float Random::Value() {
+    return UnitFromBits(NextUInt());
+}
 
 int Random::Range(int a, int b) {
     if (a >= b) return a;
@@ -103,7 +109,9 @@ int Random::Range(int a, int b) {
     return int(int64_t(a) + int64_t(m >> 32));
 }
 
-float Random::Range(float a, float b) { return RangeAt(a, b, Value()); }
+float Random::Range(float a, float b) {
+    return RangeAt(a, b, Value());
+}
 
 Vector2 Random::InsideUnitCircle() {
     for (;;) {

@@ -20,7 +20,9 @@ std::string Env(const char* name) {
 
 } // namespace
 
-void DataPaths::SetDataDir(const std::string& dir) { Override() = dir; }
+void DataPaths::SetDataDir(const std::string& dir) {
+    Override() = dir;
+}
 
 std::string DataPaths::DataDir() {
     if (!Override().empty()) return Override();

@@ -1,7 +1,7 @@
 #include "engine/platform/Prefs.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/DataPaths.h"
-#include "engine/platform/ServiceLog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,9 +48,13 @@ Store& S() {
     return store;
 }
 
-void Warn(const std::string& text) { service_log::Warning("prefs: " + text); }
+void Warn(const std::string& text) {
+    Log::Warning("prefs: " + text);
+}
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 std::string UtcStamp() {
     std::time_t now = std::time(nullptr);
@@ -76,10 +80,14 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
     }
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
-        if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
-        else if (s == "inf") out = std::numeric_limits<float>::infinity();
-        else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
-        else return false;
+        if (s == "nan")
+            out = std::numeric_limits<float>::quiet_NaN();
+        else if (s == "inf")
+            out = std::numeric_limits<float>::infinity();
+        else if (s == "-inf")
+            out = -std::numeric_limits<float>::infinity();
+        else
+            return false;
         return true;
     }
     return false;
@@ -120,9 +128,12 @@ std::string ParseFile(const std::string& text, std::map<std::string, Value, std:
 std::string Serialise(const std::map<std::string, Value, std::less<>>& values) {
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : values) {
-        if (const int* i = std::get_if<int>(&value)) prefs[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) prefs[key] = {{"float", FloatToJson(*f)}};
-        else prefs[key] = {{"text", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value))
+            prefs[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            prefs[key] = {{"float", FloatToJson(*f)}};
+        else
+            prefs[key] = {{"text", std::get<std::string>(value)}};
     }
     nlohmann::json root = {{"format", FormatVersion}, {"prefs", std::move(prefs)}};
     // Invalid UTF-8 in a key or text cannot be written as JSON; replacing it beats losing the file.
@@ -133,12 +144,13 @@ void MoveAside(const std::string& path, const std::string& reason) {
     std::string base = path + ".corrupt-" + UtcStamp();
     std::string target = base;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n) target = base + "." + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n)
+        target = base + "." + std::to_string(n);
     if (std::rename(path.c_str(), target.c_str()) == 0) {
         Warn("cannot read '" + path + "' (" + reason + "); moved it to '" + target + "', using defaults");
     } else {
-        Warn("cannot read '" + path + "' (" + reason + ") and cannot move it to '" + target +
-             "' (" + ErrnoText(errno) + "); using defaults");
+        Warn("cannot read '" + path + "' (" + reason + ") and cannot move it to '" + target + "' (" +
+             ErrnoText(errno) + "); using defaults");
     }
 }
 
@@ -161,8 +173,10 @@ void EnsureLoaded() {
     } else {
         std::ostringstream text;
         text << in.rdbuf();
-        if (in.bad()) reason = "read error";
-        else reason = ParseFile(text.str(), parsed);
+        if (in.bad())
+            reason = "read error";
+        else
+            reason = ParseFile(text.str(), parsed);
     }
     if (!reason.empty()) {
         MoveAside(s.path, reason);
@@ -219,8 +233,7 @@ std::string WriteFileAtomically(const std::string& path, const std::string& data
     return {};
 }
 
-template <class T>
-void Put(const std::string& key, T value) {
+template <class T> void Put(const std::string& key, T value) {
     EnsureLoaded();
     Store& s = S();
     auto it = s.values.find(key);
@@ -240,8 +253,7 @@ void Put(const std::string& key, T value) {
     s.dirty = true;
 }
 
-template <class T>
-T Read(const std::string& key, const T& fallback) {
+template <class T> T Read(const std::string& key, const T& fallback) {
     EnsureLoaded();
     auto it = S().values.find(key);
     if (it == S().values.end()) return fallback;
@@ -251,15 +263,25 @@ T Read(const std::string& key, const T& fallback) {
 
 } // namespace
 
-int Prefs::GetInt(const std::string& key, int fallback) { return Read<int>(key, fallback); }
-float Prefs::GetFloat(const std::string& key, float fallback) { return Read<float>(key, fallback); }
+int Prefs::GetInt(const std::string& key, int fallback) {
+    return Read<int>(key, fallback);
+}
+float Prefs::GetFloat(const std::string& key, float fallback) {
+    return Read<float>(key, fallback);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
     return Read<std::string>(key, fallback);
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Put<int>(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Put<float>(key, value); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Put<std::string>(key, value); }
+void Prefs::SetInt(const std::string& key, int value) {
+    Put<int>(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Put<float>(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Put<std::string>(key, value);
+}
 
 bool Prefs::HasKey(const std::string& key) {
     EnsureLoaded();
@@ -287,13 +309,15 @@ bool Prefs::Flush() {
         s.writeFailing = true;
         return false;
     }
-    if (s.writeFailing) service_log::Info("prefs: wrote '" + s.path + "' again");
+    if (s.writeFailing) Log::Info("prefs: wrote '" + s.path + "' again");
     s.writeFailing = false;
     s.dirty = false;
     return true;
 }
 
-bool Prefs::IsDirty() { return S().dirty; }
+bool Prefs::IsDirty() {
+    return S().dirty;
+}
 
 std::string Prefs::Path() {
     Store& s = S();

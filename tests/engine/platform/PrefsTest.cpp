@@ -1,6 +1,7 @@
 #include "engine/platform/Prefs.h"
 
-#include "TempDir.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,7 +39,8 @@ void WriteText(const std::string& path, const std::string& text) {
 std::vector<std::string> CorruptFiles(const std::string& dir) {
     std::vector<std::string> found;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) found.push_back(e.path().string());
+        if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
+            found.push_back(e.path().string());
     return found;
 }
 
@@ -54,11 +56,24 @@ protected:
         ASSERT_FALSE(dir.Path().empty());
         path = dir.File("prefs.json");
         Prefs::SetPath(path);
+        engine::Log::SetEchoLevel(engine::LogLevel::Exception);
     }
-    void TearDown() override { Prefs::SetPath(""); }
+    void TearDown() override {
+        Prefs::SetPath("");
+        engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    }
+
+    // The text of the warnings logged so far, one per line.
+    std::string Warnings() const {
+        std::string all;
+        for (const auto& e : log.Entries())
+            if (e.level == engine::LogLevel::Warning) all += e.message + "\n";
+        return all;
+    }
 
     TempDir dir;
     std::string path;
+    support::LogCapture log;
 };
 
 TEST_F(PrefsTest, ValuesSurviveAReloadBitForBit) {
@@ -189,9 +204,9 @@ TEST_F(PrefsTest, ATruncatedFileIsMovedAsideAndDefaultsAreRead) {
     for (size_t cut : cuts) {
         WriteText(path, good.substr(0, cut));
         Prefs::Reload();
-        testing::internal::CaptureStderr();
+        log.Clear();
         EXPECT_EQ(Prefs::GetInt("Level", 1), 1) << "cut at " << cut;
-        std::string warning = testing::internal::GetCapturedStderr();
+        std::string warning = Warnings();
         EXPECT_EQ(Prefs::GetFloat("Best"), 0.0f) << "cut at " << cut;
         EXPECT_EQ(Prefs::GetString("PlayerName", "Player"), "Player") << "cut at " << cut;
         EXPECT_FALSE(fs::exists(path)) << "cut at " << cut;
@@ -234,12 +249,11 @@ TEST_F(PrefsTest, FilesThatParseButAreNotPrefsAreMovedAside) {
     for (const char* text : texts) {
         WriteText(path, text);
         Prefs::Reload();
-        testing::internal::CaptureStderr();
         EXPECT_FALSE(Prefs::HasKey("a")) << text;
-        testing::internal::GetCapturedStderr();
         EXPECT_FALSE(fs::exists(path)) << text;
     }
     EXPECT_EQ(CorruptFiles(dir.Path()).size(), std::size(texts));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), int(std::size(texts)));
 
     // A well-formed file written by hand is read.
     WriteText(path, R"({"format": 1, "prefs": {"a": {"int": -5}, "b": {"float": 0.5}, "c": {"text": "t"}}})");
@@ -255,19 +269,15 @@ TEST_F(PrefsTest, AFailedWriteKeepsTheChangesAndIsRetried) {
     WriteText(blocked, "not a directory");
     Prefs::SetPath(blocked + "/prefs.json");
     Prefs::SetInt("Coin", 9);
-    testing::internal::CaptureStderr();
     EXPECT_FALSE(Prefs::Flush());
     EXPECT_FALSE(Prefs::Flush());
-    std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_NE(warnings.find(blocked), std::string::npos) << warnings;
-    EXPECT_EQ(warnings.find("warning"), warnings.rfind("warning")) << "warns once: " << warnings;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "warns once: " << Warnings();
+    EXPECT_NE(Warnings().find(blocked), std::string::npos) << Warnings();
     EXPECT_TRUE(Prefs::IsDirty());
     EXPECT_EQ(Prefs::GetInt("Coin"), 9);
 
     fs::remove(blocked);
-    testing::internal::CaptureStdout();
     EXPECT_TRUE(Prefs::Flush());
-    testing::internal::GetCapturedStdout();
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("Coin"), 9);
 }

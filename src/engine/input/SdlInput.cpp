@@ -1,0 +1,139 @@
+#include "engine/input/SdlInput.h"
+
+#include "engine/input/Input.h"
+
+#include <SDL2/SDL_touch.h>
+
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+std::optional<SDL_FingerID>& PrimaryFinger() {
+    static std::optional<SDL_FingerID> finger;
+    return finger;
+}
+
+Vector2 MousePoint(int x, int y, int height) {
+    return {float(x), float(height - y)};
+}
+
+Vector2 TouchPoint(const SDL_TouchFingerEvent& f, int width, int height) {
+    return {f.x * float(width), float(height) - f.y * float(height)};
+}
+
+} // namespace
+
+KeyCode SdlInput::MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_KP_ENTER:
+        return KeyCode::KeypadEnter;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    default:
+        return KeyCode::None;
+    }
+}
+
+bool SdlInput::Translate(const SDL_Event& e, int width, int height) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+        Input::FeedPointerMove(MousePoint(e.motion.x, e.motion.y, height));
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        Vector2 p = MousePoint(e.button.x, e.button.y, height);
+        switch (e.button.button) {
+        case SDL_BUTTON_LEFT:
+            down ? Input::FeedPointerDown(p) : Input::FeedPointerUp(p);
+            break;
+        case SDL_BUTTON_RIGHT:
+            down ? Input::FeedMouseButtonDown(1) : Input::FeedMouseButtonUp(1);
+            break;
+        case SDL_BUTTON_MIDDLE:
+            down ? Input::FeedMouseButtonDown(2) : Input::FeedMouseButtonUp(2);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    case SDL_FINGERDOWN:
+        if (!PrimaryFinger()) {
+            PrimaryFinger() = e.tfinger.fingerId;
+            Input::FeedPointerDown(TouchPoint(e.tfinger, width, height));
+        }
+        return true;
+    case SDL_FINGERMOTION:
+        if (PrimaryFinger() == e.tfinger.fingerId)
+            Input::FeedPointerMove(TouchPoint(e.tfinger, width, height));
+        return true;
+    case SDL_FINGERUP:
+        if (PrimaryFinger() == e.tfinger.fingerId) {
+            PrimaryFinger().reset();
+            Input::FeedPointerUp(TouchPoint(e.tfinger, width, height));
+        }
+        return true;
+    case SDL_KEYDOWN:
+        Input::FeedKeyDown(MapKey(e.key.keysym.sym), e.key.repeat != 0);
+        return true;
+    case SDL_KEYUP:
+        Input::FeedKeyUp(MapKey(e.key.keysym.sym));
+        return true;
+    case SDL_TEXTINPUT:
+        Input::FeedText(e.text.text);
+        return true;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            PrimaryFinger().reset();
+            Input::ReleaseAll();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SdlInput::Reset() {
+    PrimaryFinger().reset();
+}
+
+} // namespace engine
