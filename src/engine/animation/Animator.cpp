@@ -123,7 +123,7 @@ void Animator::Sync() {
 
 int Animator::TargetFor(std::string_view path, const AnimationClip& clip) {
     int index = -1;
-    for (std::size_t i = 0; i < targets_.size(); ++i)
+    for (std::size_t i = 0; i < targets_.size() && index < 0; ++i)
         if (targets_[i].path == path) index = static_cast<int>(i);
     if (index < 0) {
         index = static_cast<int>(targets_.size());

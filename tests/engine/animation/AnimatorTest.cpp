@@ -238,3 +238,38 @@ TEST_F(AnimatorTest, ChannelsNoClipAnimatesKeepTheAuthoredPose) {
     EXPECT_EQ(other->GetTransform().LocalPosition(), Vector3(1, 1, 1));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
+
+namespace {
+// Swaps its animator to another controller when its state is entered.
+struct Swapper : engine::StateBehaviour {
+    std::shared_ptr<const engine::RuntimeAnimatorController> to;
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override { a.SetController(to); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++updates; }
+    int updates = 0;
+};
+} // namespace
+
+TEST_F(AnimatorTest, ControllerChangesDuringOrAfterAssignmentAreSafe) {
+    AnimationRig::States s;
+    auto controller = AnimationRig::MakeController(&s);
+    auto other = AnimationRig::MakeController();
+    controller->AddBehaviour<Swapper>(s.die).to = other;
+    AnimationRig rig(controller);
+    Step(1);
+    rig.animator->SetTrigger("die");
+    Step(1); // Die enters and asks for the swap from inside the evaluation
+    EXPECT_EQ(rig.animator->Controller(), other);
+    EXPECT_EQ(rig.animator->GetCurrentStateInfo().name, "Idle");
+    Step(1);
+    EXPECT_EQ(BodyY(rig), 0.0f);
+
+    // A state added to the assigned controller is playable at once.
+    auto clip = std::make_shared<AnimationClip>("wave", 1.0f);
+    clip->SetCurve("Body", AnimationChannel::PositionY, Curve::Constant(0, 1, 3));
+    other->AddState("Wave", clip);
+    rig.animator->Play("Wave");
+    Step(1);
+    EXPECT_EQ(rig.animator->GetCurrentStateInfo().name, "Wave");
+    EXPECT_EQ(BodyY(rig), 3.0f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
