@@ -1,0 +1,1021 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint32_t kSlotBits = 20;
+constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1u;
+constexpr int kBodyObject = 1;
+constexpr int kColliderObject = 2;
+constexpr float kMaxRayLength = 1.0e6f;
+
+std::uint32_t Slot(PhysicsWorld::Id id) { return id & kSlotMask; }
+
+PhysicsWorld::Id MakeId(std::uint32_t slot, std::uint32_t generation) {
+    return ((generation & 0xFFFu) << kSlotBits) | slot;
+}
+
+std::uint64_t PairKey(PhysicsWorld::Id a, PhysicsWorld::Id b) {
+    if (a > b) std::swap(a, b);
+    return (std::uint64_t(a) << 32) | b;
+}
+
+bool IsTriggerObject(const btCollisionObject* o) {
+    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// Bullet damps with v *= (1 - d)^dt; this maps a drag coefficient to v *= exp(-drag * dt),
+// valid for any drag >= 0 and exactly 1 for drag 0.
+float DragToDamping(float drag) { return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag); }
+
+float ShapeVolume(const PhysicsWorld::Shape& s) {
+    switch (s.type) {
+    case PhysicsWorld::ShapeType::Box:
+        return 8.0f * s.halfExtents.x() * s.halfExtents.y() * s.halfExtents.z();
+    case PhysicsWorld::ShapeType::Sphere:
+        return 4.18879f * s.radius * s.radius * s.radius;
+    case PhysicsWorld::ShapeType::Capsule: {
+        float cyl = std::max(0.0f, s.height - 2.0f * s.radius);
+        return 4.18879f * s.radius * s.radius * s.radius + 3.14159265f * s.radius * s.radius * cyl;
+    }
+    }
+    return 0.0f;
+}
+
+// Records only whether any closest point lies at distance <= 0; never touches a manifold.
+struct OverlapResult : btManifoldResult {
+    bool hit = false;
+    OverlapResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {
+        m_closestPointDistanceThreshold = 0;
+    }
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        if (depth <= 0) hit = true;
+    }
+};
+
+} // namespace
+
+struct PhysicsWorld::Body {
+    Id id = kNone;
+    BodyDesc desc;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rb;
+    std::vector<Id> solids;   // compound children, in child order
+    std::vector<Id> triggers; // trigger colliders following this body
+    btVector3 com{0, 0, 0};   // centre of mass in the origin's frame
+    btVector3 force{0, 0, 0}, accel{0, 0, 0}, impulse{0, 0, 0}, velChange{0, 0, 0};
+    btVector3 torque{0, 0, 0}, angAccel{0, 0, 0}, angImpulse{0, 0, 0}, angVelChange{0, 0, 0};
+    bool forcesPending = false;
+    btVector3 preVelocity{0, 0, 0};
+    btTransform prePose = btTransform::getIdentity();
+    btVector3 heldOrigin{0, 0, 0}; // origin coordinates kept on frozen position axes
+};
+
+struct PhysicsWorld::Collider {
+    Id id = kNone;
+    ColliderDesc desc;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object; // static solids and triggers only
+};
+
+struct PhysicsWorld::RawContact {
+    std::uint64_t key;
+    bool penetrating;
+    Contact contact;
+};
+
+// Trigger objects get an exact overlap test of our own after the step: the narrow phase skips them.
+class PhysicsWorld::Dispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (IsTriggerObject(a) || IsTriggerObject(b)) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+};
+
+// Layer matrix through group/mask, plus: nothing static meets something static, and the parts of
+// one body never meet each other. Kinematic pairs are kept on purpose (Bullet's default drops them).
+class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld& world) : m_world(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        Id o0 = Owner(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        Id o1 = Owner(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (o0 == kNone && o1 == kNone) return false;
+        return o0 != o1;
+    }
+
+private:
+    Id Owner(const btCollisionObject* o) const {
+        if (o->getUserIndex2() == kBodyObject) return m_world.m_bodies[std::size_t(o->getUserIndex())]->id;
+        const Collider& c = *m_world.m_colliders[std::size_t(o->getUserIndex())];
+        return c.desc.body;
+    }
+    const PhysicsWorld& m_world;
+};
+
+PhysicsWorld::PhysicsWorld() {
+    m_layerMasks.fill(0xFFFFFFFFu);
+    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    m_dispatcher = std::make_unique<Dispatcher>(m_config.get());
+    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_filter = std::make_unique<PairFilter>(*this);
+    m_broadphase->getOverlappingPairCache()->setOverlapFilterCallback(m_filter.get());
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                        m_config.get());
+    m_world->setGravity(m_gravity);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& c : m_colliders)
+        if (c && c->object) m_world->removeCollisionObject(c->object.get());
+    for (auto& b : m_bodies)
+        if (b && b->rb) m_world->removeRigidBody(b->rb.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// lookup
+
+PhysicsWorld::Body* PhysicsWorld::FindBody(Id id) {
+    if (id == kNone || Slot(id) >= m_bodies.size()) return nullptr;
+    Body* b = m_bodies[Slot(id)].get();
+    return b && b->id == id ? b : nullptr;
+}
+const PhysicsWorld::Body* PhysicsWorld::FindBody(Id id) const {
+    return const_cast<PhysicsWorld*>(this)->FindBody(id);
+}
+PhysicsWorld::Collider* PhysicsWorld::FindCollider(Id id) {
+    if (id == kNone || Slot(id) >= m_colliders.size()) return nullptr;
+    Collider* c = m_colliders[Slot(id)].get();
+    return c && c->id == id ? c : nullptr;
+}
+const PhysicsWorld::Collider* PhysicsWorld::FindCollider(Id id) const {
+    return const_cast<PhysicsWorld*>(this)->FindCollider(id);
+}
+
+bool PhysicsWorld::IsBody(Id body) const { return FindBody(body) != nullptr; }
+bool PhysicsWorld::IsCollider(Id collider) const { return FindCollider(collider) != nullptr; }
+void* PhysicsWorld::BodyUser(Id body) const {
+    const Body* b = FindBody(body);
+    return b ? b->desc.user : nullptr;
+}
+void* PhysicsWorld::ColliderUser(Id collider) const {
+    const Collider* c = FindCollider(collider);
+    return c ? c->desc.user : nullptr;
+}
+PhysicsWorld::Id PhysicsWorld::ColliderBody(Id collider) const {
+    const Collider* c = FindCollider(collider);
+    return c ? c->desc.body : kNone;
+}
+bool PhysicsWorld::IsTrigger(Id collider) const {
+    const Collider* c = FindCollider(collider);
+    return c && c->desc.trigger;
+}
+btRigidBody* PhysicsWorld::BulletBody(Id body) const {
+    const Body* b = FindBody(body);
+    return b ? b->rb.get() : nullptr;
+}
+
+PhysicsWorld::Id PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
+    if (object->getUserIndex2() == kBodyObject) {
+        const Body& b = *m_bodies[std::size_t(object->getUserIndex())];
+        if (childIndex < 0 || std::size_t(childIndex) >= b.solids.size()) return kNone;
+        return b.solids[std::size_t(childIndex)];
+    }
+    return m_colliders[std::size_t(object->getUserIndex())]->id;
+}
+
+// ---------------------------------------------------------------------------------------------
+// world settings
+
+void PhysicsWorld::SetGravity(const btVector3& gravity) {
+    m_gravity = gravity;
+    m_world->setGravity(gravity);
+    // Bullet only updates awake bodies; ours all follow, and wake up to feel the change.
+    for (auto& b : m_bodies) {
+        if (!b || b->desc.kinematic) continue;
+        b->rb->setGravity(b->desc.useGravity ? gravity : btVector3(0, 0, 0));
+        b->rb->activate(true);
+    }
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return;
+    if (collide) {
+        m_layerMasks[std::size_t(layerA)] |= 1u << layerB;
+        m_layerMasks[std::size_t(layerB)] |= 1u << layerA;
+    } else {
+        m_layerMasks[std::size_t(layerA)] &= ~(1u << layerB);
+        m_layerMasks[std::size_t(layerB)] &= ~(1u << layerA);
+    }
+    for (auto& b : m_bodies)
+        if (b) UpdateFilter(*b);
+    for (auto& c : m_colliders) {
+        if (!c || !c->object) continue;
+        btBroadphaseProxy* p = c->object->getBroadphaseHandle();
+        p->m_collisionFilterGroup = int(1u << c->desc.layer);
+        p->m_collisionFilterMask = int(m_layerMasks[std::size_t(c->desc.layer)]);
+        m_world->refreshBroadphaseProxy(c->object.get());
+    }
+}
+
+bool PhysicsWorld::LayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
+    return (m_layerMasks[std::size_t(layerA)] >> layerB) & 1u;
+}
+
+// ---------------------------------------------------------------------------------------------
+// bodies
+
+PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& origin) {
+    std::uint32_t slot;
+    if (!m_freeBodies.empty()) {
+        slot = m_freeBodies.back();
+        m_freeBodies.pop_back();
+    } else {
+        slot = std::uint32_t(m_bodies.size());
+        m_bodies.emplace_back();
+    }
+    static std::uint32_t s_generation = 0;
+    auto b = std::make_unique<Body>();
+    b->id = MakeId(slot, ++s_generation);
+    b->desc = desc;
+    b->desc.mass = std::max(desc.mass, 1.0e-7f);
+    b->compound = std::make_unique<btCompoundShape>(false, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(b->desc.mass, nullptr, b->compound.get(),
+                                                  btVector3(1, 1, 1) * (b->desc.mass / 6.0f));
+    b->rb = std::make_unique<btRigidBody>(info);
+    b->rb->setUserIndex(int(slot));
+    b->rb->setUserIndex2(kBodyObject);
+    b->rb->setWorldTransform(origin);
+    b->rb->setInterpolationWorldTransform(origin);
+    b->heldOrigin = origin.getOrigin();
+    b->rb->setFlags(b->rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b->rb->setDamping(DragToDamping(desc.drag), DragToDamping(desc.angularDrag));
+    b->rb->setFriction(0.6f);
+    b->rb->setRestitution(0.0f);
+    Body& ref = *b;
+    m_bodies[slot] = std::move(b);
+    ++m_bodyCount;
+    ApplyMassProps(ref);
+    ApplyFactors(ref);
+    m_world->addRigidBody(ref.rb.get(), 0, 0);
+    return ref.id;
+}
+
+void PhysicsWorld::RemoveBody(Id id) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    for (Id c : std::vector<Id>(b->solids)) RemoveCollider(c);
+    for (Id c : std::vector<Id>(b->triggers)) RemoveCollider(c);
+    m_world->removeRigidBody(b->rb.get());
+    std::uint32_t slot = Slot(id);
+    m_bodies[slot].reset();
+    m_freeBodies.push_back(slot);
+    --m_bodyCount;
+}
+
+void PhysicsWorld::ApplyMassProps(Body& b) {
+    btRigidBody& rb = *b.rb;
+    if (b.desc.kinematic) {
+        rb.setMassProps(0, btVector3(0, 0, 0));
+        rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.forceActivationState(DISABLE_DEACTIVATION);
+        rb.setGravity(btVector3(0, 0, 0));
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        btVector3 inertia(1, 1, 1);
+        inertia *= b.desc.mass / 6.0f;
+        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.desc.mass, inertia);
+        rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.setMassProps(b.desc.mass, inertia);
+        rb.updateInertiaTensor();
+        rb.setGravity(b.desc.useGravity ? m_gravity : btVector3(0, 0, 0));
+        if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
+        rb.activate(true);
+    }
+}
+
+void PhysicsWorld::ApplyFactors(Body& b) {
+    int f = b.desc.constraints;
+    btVector3 lin(f & RigidBodyConstraints::FreezePositionX ? 0 : 1, f & RigidBodyConstraints::FreezePositionY ? 0 : 1,
+                  f & RigidBodyConstraints::FreezePositionZ ? 0 : 1);
+    btVector3 ang(f & RigidBodyConstraints::FreezeRotationX ? 0 : 1, f & RigidBodyConstraints::FreezeRotationY ? 0 : 1,
+                  f & RigidBodyConstraints::FreezeRotationZ ? 0 : 1);
+    b.rb->setLinearFactor(lin);
+    b.rb->setAngularFactor(ang);
+    b.rb->setLinearVelocity(b.rb->getLinearVelocity() * lin);
+    b.rb->setAngularVelocity(b.rb->getAngularVelocity() * ang);
+}
+
+// A body meets what any of its solids meets; per-child layers are checked again per pair.
+void PhysicsWorld::BodyFilter(const Body& b, std::uint32_t& group, std::uint32_t& mask) const {
+    group = 0;
+    mask = 0;
+    for (Id id : b.solids) {
+        const Collider& c = *FindCollider(id);
+        group |= 1u << c.desc.layer;
+        mask |= m_layerMasks[std::size_t(c.desc.layer)];
+    }
+}
+
+void PhysicsWorld::UpdateFilter(Body& b) {
+    std::uint32_t group, mask;
+    BodyFilter(b, group, mask);
+    btBroadphaseProxy* p = b.rb->getBroadphaseHandle();
+    if (!p) return;
+    if (p->m_collisionFilterGroup == int(group) && p->m_collisionFilterMask == int(mask)) return;
+    p->m_collisionFilterGroup = int(group);
+    p->m_collisionFilterMask = int(mask);
+    m_world->refreshBroadphaseProxy(b.rb.get());
+}
+
+// Re-lays the compound from `solids`: centre of mass at the volume-weighted centre of the
+// children, so forces and gravity act where the shapes are, not at the object's pivot.
+void PhysicsWorld::RebuildBody(Body& b) {
+    btTransform origin = BodyPose(b.id);
+    while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+    btVector3 com(0, 0, 0);
+    float total = 0.0f;
+    for (Id id : b.solids) {
+        const Collider& c = *FindCollider(id);
+        float v = std::max(ShapeVolume(c.desc.shape), 1.0e-9f);
+        com += c.desc.pose.getOrigin() * v;
+        total += v;
+    }
+    b.com = total > 0.0f ? com / total : btVector3(0, 0, 0);
+    btTransform shift(btMatrix3x3::getIdentity(), -b.com);
+    for (Id id : b.solids) {
+        Collider& c = *FindCollider(id);
+        b.compound->addChildShape(shift * c.desc.pose, c.shape.get());
+    }
+    btTransform pose = origin * btTransform(btMatrix3x3::getIdentity(), b.com);
+    b.rb->setWorldTransform(pose);
+    b.rb->setInterpolationWorldTransform(pose);
+    ApplyMassProps(b);
+    ReaddBody(b);
+}
+
+// Re-inserting drops cached pair algorithms that still point at the old compound layout.
+void PhysicsWorld::ReaddBody(Body& b) {
+    std::uint32_t group, mask;
+    BodyFilter(b, group, mask);
+    m_world->removeRigidBody(b.rb.get());
+    m_world->addRigidBody(b.rb.get(), int(group), int(mask));
+    if (!b.desc.kinematic) b.rb->activate(true);
+}
+
+void PhysicsWorld::SetKinematic(Id id, bool kinematic) {
+    Body* b = FindBody(id);
+    if (!b || b->desc.kinematic == kinematic) return;
+    b->desc.kinematic = kinematic;
+    ApplyMassProps(*b);
+    ApplyFactors(*b);
+    ReaddBody(*b);
+}
+bool PhysicsWorld::IsKinematic(Id id) const {
+    const Body* b = FindBody(id);
+    return b && b->desc.kinematic;
+}
+void PhysicsWorld::SetMass(Id id, float mass) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    b->desc.mass = std::max(mass, 1.0e-7f);
+    ApplyMassProps(*b);
+    ApplyFactors(*b);
+}
+void PhysicsWorld::SetDrag(Id id, float drag) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    b->desc.drag = drag;
+    b->rb->setDamping(DragToDamping(drag), DragToDamping(b->desc.angularDrag));
+}
+void PhysicsWorld::SetAngularDrag(Id id, float angularDrag) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    b->desc.angularDrag = angularDrag;
+    b->rb->setDamping(DragToDamping(b->desc.drag), DragToDamping(angularDrag));
+}
+void PhysicsWorld::SetUseGravity(Id id, bool useGravity) {
+    Body* b = FindBody(id);
+    if (!b || b->desc.useGravity == useGravity) return;
+    b->desc.useGravity = useGravity;
+    if (!b->desc.kinematic) {
+        b->rb->setGravity(useGravity ? m_gravity : btVector3(0, 0, 0));
+        b->rb->activate(true);
+    }
+}
+void PhysicsWorld::SetConstraints(Id id, int flags) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    b->heldOrigin = BodyPose(id).getOrigin();
+    b->desc.constraints = flags;
+    ApplyFactors(*b);
+}
+
+void PhysicsWorld::SetBodyPose(Id id, const btTransform& origin) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    btTransform pose = origin * btTransform(btMatrix3x3::getIdentity(), b->com);
+    b->rb->setWorldTransform(pose);
+    b->rb->setInterpolationWorldTransform(pose);
+    b->heldOrigin = origin.getOrigin();
+    if (!b->desc.kinematic) b->rb->activate(true);
+}
+
+void PhysicsWorld::MoveBody(Id id, const btTransform& origin) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    if (!b->desc.kinematic) return SetBodyPose(id, origin);
+    b->rb->setWorldTransform(origin * btTransform(btMatrix3x3::getIdentity(), b->com));
+}
+
+btTransform PhysicsWorld::BodyPose(Id id) const {
+    const Body* b = FindBody(id);
+    if (!b) return btTransform::getIdentity();
+    btTransform origin = b->rb->getWorldTransform() * btTransform(btMatrix3x3::getIdentity(), -b->com);
+    if (!b->desc.kinematic && (b->desc.constraints & RigidBodyConstraints::FreezePosition)) {
+        // Exact, not re-derived through the centre-of-mass offset.
+        btVector3 p = origin.getOrigin();
+        for (int axis = 0; axis < 3; ++axis)
+            if (b->desc.constraints & (RigidBodyConstraints::FreezePositionX << axis)) p[axis] = b->heldOrigin[axis];
+        origin.setOrigin(p);
+    }
+    return origin;
+}
+
+btVector3 PhysicsWorld::Velocity(Id id) const {
+    const Body* b = FindBody(id);
+    return b ? b->rb->getLinearVelocity() : btVector3(0, 0, 0);
+}
+void PhysicsWorld::SetVelocity(Id id, const btVector3& v) {
+    Body* b = FindBody(id);
+    if (!b || b->desc.kinematic) return;
+    b->rb->setLinearVelocity(v * b->rb->getLinearFactor());
+    b->rb->activate(true);
+}
+btVector3 PhysicsWorld::AngularVelocity(Id id) const {
+    const Body* b = FindBody(id);
+    return b ? b->rb->getAngularVelocity() : btVector3(0, 0, 0);
+}
+void PhysicsWorld::SetAngularVelocity(Id id, const btVector3& v) {
+    Body* b = FindBody(id);
+    if (!b || b->desc.kinematic) return;
+    b->rb->setAngularVelocity(v * b->rb->getAngularFactor());
+    b->rb->activate(true);
+}
+
+void PhysicsWorld::AddForce(Id id, const btVector3& f, ForceMode mode) {
+    Body* b = FindBody(id);
+    if (!b || b->desc.kinematic) return;
+    switch (mode) {
+    case ForceMode::Force: b->force += f; break;
+    case ForceMode::Acceleration: b->accel += f; break;
+    case ForceMode::Impulse: b->impulse += f; break;
+    case ForceMode::VelocityChange: b->velChange += f; break;
+    }
+    b->forcesPending = true;
+    b->rb->activate(true);
+}
+
+void PhysicsWorld::AddTorque(Id id, const btVector3& t, ForceMode mode) {
+    Body* b = FindBody(id);
+    if (!b || b->desc.kinematic) return;
+    switch (mode) {
+    case ForceMode::Force: b->torque += t; break;
+    case ForceMode::Acceleration: b->angAccel += t; break;
+    case ForceMode::Impulse: b->angImpulse += t; break;
+    case ForceMode::VelocityChange: b->angVelChange += t; break;
+    }
+    b->forcesPending = true;
+    b->rb->activate(true);
+}
+
+bool PhysicsWorld::IsSleeping(Id id) const {
+    const Body* b = FindBody(id);
+    return b && b->rb->getActivationState() == ISLAND_SLEEPING;
+}
+void PhysicsWorld::WakeUp(Id id) {
+    Body* b = FindBody(id);
+    if (b && !b->desc.kinematic) b->rb->activate(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// colliders
+
+std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Shape& s) const {
+    const float tiny = 1.0e-4f;
+    switch (s.type) {
+    case ShapeType::Box: {
+        btVector3 h(std::max(std::abs(s.halfExtents.x()), tiny), std::max(std::abs(s.halfExtents.y()), tiny),
+                    std::max(std::abs(s.halfExtents.z()), tiny));
+        auto box = std::make_unique<btBoxShape>(h);
+        // The default margin is subtracted from the half extents: keep it below them.
+        float margin = std::min(0.04f, 0.5f * h[h.minAxis()]);
+        box->setMargin(margin);
+        return box;
+    }
+    case ShapeType::Sphere:
+        return std::make_unique<btSphereShape>(std::max(std::abs(s.radius), tiny));
+    case ShapeType::Capsule: {
+        float r = std::max(std::abs(s.radius), tiny);
+        float cyl = std::max(0.0f, std::abs(s.height) - 2.0f * r);
+        if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
+        if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
+        return std::make_unique<btCapsuleShape>(r, cyl);
+    }
+    }
+    return nullptr;
+}
+
+btTransform PhysicsWorld::OwnObjectPose(const Collider& c) const {
+    if (c.desc.body == kNone) return c.desc.pose;
+    const Body* b = FindBody(c.desc.body);
+    return b ? BodyPose(b->id) * c.desc.pose : c.desc.pose;
+}
+
+void PhysicsWorld::MakeOwnObject(Collider& c) {
+    c.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c.object;
+    o.setCollisionShape(c.shape.get());
+    o.setUserIndex(int(Slot(c.id)));
+    o.setUserIndex2(kColliderObject);
+    o.setFriction(c.desc.friction);
+    o.setRestitution(c.desc.restitution);
+    o.setWorldTransform(OwnObjectPose(c));
+    o.setInterpolationWorldTransform(o.getWorldTransform());
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c.desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    // Triggers that follow a body move every step; static ones may move by transform writes.
+    if (c.desc.body != kNone) o.forceActivationState(DISABLE_DEACTIVATION);
+    m_world->addCollisionObject(&o, int(1u << c.desc.layer), int(m_layerMasks[std::size_t(c.desc.layer)]));
+}
+
+void PhysicsWorld::DropOwnObject(Collider& c) {
+    if (!c.object) return;
+    m_world->removeCollisionObject(c.object.get());
+    c.object.reset();
+}
+
+PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
+    Body* body = nullptr;
+    if (desc.body != kNone) {
+        body = FindBody(desc.body);
+        if (!body) return kNone;
+    }
+    std::uint32_t slot;
+    if (!m_freeColliders.empty()) {
+        slot = m_freeColliders.back();
+        m_freeColliders.pop_back();
+    } else {
+        slot = std::uint32_t(m_colliders.size());
+        m_colliders.emplace_back();
+    }
+    static std::uint32_t s_generation = 0;
+    auto c = std::make_unique<Collider>();
+    c->id = MakeId(slot, ++s_generation);
+    c->desc = desc;
+    c->desc.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
+    c->shape = MakeShape(desc.shape);
+    Collider& ref = *c;
+    m_colliders[slot] = std::move(c);
+    ++m_colliderCount;
+    if (body && !desc.trigger) {
+        body->solids.push_back(ref.id);
+        RebuildBody(*body);
+    } else {
+        if (body) body->triggers.push_back(ref.id);
+        MakeOwnObject(ref);
+    }
+    return ref.id;
+}
+
+void PhysicsWorld::RemoveCollider(Id id) {
+    Collider* c = FindCollider(id);
+    if (!c) return;
+    DropOwnObject(*c);
+    Body* body = FindBody(c->desc.body);
+    std::uint32_t slot = Slot(id);
+    if (body) {
+        auto& list = c->desc.trigger ? body->triggers : body->solids;
+        list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    }
+    // The shape must outlive the compound's reference to it: detach first, then free.
+    std::unique_ptr<Collider> keep = std::move(m_colliders[slot]);
+    if (body && !keep->desc.trigger) RebuildBody(*body);
+    keep.reset();
+    m_freeColliders.push_back(slot);
+    --m_colliderCount;
+}
+
+void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
+    Collider* c = FindCollider(id);
+    if (!c) return;
+    c->desc.pose = pose;
+    if (c->object) {
+        c->object->setWorldTransform(OwnObjectPose(*c));
+        c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
+        return;
+    }
+    if (Body* b = FindBody(c->desc.body)) RebuildBody(*b);
+}
+
+void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
+    Collider* c = FindCollider(id);
+    if (!c) return;
+    c->desc.shape = shape;
+    std::unique_ptr<btCollisionShape> old = std::move(c->shape);
+    c->shape = MakeShape(shape);
+    if (c->object) {
+        c->object->setCollisionShape(c->shape.get());
+        m_world->updateSingleAabb(c->object.get());
+        // Cached pair algorithms were made for the old shape.
+        m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
+                                                                    m_dispatcher.get());
+    } else if (Body* b = FindBody(c->desc.body)) {
+        RebuildBody(*b);
+    }
+}
+
+void PhysicsWorld::SetColliderLayer(Id id, int layer) {
+    Collider* c = FindCollider(id);
+    if (!c) return;
+    c->desc.layer = std::clamp(layer, 0, kLayerCount - 1);
+    if (c->object) {
+        btBroadphaseProxy* p = c->object->getBroadphaseHandle();
+        p->m_collisionFilterGroup = int(1u << c->desc.layer);
+        p->m_collisionFilterMask = int(m_layerMasks[std::size_t(c->desc.layer)]);
+        m_world->refreshBroadphaseProxy(c->object.get());
+    } else if (Body* b = FindBody(c->desc.body)) {
+        UpdateFilter(*b);
+    }
+}
+
+void PhysicsWorld::SetColliderMaterial(Id id, float friction, float restitution) {
+    Collider* c = FindCollider(id);
+    if (!c) return;
+    c->desc.friction = friction;
+    c->desc.restitution = restitution;
+    if (c->object) {
+        c->object->setFriction(friction);
+        c->object->setRestitution(restitution);
+    } else if (Body* b = FindBody(c->desc.body)) {
+        // Bullet's material is per object: a body takes its first solid's.
+        if (!b->solids.empty() && b->solids.front() == id) {
+            b->rb->setFriction(friction);
+            b->rb->setRestitution(restitution);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// step
+
+void PhysicsWorld::PlaceAttachedTriggers() {
+    for (auto& bp : m_bodies) {
+        if (!bp || bp->triggers.empty()) continue;
+        btTransform origin = BodyPose(bp->id);
+        for (Id id : bp->triggers) {
+            Collider& c = *FindCollider(id);
+            c.object->setWorldTransform(origin * c.desc.pose);
+        }
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    m_lastDt = dt;
+    for (auto& bp : m_bodies) {
+        if (!bp) continue;
+        Body& b = *bp;
+        btRigidBody& rb = *b.rb;
+        b.prePose = rb.getWorldTransform();
+        if (b.desc.kinematic) continue;
+        if (b.forcesPending) {
+            const float invMass = 1.0f / b.desc.mass;
+            btVector3 v = rb.getLinearVelocity();
+            v += b.force * (dt * invMass) + b.accel * dt + b.impulse * invMass + b.velChange;
+            const btMatrix3x3& invI = rb.getInvInertiaTensorWorld();
+            btVector3 w = rb.getAngularVelocity();
+            w += invI * (b.torque * dt) + b.angAccel * dt + invI * b.angImpulse + b.angVelChange;
+            rb.setLinearVelocity(v * rb.getLinearFactor());
+            rb.setAngularVelocity(w * rb.getAngularFactor());
+            b.force = b.accel = b.impulse = b.velChange = btVector3(0, 0, 0);
+            b.torque = b.angAccel = b.angImpulse = b.angVelChange = btVector3(0, 0, 0);
+            b.forcesPending = false;
+        }
+        b.preVelocity = rb.getLinearVelocity();
+    }
+    PlaceAttachedTriggers();
+    m_world->stepSimulation(dt, 0, dt);
+
+    bool anyTrigger = false;
+    for (auto& bp : m_bodies) {
+        if (!bp) continue;
+        Body& b = *bp;
+        btRigidBody& rb = *b.rb;
+        if (b.desc.kinematic) {
+            b.preVelocity = rb.getLinearVelocity(); // derived from the move during the step
+            continue;
+        }
+        // The factors already keep frozen axes still; this makes it exact against solver drift and
+        // against the centre-of-mass offset turning with the body.
+        const int f = b.desc.constraints;
+        if (f != 0) {
+            btTransform pose = rb.getWorldTransform();
+            if ((f & RigidBodyConstraints::FreezeRotation) == RigidBodyConstraints::FreezeRotation) {
+                pose.setBasis(b.prePose.getBasis());
+                rb.setAngularVelocity(btVector3(0, 0, 0));
+            }
+            btVector3 v = rb.getLinearVelocity();
+            if (f & RigidBodyConstraints::FreezePosition) {
+                btTransform origin = pose * btTransform(btMatrix3x3::getIdentity(), -b.com);
+                btVector3 p = origin.getOrigin();
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (f & (RigidBodyConstraints::FreezePositionX << axis)) {
+                        p[axis] = b.heldOrigin[axis];
+                        v[axis] = 0;
+                    }
+                }
+                origin.setOrigin(p);
+                pose = origin * btTransform(btMatrix3x3::getIdentity(), b.com);
+            }
+            rb.setWorldTransform(pose);
+            rb.setInterpolationWorldTransform(pose);
+            rb.setLinearVelocity(v);
+        }
+    }
+    for (auto& bp : m_bodies)
+        if (bp && !bp->triggers.empty()) anyTrigger = true;
+    if (!anyTrigger)
+        for (auto& c : m_colliders)
+            if (c && c->desc.trigger) {
+                anyTrigger = true;
+                break;
+            }
+
+    m_contacts.clear();
+    m_triggerEvents.clear();
+    m_collisionEvents.clear();
+    m_curTriggers.clear();
+    m_curCollisions.clear();
+    if (anyTrigger) {
+        // Events describe the poses after the step: move the followers and refresh the pairs.
+        PlaceAttachedTriggers();
+        m_world->updateAabbs();
+        m_world->computeOverlappingPairs();
+        CollectTriggerPairs();
+    }
+    CollectCollisionPairs();
+    Diff(m_prevTriggers, m_curTriggers, m_triggerEvents, false);
+    Diff(m_prevCollisions, m_curCollisions, m_collisionEvents, true);
+}
+
+bool PhysicsWorld::TestOverlap(const btCollisionObject* objA, const btCollisionShape* shapeA,
+                               const btTransform& poseA, int indexA, const btCollisionObject* objB,
+                               const btCollisionShape* shapeB, const btTransform& poseB, int indexB) {
+    btCollisionObjectWrapper wa(nullptr, shapeA, objA, poseA, -1, indexA);
+    btCollisionObjectWrapper wb(nullptr, shapeB, objB, poseB, -1, indexB);
+    btCollisionAlgorithm* algo = m_dispatcher->findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (!algo) return false;
+    OverlapResult result(&wa, &wb);
+    algo->processCollision(&wa, &wb, m_world->getDispatchInfo(), &result);
+    algo->~btCollisionAlgorithm();
+    m_dispatcher->freeCollisionAlgorithm(algo);
+    return result.hit;
+}
+
+void PhysicsWorld::CollectTriggerPairs() {
+    btOverlappingPairCache* cache = m_broadphase->getOverlappingPairCache();
+    const int n = cache->getNumOverlappingPairs();
+    btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
+    for (int i = 0; i < n; ++i) {
+        auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (!IsTriggerObject(o0) && !IsTriggerObject(o1)) continue;
+        // Put the single-shape trigger first; the other side may be a body's compound.
+        if (!IsTriggerObject(o0)) std::swap(o0, o1);
+        const Collider& t = *m_colliders[std::size_t(o0->getUserIndex())];
+        const btTransform& tPose = o0->getWorldTransform();
+        if (o1->getUserIndex2() == kColliderObject) {
+            const Collider& other = *m_colliders[std::size_t(o1->getUserIndex())];
+            if (!LayerCollision(t.desc.layer, other.desc.layer)) continue;
+            if (TestOverlap(o0, t.shape.get(), tPose, -1, o1, other.shape.get(), o1->getWorldTransform(), -1))
+                m_curTriggers.push_back({PairKey(t.id, other.id), 0, 0});
+            continue;
+        }
+        const Body& b = *m_bodies[std::size_t(o1->getUserIndex())];
+        btVector3 tMin, tMax;
+        o0->getCollisionShape()->getAabb(tPose, tMin, tMax);
+        const btTransform& bPose = o1->getWorldTransform();
+        for (std::size_t k = 0; k < b.solids.size(); ++k) {
+            const Collider& child = *FindCollider(b.solids[k]);
+            if (!LayerCollision(t.desc.layer, child.desc.layer)) continue;
+            btTransform childPose = bPose * b.compound->getChildTransform(int(k));
+            btVector3 cMin, cMax;
+            child.shape->getAabb(childPose, cMin, cMax);
+            if (!TestAabbAgainstAabb2(tMin, tMax, cMin, cMax)) continue;
+            if (TestOverlap(o0, t.shape.get(), tPose, -1, o1, child.shape.get(), childPose, int(k)))
+                m_curTriggers.push_back({PairKey(t.id, child.id), 0, 0});
+        }
+    }
+    std::sort(m_curTriggers.begin(), m_curTriggers.end(),
+              [](const PairEntry& a, const PairEntry& b) { return a.key < b.key; });
+    m_curTriggers.erase(std::unique(m_curTriggers.begin(), m_curTriggers.end(),
+                                    [](const PairEntry& a, const PairEntry& b) { return a.key == b.key; }),
+                        m_curTriggers.end());
+}
+
+void PhysicsWorld::CollectCollisionPairs() {
+    m_raw.clear();
+    const int n = m_dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        const int np = m->getNumContacts();
+        if (np == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (IsTriggerObject(o0) || IsTriggerObject(o1)) continue;
+        for (int j = 0; j < np; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            Id c0 = ColliderOf(o0, pt.m_index0);
+            Id c1 = ColliderOf(o1, pt.m_index1);
+            const Collider* k0 = FindCollider(c0);
+            const Collider* k1 = FindCollider(c1);
+            if (!k0 || !k1) continue;
+            const Body* b0 = FindBody(k0->desc.body);
+            const Body* b1 = FindBody(k1->desc.body);
+            const bool dynamic0 = b0 && !b0->desc.kinematic;
+            const bool dynamic1 = b1 && !b1->desc.kinematic;
+            if (!dynamic0 && !dynamic1) continue;
+            if (!LayerCollision(k0->desc.layer, k1->desc.layer)) continue;
+            RawContact raw;
+            raw.key = PairKey(c0, c1);
+            raw.penetrating = pt.getDistance() <= 0;
+            raw.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+            // Bullet's normal points from body1 towards body0; events order sides by id.
+            raw.contact.normal = c0 < c1 ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
+            raw.contact.separation = pt.getDistance();
+            m_raw.push_back(raw);
+        }
+    }
+    std::sort(m_raw.begin(), m_raw.end(), [](const RawContact& a, const RawContact& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < m_raw.size();) {
+        std::size_t j = i;
+        bool penetrating = false;
+        while (j < m_raw.size() && m_raw[j].key == m_raw[i].key) penetrating |= m_raw[j++].penetrating;
+        const std::uint64_t key = m_raw[i].key;
+        // Enter on a touching point; once in, the pair lasts while its manifold keeps points.
+        bool keep = penetrating || std::binary_search(m_prevCollisions.begin(), m_prevCollisions.end(),
+                                                      PairEntry{key, 0, 0},
+                                                      [](const PairEntry& a, const PairEntry& b) {
+                                                          return a.key < b.key;
+                                                      });
+        if (keep) {
+            PairEntry e{key, std::uint32_t(m_contacts.size()), std::uint32_t(j - i)};
+            for (std::size_t k = i; k < j; ++k) m_contacts.push_back(m_raw[k].contact);
+            m_curCollisions.push_back(e);
+        }
+        i = j;
+    }
+}
+
+btVector3 PhysicsWorld::SideVelocity(const Collider& c) const {
+    const Body* b = FindBody(c.desc.body);
+    return b ? b->preVelocity : btVector3(0, 0, 0);
+}
+
+void PhysicsWorld::Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
+                        bool collision) {
+    auto emit = [&](Phase phase, const PairEntry& e) {
+        Id a = Id(e.key >> 32), b = Id(e.key & 0xFFFFFFFFu);
+        const Collider* ca = FindCollider(a);
+        const Collider* cb = FindCollider(b);
+        // A side that left physics ends its pairs silently.
+        if (!ca || !cb) return;
+        Event ev{phase, a, b, e.contactBegin, e.contactCount};
+        if (collision) {
+            ev.velocityA = SideVelocity(*ca);
+            ev.velocityB = SideVelocity(*cb);
+        }
+        out.push_back(ev);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < previous.size() || j < current.size()) {
+        if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
+            emit(Phase::Exit, previous[i++]);
+        } else if (i == previous.size() || current[j].key < previous[i].key) {
+            emit(Phase::Enter, current[j++]);
+        } else {
+            emit(Phase::Stay, current[j]);
+            ++i;
+            ++j;
+        }
+    }
+    previous.swap(current);
+    current.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// ray casts
+
+bool PhysicsWorld::RayAccepts(const Collider& c, std::uint32_t layerMask, bool hitTriggers) const {
+    if (c.desc.trigger && !hitTriggers) return false;
+    return (layerMask >> c.desc.layer) & 1u;
+}
+
+namespace {
+
+struct RayFilter {
+    std::uint32_t mask;
+    bool hitTriggers;
+    bool Accepts(const btBroadphaseProxy* proxy) const {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!hitTriggers && IsTriggerObject(o)) return false;
+        return (std::uint32_t(proxy->m_collisionFilterGroup) & mask) != 0;
+    }
+};
+
+int ChildIndex(const btCollisionWorld::LocalRayResult& r) {
+    return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+}
+
+} // namespace
+
+bool PhysicsWorld::Raycast(const btVector3& origin, const btVector3& direction, float maxDistance,
+                           std::uint32_t layerMask, bool hitTriggers, RayHit& hit) {
+    if (direction.length2() <= 0.0f || !(maxDistance > 0.0f)) return false;
+    const float length = std::min(maxDistance, kMaxRayLength);
+    const btVector3 to = origin + direction.normalized() * length;
+    struct Callback : btCollisionWorld::RayResultCallback {
+        const PhysicsWorld& world;
+        RayFilter filter;
+        btVector3 normal{0, 0, 0};
+        Id collider = kNone;
+        Callback(const PhysicsWorld& w, RayFilter f) : world(w), filter(f) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+            Id id = world.ColliderOf(r.m_collisionObject, ChildIndex(r));
+            const Collider* c = world.FindCollider(id);
+            if (!c || !world.RayAccepts(*c, filter.mask, filter.hitTriggers)) return m_closestHitFraction;
+            if (r.m_hitFraction >= m_closestHitFraction && m_collisionObject) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            collider = id;
+            normal = normalInWorld ? r.m_hitNormalLocal
+                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            return r.m_hitFraction;
+        }
+    } cb(*this, RayFilter{layerMask, hitTriggers});
+    m_world->rayTest(origin, to, cb);
+    if (cb.collider == kNone) return false;
+    hit.collider = cb.collider;
+    hit.distance = cb.m_closestHitFraction * length;
+    hit.point = origin.lerp(to, cb.m_closestHitFraction);
+    hit.normal = cb.normal.normalized();
+    return true;
+}
+
+void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& direction, float maxDistance,
+                              std::uint32_t layerMask, bool hitTriggers, std::vector<RayHit>& hits) {
+    hits.clear();
+    if (direction.length2() <= 0.0f || !(maxDistance > 0.0f)) return;
+    const float length = std::min(maxDistance, kMaxRayLength);
+    const btVector3 to = origin + direction.normalized() * length;
+    struct Callback : btCollisionWorld::RayResultCallback {
+        const PhysicsWorld& world;
+        RayFilter filter;
+        btVector3 from, to;
+        float length;
+        std::vector<RayHit>& out;
+        Callback(const PhysicsWorld& w, RayFilter f, btVector3 a, btVector3 b, float l, std::vector<RayHit>& o)
+            : world(w), filter(f), from(a), to(b), length(l), out(o) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+            Id id = world.ColliderOf(r.m_collisionObject, ChildIndex(r));
+            const Collider* c = world.FindCollider(id);
+            if (!c || !world.RayAccepts(*c, filter.mask, filter.hitTriggers)) return m_closestHitFraction;
+            m_collisionObject = r.m_collisionObject;
+            btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            out.push_back({id, from.lerp(to, r.m_hitFraction), n.normalized(), r.m_hitFraction * length});
+            return m_closestHitFraction;
+        }
+    } cb(*this, RayFilter{layerMask, hitTriggers}, origin, to, length, hits);
+    m_world->rayTest(origin, to, cb);
+    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+}
+
+} // namespace engine

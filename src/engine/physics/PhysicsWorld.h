@@ -1,0 +1,218 @@
+#pragma once
+
+#include "engine/physics/PhysicsTypes.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The Bullet side of physics, free of scene objects: bodies and colliders are slots addressed by
+// ids that are never reused while a pair could still name them ((generation << 20) | slot).
+// After each Step() it holds the trigger and collision events of that step, already diffed
+// against the previous step and filtered by the event rules; the component layer delivers them.
+//
+// A body is one btRigidBody whose compound holds the body's solid colliders. Static solid
+// colliders and every trigger are collision objects of their own: Bullet's no-response flag is
+// per object, so a trigger below a body follows the body each step instead of being a child.
+class PhysicsWorld {
+public:
+    using Id = std::uint32_t;
+    static constexpr Id kNone = 0xFFFFFFFFu;
+    static constexpr int kLayerCount = 32;
+
+    enum class ShapeType { Box, Sphere, Capsule };
+    // Dimensions already scaled to world size.
+    struct Shape {
+        ShapeType type = ShapeType::Box;
+        btVector3 halfExtents{0.5f, 0.5f, 0.5f}; // box
+        float radius = 0.5f;                     // sphere, capsule
+        float height = 2.0f;                     // capsule: total length along its axis, caps included
+        int axis = 1;                            // capsule: 0 x, 1 y, 2 z
+    };
+
+    struct ColliderDesc {
+        Shape shape;
+        bool trigger = false;
+        int layer = 0;
+        Id body = kNone; // kNone: a static collider
+        // Pose relative to the body's origin, or the world pose of a static collider.
+        btTransform pose = btTransform::getIdentity();
+        float friction = 0.6f;
+        float restitution = 0.0f;
+        void* user = nullptr;
+    };
+
+    struct BodyDesc {
+        bool kinematic = false;
+        float mass = 1.0f;
+        float drag = 0.0f;
+        float angularDrag = 0.05f;
+        bool useGravity = true;
+        int constraints = RigidBodyConstraints::None;
+        void* user = nullptr;
+    };
+
+    enum class Phase { Enter, Stay, Exit };
+
+    struct Contact {
+        btVector3 point;
+        btVector3 normal; // points from b towards a (the event's collider order)
+        float separation;
+    };
+
+    // One event of the last step. a < b by id; for collision events contacts[begin, begin + count)
+    // and the pre-step linear velocities of both sides (zero for a static collider).
+    struct Event {
+        Phase phase;
+        Id a;
+        Id b;
+        std::uint32_t contactBegin = 0;
+        std::uint32_t contactCount = 0;
+        btVector3 velocityA{0, 0, 0};
+        btVector3 velocityB{0, 0, 0};
+    };
+
+    struct RayHit {
+        Id collider = kNone;
+        btVector3 point{0, 0, 0};
+        btVector3 normal{0, 0, 0};
+        float distance = 0.0f;
+    };
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // --- world settings
+    void SetGravity(const btVector3& gravity);
+    btVector3 Gravity() const { return m_gravity; }
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool LayerCollision(int layerA, int layerB) const;
+
+    // --- bodies
+    Id AddBody(const BodyDesc& desc, const btTransform& origin);
+    // Also removes the body's colliders (their ids turn invalid; no exit events).
+    void RemoveBody(Id body);
+    bool IsBody(Id body) const;
+    void* BodyUser(Id body) const;
+    void SetKinematic(Id body, bool kinematic);
+    bool IsKinematic(Id body) const;
+    void SetMass(Id body, float mass);
+    void SetDrag(Id body, float drag);
+    void SetAngularDrag(Id body, float angularDrag);
+    void SetUseGravity(Id body, bool useGravity);
+    void SetConstraints(Id body, int flags);
+    // Teleport: no velocity is derived from the jump.
+    void SetBodyPose(Id body, const btTransform& origin);
+    // Kinematic bodies: reach this pose during the next step, pushing what is in the way.
+    void MoveBody(Id body, const btTransform& origin);
+    btTransform BodyPose(Id body) const;
+    btVector3 Velocity(Id body) const;
+    void SetVelocity(Id body, const btVector3& velocity);
+    btVector3 AngularVelocity(Id body) const;
+    void SetAngularVelocity(Id body, const btVector3& velocity);
+    void AddForce(Id body, const btVector3& force, ForceMode mode);
+    void AddTorque(Id body, const btVector3& torque, ForceMode mode);
+    bool IsSleeping(Id body) const;
+    void WakeUp(Id body);
+    btRigidBody* BulletBody(Id body) const;
+
+    // --- colliders
+    Id AddCollider(const ColliderDesc& desc);
+    void RemoveCollider(Id collider);
+    bool IsCollider(Id collider) const;
+    void* ColliderUser(Id collider) const;
+    Id ColliderBody(Id collider) const;
+    bool IsTrigger(Id collider) const;
+    // Same frame as ColliderDesc::pose.
+    void SetColliderPose(Id collider, const btTransform& pose);
+    void SetColliderShape(Id collider, const Shape& shape);
+    void SetColliderLayer(Id collider, int layer);
+    void SetColliderMaterial(Id collider, float friction, float restitution);
+
+    // --- simulation
+    void Step(float dt);
+    const std::vector<Event>& TriggerEvents() const { return m_triggerEvents; }
+    const std::vector<Event>& CollisionEvents() const { return m_collisionEvents; }
+    const std::vector<Contact>& Contacts() const { return m_contacts; }
+
+    // --- queries (triggers are hit unless hitTriggers is false)
+    bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance, std::uint32_t layerMask,
+                 bool hitTriggers, RayHit& hit);
+    // All hits, nearest first; `hits` is cleared first.
+    void RaycastAll(const btVector3& origin, const btVector3& direction, float maxDistance,
+                    std::uint32_t layerMask, bool hitTriggers, std::vector<RayHit>& hits);
+    // The collider hit by a ray result of Bullet (object plus compound child index).
+    Id ColliderOf(const btCollisionObject* object, int childIndex) const;
+
+    std::size_t BodyCount() const { return m_bodyCount; }
+    std::size_t ColliderCount() const { return m_colliderCount; }
+
+private:
+    struct Body;
+    struct Collider;
+    struct RawContact;
+    class Dispatcher;
+    class PairFilter;
+    struct PairEntry {
+        std::uint64_t key;
+        std::uint32_t contactBegin;
+        std::uint32_t contactCount;
+    };
+
+    Body* FindBody(Id id);
+    const Body* FindBody(Id id) const;
+    Collider* FindCollider(Id id);
+    const Collider* FindCollider(Id id) const;
+    void RebuildBody(Body& body);
+    void ReaddBody(Body& body);
+    void ApplyMassProps(Body& body);
+    void ApplyFactors(Body& body);
+    void BodyFilter(const Body& body, std::uint32_t& group, std::uint32_t& mask) const;
+    void UpdateFilter(Body& body);
+    void MakeOwnObject(Collider& c);
+    void DropOwnObject(Collider& c);
+    void PlaceAttachedTriggers();
+    std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) const;
+    btTransform OwnObjectPose(const Collider& c) const;
+    void CollectTriggerPairs();
+    void CollectCollisionPairs();
+    void Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
+              bool collision);
+    bool TestOverlap(const btCollisionObject* objA, const btCollisionShape* shapeA, const btTransform& poseA,
+                     int indexA, const btCollisionObject* objB, const btCollisionShape* shapeB,
+                     const btTransform& poseB, int indexB);
+    bool RayAccepts(const Collider& c, std::uint32_t layerMask, bool hitTriggers) const;
+    btVector3 SideVelocity(const Collider& c) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_config;
+    std::unique_ptr<Dispatcher> m_dispatcher;
+    std::unique_ptr<btDbvtBroadphase> m_broadphase;
+    std::unique_ptr<PairFilter> m_filter;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+
+    btVector3 m_gravity{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, kLayerCount> m_layerMasks;
+    float m_lastDt = 0.02f;
+
+    std::vector<std::unique_ptr<Body>> m_bodies;
+    std::vector<std::uint32_t> m_freeBodies;
+    std::vector<std::unique_ptr<Collider>> m_colliders;
+    std::vector<std::uint32_t> m_freeColliders;
+    std::size_t m_bodyCount = 0;
+    std::size_t m_colliderCount = 0;
+
+    std::vector<RawContact> m_raw;
+    std::vector<PairEntry> m_prevTriggers, m_curTriggers, m_prevCollisions, m_curCollisions;
+    std::vector<Contact> m_contacts;
+    std::vector<Event> m_triggerEvents, m_collisionEvents;
+};
+
+} // namespace engine
