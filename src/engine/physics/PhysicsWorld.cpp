@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
 #include <cassert>
@@ -48,17 +48,6 @@ float ShapeVolume(const PhysicsWorld::Shape& s) {
     }
     return 0.0f;
 }
-
-// Records only whether any closest point lies at distance <= 0; never touches a manifold.
-struct OverlapResult : btManifoldResult {
-    bool hit = false;
-    OverlapResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {
-        m_closestPointDistanceThreshold = 0;
-    }
-    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
-        if (depth <= 0) hit = true;
-    }
-};
 
 } // namespace
 
@@ -560,7 +549,9 @@ void PhysicsWorld::MakeOwnObject(Collider& c) {
     if (c.desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     // Triggers that follow a body move every step; static ones may move by transform writes.
-    if (c.desc.body != kNone) o.forceActivationState(DISABLE_DEACTIVATION);
+    // Followers move every step. Static solids sleep, so sleeping bodies resting on them skip
+    // the narrow phase (anything awake still meets them).
+    o.forceActivationState(c.desc.body != kNone || c.desc.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     m_world->addCollisionObject(&o, int(1u << c.desc.layer), int(m_layerMasks[std::size_t(c.desc.layer)]));
 }
 
@@ -783,18 +774,18 @@ void PhysicsWorld::Step(float dt) {
     Diff(m_prevCollisions, m_curCollisions, m_collisionEvents, true);
 }
 
-bool PhysicsWorld::TestOverlap(const btCollisionObject* objA, const btCollisionShape* shapeA,
-                               const btTransform& poseA, int indexA, const btCollisionObject* objB,
-                               const btCollisionShape* shapeB, const btTransform& poseB, int indexB) {
-    btCollisionObjectWrapper wa(nullptr, shapeA, objA, poseA, -1, indexA);
-    btCollisionObjectWrapper wb(nullptr, shapeB, objB, poseB, -1, indexB);
-    btCollisionAlgorithm* algo = m_dispatcher->findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-    if (!algo) return false;
-    OverlapResult result(&wa, &wb);
-    algo->processCollision(&wa, &wb, m_world->getDispatchInfo(), &result);
-    algo->~btCollisionAlgorithm();
-    m_dispatcher->freeCollisionAlgorithm(algo);
-    return result.hit;
+// Exact overlap of two of our shapes (all convex): GJK on the shapes without their margins, then
+// the margins (a sphere's radius, a capsule's radius, a box's rounding) added back.
+bool PhysicsWorld::TestOverlap(const btCollisionShape* shapeA, const btTransform& poseA,
+                               const btCollisionShape* shapeB, const btTransform& poseB) {
+    const auto* a = static_cast<const btConvexShape*>(shapeA);
+    const auto* b = static_cast<const btConvexShape*>(shapeB);
+    btGjkEpaSolver2::sResults r;
+    if (!btGjkEpaSolver2::Distance(a, poseA, b, poseB, poseB.getOrigin() - poseA.getOrigin(), r)) {
+        // Cores overlap, or GJK gave up on touching shapes.
+        return true;
+    }
+    return r.distance <= a->getMarginNonVirtual() + b->getMarginNonVirtual();
 }
 
 void PhysicsWorld::CollectTriggerPairs() {
@@ -812,7 +803,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         if (o1->getUserIndex2() == kColliderObject) {
             const Collider& other = *m_colliders[std::size_t(o1->getUserIndex())];
             if (!LayerCollision(t.desc.layer, other.desc.layer)) continue;
-            if (TestOverlap(o0, t.shape.get(), tPose, -1, o1, other.shape.get(), o1->getWorldTransform(), -1))
+            if (TestOverlap(t.shape.get(), tPose, other.shape.get(), o1->getWorldTransform()))
                 m_curTriggers.push_back({PairKey(t.id, other.id), 0, 0});
             continue;
         }
@@ -827,7 +818,7 @@ void PhysicsWorld::CollectTriggerPairs() {
             btVector3 cMin, cMax;
             child.shape->getAabb(childPose, cMin, cMax);
             if (!TestAabbAgainstAabb2(tMin, tMax, cMin, cMax)) continue;
-            if (TestOverlap(o0, t.shape.get(), tPose, -1, o1, child.shape.get(), childPose, int(k)))
+            if (TestOverlap(t.shape.get(), tPose, child.shape.get(), childPose))
                 m_curTriggers.push_back({PairKey(t.id, child.id), 0, 0});
         }
     }

@@ -185,9 +185,8 @@ private:
     void CollectCollisionPairs();
     void Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
               bool collision);
-    bool TestOverlap(const btCollisionObject* objA, const btCollisionShape* shapeA, const btTransform& poseA,
-                     int indexA, const btCollisionObject* objB, const btCollisionShape* shapeB,
-                     const btTransform& poseB, int indexB);
+    static bool TestOverlap(const btCollisionShape* shapeA, const btTransform& poseA, const btCollisionShape* shapeB,
+                            const btTransform& poseB);
     bool RayAccepts(const Collider& c, std::uint32_t layerMask, bool hitTriggers) const;
     btVector3 SideVelocity(const Collider& c) const;
 
