@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+class RigidBody;
+class SceneObject;
+
+// Internal: ties the live colliders and rigid bodies to the Bullet-side world. Bodies enter the
+// world as soon as they are live (so forces and velocities work at once); colliders, their
+// owners, poses and shapes are brought up to date lazily, before each step and each query.
+class PhysicsSystem {
+public:
+    static PhysicsSystem& Get();
+
+    PhysicsWorld& World() { return *m_world; }
+    // A fresh world; every live collider and body enters it again.
+    void Reset();
+
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(RigidBody& b);
+    void Unregister(RigidBody& b);
+    // The set of bodies or the hierarchy above them changed: colliders look up their owner again.
+    void BodiesChanged() noexcept {
+        ++m_bodyEpoch;
+        m_orderDirty = true;
+    }
+    std::uint64_t BodyEpoch() const noexcept { return m_bodyEpoch; }
+
+    // Nearest live rigid body on the collider's object or above it.
+    static RigidBody* FindOwner(const Collider& c);
+
+    // Pushes transform writes and changed colliders into the world.
+    void Sync();
+    // One fixed step: sync, step, write dynamic poses back, deliver trigger then collision events.
+    void Step(float dt);
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
+                 bool hitTriggers, RaycastHit& hit);
+    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
+                    bool hitTriggers, std::vector<RaycastHit>& hits);
+
+private:
+    PhysicsSystem();
+    void AddToWorld(RigidBody& b);
+    void SyncCollider(Collider& c);
+    void AddColliderToWorld(Collider& c, RigidBody* owner);
+    void WriteBack();
+    void DeliverTrigger(const PhysicsWorld::Event& e);
+    void DeliverCollision(const PhysicsWorld::Event& e);
+    // Calls `fn` on every behaviour of `obj` while both colliders of the event stay in physics.
+    template <class Fn>
+    bool SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, Fn&& fn);
+    RaycastHit ToHit(const PhysicsWorld::RayHit& h) const;
+
+    std::unique_ptr<PhysicsWorld> m_world;
+    std::vector<Collider*> m_colliders;
+    std::vector<RigidBody*> m_bodies;
+    std::vector<RigidBody*> m_writeOrder; // bodies, parents before children
+    std::uint64_t m_bodyEpoch = 1;
+    bool m_orderDirty = true;
+    std::vector<Ref<Behaviour>> m_receivers;
+    Collision m_collision;
+    std::vector<PhysicsWorld::RayHit> m_rayHits;
+};
+
+} // namespace engine
