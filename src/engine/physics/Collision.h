@@ -24,12 +24,12 @@ struct ContactPoint {
 // else its collider's object). Copy it to keep it beyond the call.
 class Collision {
 public:
-    Collider* GetCollider() const noexcept { return collider_.Get(); }
-    RigidBody* GetRigidBody() const noexcept { return rigidBody_.Get(); }
-    SceneObject* GetSceneObject() const noexcept { return object_.Get(); }
+    Collider* GetCollider() const noexcept;
+    RigidBody* GetRigidBody() const noexcept;
+    SceneObject* GetSceneObject() const noexcept;
     Transform* GetTransform() const noexcept;
     // The receiver's own collider in this contact (a child collider of a compound body).
-    Collider* ThisCollider() const noexcept { return thisCollider_.Get(); }
+    Collider* ThisCollider() const noexcept;
     const std::vector<ContactPoint>& Contacts() const noexcept { return contacts_; }
     int ContactCount() const noexcept { return static_cast<int>(contacts_.size()); }
     const ContactPoint& GetContact(int index) const { return contacts_.at(static_cast<std::size_t>(index)); }
