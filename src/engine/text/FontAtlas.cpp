@@ -1,5 +1,6 @@
 #include "engine/text/FontAtlas.h"
 
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -34,6 +36,27 @@ FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), size_(pixel
 }
 
 FontAtlas::~FontAtlas() = default;
+
+const std::shared_ptr<Texture>& FontAtlas::GetTexture() {
+    if (!texture_) {
+        texture_ = Texture::Create(width_, height_, "Font Atlas " + std::to_string(size_));
+        texture_->SetWrap(WrapMode::Clamp);
+    }
+    if (textureVersion_ != version_ || texture_->Height() != height_) {
+        if (texture_->Width() != width_ || texture_->Height() != height_) texture_->Resize(width_, height_);
+        // White, coverage in alpha; texture rows run bottom-up, atlas rows top-down.
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4, 255);
+        for (int y = 0; y < height_; ++y) {
+            const std::uint8_t* src = &pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_];
+            std::uint8_t* dst = &rgba[static_cast<std::size_t>(y) * width_ * 4];
+            for (int x = 0; x < width_; ++x) dst[x * 4 + 3] = src[x];
+        }
+        texture_->SetRgba(std::move(rgba));
+        texture_->Apply();
+        textureVersion_ = version_;
+    }
+    return texture_;
+}
 
 bool FontAtlas::Place(int w, int h, int& x, int& y) {
     if (w + 2 > width_) return false;

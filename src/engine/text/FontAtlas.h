@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     std::uint32_t Version() const { return version_; }
 
+    // The atlas as a texture (white, coverage in alpha), brought up to date on each call.
+    const std::shared_ptr<Texture>& GetTexture();
+
 private:
     bool Place(int w, int h, int& x, int& y);
     float Kern(char32_t a, char32_t b) const;
@@ -74,6 +78,8 @@ private:
     int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
     std::uint32_t version_ = 1;
     bool warnedFull_ = false;
+    std::shared_ptr<Texture> texture_;
+    std::uint32_t textureVersion_ = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/platform/WindowLoop.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderModule.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <map>
+
+namespace engine {
+
+namespace {
+std::map<int, WindowLoop::EventListener>& Listeners() {
+    static std::map<int, WindowLoop::EventListener> listeners;
+    return listeners;
+}
+} // namespace
+
+int WindowLoop::AddEventListener(EventListener listener) {
+    static int next = 0;
+    Listeners().emplace(++next, std::move(listener));
+    return next;
+}
+
+void WindowLoop::RemoveEventListener(int id) { Listeners().erase(id); }
+
+std::unique_ptr<WindowLoop> WindowLoop::Open(const Options& options, std::string* error) {
+    std::unique_ptr<WindowLoop> loop(new WindowLoop());
+    loop->options_ = options;
+    std::string why;
+    loop->window_ = Window::Open(options.window, &why);
+    if (!loop->window_ && !options.screenshot.empty()) {
+        // No display, but a picture is wanted: draw it off screen instead.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        std::string second;
+        WindowSettings hidden = options.window;
+        hidden.hidden = true;
+        loop->window_ = Window::Open(hidden, &second);
+        loop->offscreen_ = loop->window_ != nullptr;
+        if (!loop->window_) why += "; offscreen: " + second;
+    }
+    if (!loop->window_) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    auto backend = GlBackend::Create(&why);
+    if (!backend) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    Graphics::SetBackend(std::move(backend));
+    Screen::SetSize(loop->window_->Width(), loop->window_->Height());
+    Screen::SetFullscreenFlag(loop->window_->IsFullscreen());
+    return loop;
+}
+
+WindowLoop::~WindowLoop() {
+    // GL objects go while their context still exists.
+    if (window_) window_->MakeCurrent();
+    Graphics::SetBackend(nullptr);
+}
+
+void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
+    switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+            Screen::SetSize(window_->Width(), window_->Height());
+        break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                              (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            window_->ToggleFullscreen();
+            Screen::SetFullscreenFlag(window_->IsFullscreen());
+            Screen::SetSize(window_->Width(), window_->Height());
+        }
+        break;
+    default: break;
+    }
+    for (auto& [id, listener] : Listeners()) listener(e);
+}
+
+int WindowLoop::Run(Engine& engine) {
+    if (!engine.GetModule<RenderModule>()) engine.AddModule(std::make_unique<RenderModule>(), RenderModule::kOrder);
+    FramePacer pacer(Time::TargetFrameRate());
+    long frame = 0;
+    bool quit = false;
+    int result = 0;
+    float dt = 1.0f / 60.0f;
+    while (!quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e, quit);
+        if (quit) break;
+        Screen::SetSize(window_->Width(), window_->Height());
+        engine.Frame(dt);
+        ++frame;
+        bool last = options_.frames && frame >= *options_.frames;
+        if (last && !options_.screenshot.empty()) {
+            std::string error;
+            if (!Graphics::Screenshot(options_.screenshot, &error)) {
+                std::fprintf(stderr, "forge-runner: screenshot failed: %s\n", error.c_str());
+                result = 1;
+            }
+        }
+        window_->Present();
+        if (last || engine.IsQuitRequested()) break;
+        if (offscreen_) continue; // nobody watches: run at full speed, 1/60 s per frame
+        pacer.SetTarget(Time::TargetFrameRate());
+        dt = static_cast<float>(pacer.Wait());
+    }
+    return result;
+}
+
+} // namespace engine

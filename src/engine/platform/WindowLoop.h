@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+
+// The windowed game loop: SDL events (to the listeners, e.g. input), one Engine::Frame with
+// the real time that passed, present; paced to the target frame rate with vsync off.
+// F11 or Alt+Enter toggles fullscreen.
+class WindowLoop {
+public:
+    struct Options {
+        WindowSettings window;
+        std::optional<long> frames; // stop after this many frames
+        std::string screenshot;     // PNG of the last frame, written before it is presented
+    };
+
+    using EventListener = std::function<void(const SDL_Event&)>;
+    // Listeners see every SDL event before the frame that follows it. Returns an id.
+    static int AddEventListener(EventListener listener);
+    static void RemoveEventListener(int id);
+
+    // Opens the window and the GL backend and installs it in Graphics. With no display and a
+    // screenshot wanted, falls back to SDL's offscreen driver so the picture is still drawn.
+    // Null (with `error`) when no window can be had: the caller runs headless.
+    static std::unique_ptr<WindowLoop> Open(const Options& options, std::string* error = nullptr);
+    ~WindowLoop();
+
+    // Runs until the window is closed, the engine asks to quit or the frame count is reached.
+    // Returns 0, or 1 when the screenshot could not be written (reason on stderr).
+    int Run(Engine& engine);
+
+    Window& GetWindow() { return *window_; }
+    bool IsOffscreen() const { return offscreen_; }
+
+private:
+    WindowLoop() = default;
+    void HandleEvent(const SDL_Event& e, bool& quit);
+
+    Options options_;
+    std::unique_ptr<Window> window_;
+    bool offscreen_ = false;
+};
+
+} // namespace engine

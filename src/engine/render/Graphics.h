@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+
+// The render step of the frame. It turns the live cameras, renderers, light and debug lines
+// into ViewDraw lists and hands them to the backend; 2D batches (UI, GUI pass) submitted
+// during the frame are drawn over the scene by FinishFrame(). Without a GL backend (headless
+// runs, most tests) the null backend is used and nothing is drawn, but particles, trails and
+// debug lines still advance.
+class Graphics {
+public:
+    // Replaces the backend (null gives the null backend). The GL backend needs its context
+    // current whenever Graphics runs.
+    static void SetBackend(std::unique_ptr<RenderBackend> backend);
+    static RenderBackend& Backend();
+    static bool IsHeadless() { return Backend().IsNull(); }
+
+    // Draws every live camera (in increasing depth) into a target of the Screen's size.
+    // `dt` advances particles, trails and debug lines.
+    static void Render(float dt);
+    // Queues screen-space triangles for this frame (pixels, origin top-left, y down).
+    static void Submit2D(Batch2D batch);
+    // Draws the queued 2D batches over the scene and ends the backend frame.
+    static void FinishFrame();
+
+    // Reads the last drawn frame back (RGBA8, row 0 at the bottom). False with the null backend.
+    static bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Writes the last drawn frame as PNG. False (with the reason) when there is nothing to
+    // read or the file cannot be written.
+    static bool Screenshot(const std::string& path, std::string* error = nullptr);
+
+    // Called by meshes and textures when they go away.
+    static void ReleaseGeometry(std::uint64_t key);
+    static void ReleaseTexture(std::uint64_t key);
+
+    struct Stats {
+        int views = 0;
+        int drawItems = 0;
+        int culled = 0;
+    };
+    static const Stats& LastFrame();
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/Light.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Light*>& Registry() {
+    static std::vector<Light*> all;
+    return all;
+}
+} // namespace
+
+Light::~Light() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Light::OnEnabledInHierarchy() {
+    auto& all = Registry();
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Light::OnDisabledInHierarchy() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Light*>& Light::All() { return Registry(); }
+
+Light* Light::Sun() {
+    Light* best = nullptr;
+    for (Light* l : Registry())
+        if (!best || l->intensity > best->intensity) best = l;
+    return best;
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/app/EngineModule.h"
+
+namespace engine {
+
+// Plugs Graphics into the frame: the scene is drawn at the render step, and the 2D batches
+// queued by the UI and the GUI pass are drawn after the GUI pass. Add it with a late order so
+// other modules' GUI hooks have queued their batches first.
+class RenderModule : public EngineModule {
+public:
+    static constexpr int kOrder = 1000;
+
+    void Render() override;
+    void GuiEnd() override;
+    void SceneUnloading(Scene&) override;
+};
+
+} // namespace engine

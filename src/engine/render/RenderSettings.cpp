@@ -1,0 +1,25 @@
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+Color RenderSettings::ambientLight{0.45f, 0.47f, 0.52f, 1};
+bool RenderSettings::fog = false;
+FogMode RenderSettings::fogMode = FogMode::Linear;
+Color RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1};
+float RenderSettings::fogStartDistance = 0;
+float RenderSettings::fogEndDistance = 300;
+float RenderSettings::fogDensity = 0.01f;
+float RenderSettings::shadowDistance = 60;
+
+void RenderSettings::Reset() {
+    ambientLight = Color(0.45f, 0.47f, 0.52f, 1);
+    fog = false;
+    fogMode = FogMode::Linear;
+    fogColor = Color(0.5f, 0.5f, 0.5f, 1);
+    fogStartDistance = 0;
+    fogEndDistance = 300;
+    fogDensity = 0.01f;
+    shadowDistance = 60;
+}
+
+} // namespace engine

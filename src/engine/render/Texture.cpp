@@ -1,0 +1,125 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+int WrapIndex(int i, int n, WrapMode mode) {
+    if (mode == WrapMode::Clamp) return std::clamp(i, 0, n - 1);
+    if (mode == WrapMode::Mirror) {
+        int period = 2 * n;
+        int m = ((i % period) + period) % period;
+        return m < n ? m : period - 1 - m;
+    }
+    return ((i % n) + n) % n;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    return std::make_shared<Texture>(width, height, std::move(name));
+}
+
+Texture::Texture(int width, int height, std::string name) : Object(std::move(name)) { Resize(width, height); }
+
+Texture::Texture(const Texture& other)
+    : Object(other), width_(other.width_), height_(other.height_), rgba_(other.rgba_), filter_(other.filter_),
+      wrap_(other.wrap_) {}
+
+Texture::~Texture() { Graphics::ReleaseTexture(Id()); }
+
+void Texture::Resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    rgba_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    ++version_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (width_ == 0 || height_ == 0) return Color(0, 0, 0, 0);
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+}
+
+void Texture::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) out.push_back(GetPixel(x, y));
+    return out;
+}
+
+bool Texture::SetPixels(const std::vector<Color>& pixels) {
+    if (pixels.size() != static_cast<std::size_t>(width_) * height_) {
+        std::fprintf(stderr, "Texture: %zu pixels given for a %dx%d texture\n", pixels.size(), width_, height_);
+        return false;
+    }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[static_cast<std::size_t>(y) * width_ + x]);
+    return true;
+}
+
+bool Texture::SetRgba(std::vector<std::uint8_t> rgba) {
+    if (rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+        std::fprintf(stderr, "Texture: %zu bytes given for a %dx%d texture\n", rgba.size(), width_, height_);
+        return false;
+    }
+    rgba_ = std::move(rgba);
+    return true;
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    if (width_ == 0 || height_ == 0) return Color(0, 0, 0, 0);
+    float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    auto at = [&](int x, int y) { return GetPixel(WrapIndex(x, width_, wrap_), WrapIndex(y, height_, wrap_)); };
+    Color a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    auto mix = [](const Color& p, const Color& q, float t) {
+        return Color(p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t);
+    };
+    return mix(mix(a, b, tx), mix(c, d, tx), ty);
+}
+
+TextureView Texture::View() const {
+    TextureView v;
+    v.key = Id();
+    v.version = version_;
+    v.width = width_;
+    v.height = height_;
+    v.rgba = rgba_.empty() ? nullptr : rgba_.data();
+    v.filter = filter_;
+    v.wrap = wrap_;
+    return v;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    // Never destroyed: it may be used until the very end of the program.
+    static auto* white = [] {
+        auto* t = new std::shared_ptr<Texture>(Create(1, 1, "White"));
+        (*t)->SetPixel(0, 0, Color(1, 1, 1, 1));
+        return t;
+    }();
+    return *white;
+}
+
+} // namespace engine

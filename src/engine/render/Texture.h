@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/render/RenderFrame.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// An RGBA8 picture, row 0 at the bottom (pixel (0, 0) is the bottom-left corner). Pixel writes
+// reach the GPU on Apply(), as with any texture whose CPU copy is edited. Shared asset: hold it
+// by std::shared_ptr.
+class Texture : public Object {
+public:
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = "Texture");
+
+    Texture(int width, int height, std::string name = "Texture");
+    Texture(const Texture& other);
+    ~Texture() override;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Out-of-range reads clamp to the edge; out-of-range writes are ignored.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& c);
+    // Row by row from the bottom; a wrong-sized array is refused with a log line.
+    std::vector<Color> GetPixels() const;
+    bool SetPixels(const std::vector<Color>& pixels);
+    // Raw RGBA8 access, row 0 at the bottom.
+    const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
+    bool SetRgba(std::vector<std::uint8_t> rgba);
+    // Bilinear sample at normalised coordinates, with the wrap mode.
+    Color GetPixelBilinear(float u, float v) const;
+
+    // Makes pixel changes visible to the renderer.
+    void Apply() { ++version_; }
+    // New size; the pixels become transparent black.
+    void Resize(int width, int height);
+
+    FilterMode Filter() const { return filter_; }
+    void SetFilter(FilterMode f) { filter_ = f, ++version_; }
+    WrapMode Wrap() const { return wrap_; }
+    void SetWrap(WrapMode w) { wrap_ = w, ++version_; }
+
+    std::uint32_t Version() const { return version_; }
+    TextureView View() const;
+
+    // A shared 1x1 opaque white texture.
+    static const std::shared_ptr<Texture>& White();
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> rgba_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Repeat;
+    std::uint32_t version_ = 1;
+};
+
+} // namespace engine
