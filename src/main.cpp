@@ -1,6 +1,10 @@
 #include "engine/app/CommandLine.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/render/RenderModule.h"
 
 #include <cstdio>
 #include <string>
@@ -23,7 +27,34 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::DataPaths::SetDataDir(options.dataDir);
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "forge-runner: --screenshot needs rendering: leave out --headless\n");
+        return 2;
+    }
+    engine::Engine engine;
+    engine::Screen::SetSize(options.width, options.height);
+    if (!options.headless) {
+        engine::WindowLoop::Options wo;
+        wo.window.width = options.width;
+        wo.window.height = options.height;
+        wo.frames = options.frames;
+        wo.screenshot = options.screenshot;
+        std::string why;
+        if (auto loop = engine::WindowLoop::Open(wo, &why)) {
+            int code = loop->Run(engine);
+            engine.Quit();
+            return code;
+        }
+        std::fprintf(stderr, "forge-runner: %s; running headless\n", why.c_str());
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "forge-runner: no screenshot written\n");
+            return 1;
+        }
+    }
+    engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder);
     long frames = options.frames.value_or(0);
+    for (long i = 0; i < frames && !engine.IsQuitRequested(); ++i) engine.Frame(1.0f / 60.0f);
+    engine.Quit();
     std::printf("forge-runner: ran %ld frame(s) headless\n", frames);
     return 0;
 }

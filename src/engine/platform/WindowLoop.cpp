@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -33,16 +34,24 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const Options& options, std::string
     std::unique_ptr<WindowLoop> loop(new WindowLoop());
     loop->options_ = options;
     std::string why;
-    loop->window_ = Window::Open(options.window, &why);
-    if (!loop->window_ && !options.screenshot.empty()) {
-        // No display, but a picture is wanted: draw it off screen instead.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool chosenDriver = driver && *driver;
+    bool displayEnv = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    WindowSettings settings = options.window;
+    if (!chosenDriver && !displayEnv) {
+        // No display server to talk to. SDL would fall back to its offscreen driver on its own;
+        // that is only worth it for a screenshot.
+        if (options.screenshot.empty()) {
+            if (error) *error = "no display";
+            return nullptr;
+        }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        std::string second;
-        WindowSettings hidden = options.window;
-        hidden.hidden = true;
-        loop->window_ = Window::Open(hidden, &second);
-        loop->offscreen_ = loop->window_ != nullptr;
-        if (!loop->window_) why += "; offscreen: " + second;
+    }
+    loop->window_ = Window::Open(settings, &why);
+    if (loop->window_) {
+        std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        // Nobody watches an offscreen window: frames run at full speed, 1/60 s each.
+        loop->offscreen_ = current == "offscreen" || current == "dummy";
     }
     if (!loop->window_) {
         if (error) *error = why;

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Color RenderSettings::ambientLight{0.45f, 0.47f, 0.52f, 1};
+Color RenderSettings::ambientLight{0.21f, 0.23f, 0.26f, 1};
 bool RenderSettings::fog = false;
 FogMode RenderSettings::fogMode = FogMode::Linear;
 Color RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1};
@@ -12,7 +12,7 @@ float RenderSettings::fogDensity = 0.01f;
 float RenderSettings::shadowDistance = 60;
 
 void RenderSettings::Reset() {
-    ambientLight = Color(0.45f, 0.47f, 0.52f, 1);
+    ambientLight = Color(0.21f, 0.23f, 0.26f, 1);
     fog = false;
     fogMode = FogMode::Linear;
     fogColor = Color(0.5f, 0.5f, 0.5f, 1);

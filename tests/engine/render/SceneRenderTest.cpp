@@ -1,0 +1,136 @@
+#include "support/RenderFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/text/Text3D.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+// Floor, a lit cube, a red sphere and a 3D text under one directional light.
+class SceneRenderTest : public support::RenderFixture {
+protected:
+    SceneRenderTest() {
+        engine::RenderSettings::Reset();
+        engine::SceneObject* camObj = engine::SceneObject::Create("Main Camera");
+        camObj->SetTag("MainCamera");
+        camera = camObj->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClear::SolidColor;
+        camera->backgroundColor = Color(0.1f, 0.1f, 0.3f, 1);
+        camObj->GetTransform().SetPosition(Vector3(2.5f, 3.0f, -7.0f));
+        camObj->GetTransform().LookAt(Vector3(0, 0.75f, 0));
+
+        // The light travels down, away from the camera (+z) and towards +x.
+        engine::SceneObject* sun = engine::SceneObject::Create("Sun");
+        sun->AddComponent<engine::Light>()->intensity = 1.0f;
+        sun->GetTransform().SetRotation(engine::Quaternion::Euler(45, 35, 0));
+
+        floor = engine::Primitives::Create(engine::PrimitiveType::Plane, "Floor");
+        floor->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0.8f, 0.8f, 0.8f, 1));
+
+        cube = engine::Primitives::Create(engine::PrimitiveType::Cube, "Cube");
+        cube->GetTransform().SetPosition(Vector3(-1.5f, 0.5f, 0));
+        cube->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0.9f, 0.9f, 0.9f, 1));
+
+        sphere = engine::Primitives::Create(engine::PrimitiveType::Sphere, "Sphere");
+        sphere->GetTransform().SetPosition(Vector3(1.2f, 0.6f, 0.5f));
+        sphere->GetTransform().SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
+        sphere->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+
+        label = engine::SceneObject::Create("Label");
+        text = label->AddComponent<engine::Text3D>();
+        text->SetText("FORGE");
+        text->SetColor(Color(1, 0.9f, 0, 1));
+        text->SetSize(0.8f);
+        label->GetTransform().SetPosition(Vector3(0, 2.6f, 1.0f));
+        label->GetTransform().SetRotation(camObj->GetTransform().Rotation()); // faces the camera
+    }
+
+    Vector3 Screen(const Vector3& world) const { return camera->WorldToScreenPoint(world); }
+
+    engine::Camera* camera = nullptr;
+    engine::SceneObject *floor = nullptr, *cube = nullptr, *sphere = nullptr, *label = nullptr;
+    engine::Text3D* text = nullptr;
+};
+
+TEST_F(SceneRenderTest, LitCubeRedSphereAndTextAppearWhereTheCameraProjectsThem) {
+    Frame();
+    std::filesystem::path png = std::filesystem::path(FR_BINARY_DIR) / "test-output" / "scene.png";
+    SavePng(png.string());
+    EXPECT_TRUE(std::filesystem::exists(png));
+
+    // The light travels towards +x, so the cube's +x face is turned away from it, while its
+    // -z face (towards the camera) gets light.
+    Vector3 lit = Screen(Vector3(-1.5f, 0.5f, -0.5f));
+    Vector3 dark = Screen(Vector3(-1.0f, 0.5f, 0.0f));
+    float litL = Luminance(static_cast<int>(lit.x), static_cast<int>(lit.y));
+    float darkL = Luminance(static_cast<int>(dark.x), static_cast<int>(dark.y));
+    EXPECT_GT(litL, darkL + 40) << "lit " << litL << " dark " << darkL;
+    EXPECT_GT(darkL, 20) << "the shadowed face still gets ambient light";
+
+    Vector3 centre = Screen(sphere->GetTransform().Position());
+    auto p = Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(p[0], 100);
+    EXPECT_GT(p[0], 3 * p[1]);
+    EXPECT_GT(p[0], 3 * p[2]);
+
+    // Count yellow pixels around the text's projected position.
+    Vector3 t = Screen(label->GetTransform().Position());
+    int yellow = 0;
+    for (int y = static_cast<int>(t.y) - 20; y <= static_cast<int>(t.y) + 20; ++y)
+        for (int x = static_cast<int>(t.x) - 80; x <= static_cast<int>(t.x) + 80; ++x) {
+            auto q = Pixel(x, y);
+            yellow += q[0] > 150 && q[1] > 120 && q[2] < 80;
+        }
+    EXPECT_GT(yellow, 100);
+
+    // The background shows where nothing is drawn (top corner, above the floor's horizon).
+    auto bg = Pixel(2, height - 3);
+    EXPECT_NEAR(bg[0], 26, 1);
+    EXPECT_NEAR(bg[2], 77, 1);
+}
+
+TEST_F(SceneRenderTest, CubeCastsAShadowOnTheFloor) {
+    // Where the light through the cube's top centre meets the floor, against open floor.
+    Frame();
+    Vector3 dir = engine::Light::Sun()->GetTransform().Forward();
+    Vector3 top(-1.5f, 1.0f, 0);
+    Vector3 s = Screen(top + dir * (1.0f / -dir.y));
+    Vector3 open = Screen(Vector3(3.0f, 0, -2.0f));
+    float shaded = Luminance(static_cast<int>(s.x), static_cast<int>(s.y));
+    float bright = Luminance(static_cast<int>(open.x), static_cast<int>(open.y));
+    EXPECT_LT(shaded + 40, bright) << shaded << " vs " << bright;
+}
+
+TEST_F(SceneRenderTest, OwnMaterialInstanceChangesOnlyThatObject) {
+    // Two cubes share the default material; one takes its own instance and turns blue.
+    auto* other = engine::Primitives::Create(engine::PrimitiveType::Cube, "Other");
+    other->GetTransform().SetPosition(Vector3(0.2f, 0.5f, -2.0f));
+    auto* sharedOwner = engine::Primitives::Create(engine::PrimitiveType::Cube, "Plain");
+    sharedOwner->GetTransform().SetPosition(Vector3(-0.2f, 2.0f, -3.0f));
+    other->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0, 0, 1, 1));
+    EXPECT_EQ(sharedOwner->GetComponent<engine::MeshRenderer>()->SharedMaterial(),
+              engine::Primitives::DefaultMaterial());
+    EXPECT_EQ(engine::Primitives::DefaultMaterial()->GetColor(), Color(1, 1, 1, 1));
+    Frame();
+    Vector3 a = Screen(Vector3(0.2f, 0.5f, -2.5f));
+    auto blue = Pixel(static_cast<int>(a.x), static_cast<int>(a.y));
+    EXPECT_GT(blue[2], 2 * blue[0]);
+    Vector3 b = Screen(Vector3(-0.2f, 2.0f, -3.5f));
+    auto grey = Pixel(static_cast<int>(b.x), static_cast<int>(b.y));
+    EXPECT_NEAR(grey[0], grey[2], 40);
+}
+
+} // namespace
