@@ -4,6 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Trail.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -131,6 +135,60 @@ TEST_F(SceneRenderTest, OwnMaterialInstanceChangesOnlyThatObject) {
     Vector3 b = Screen(Vector3(-0.2f, 2.0f, -3.5f));
     auto grey = Pixel(static_cast<int>(b.x), static_cast<int>(b.y));
     EXPECT_NEAR(grey[0], grey[2], 40);
+}
+
+} // namespace
+
+namespace {
+
+class EffectsRenderTest : public support::RenderFixture {};
+
+TEST_F(EffectsRenderTest, ParticlesTrailsLinesAnd2DQuadsDraw) {
+    engine::SceneObject* camObj = engine::SceneObject::Create("Cam");
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->clearFlags = engine::CameraClear::SolidColor;
+    cam->backgroundColor = Color(0, 0, 0, 1);
+    camObj->GetTransform().SetPosition(Vector3(0, 0, -10));
+
+    auto* fire = engine::SceneObject::Create("Fire");
+    fire->GetTransform().SetPosition(Vector3(-3, 0, 0));
+    auto* ps = fire->AddComponent<engine::ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->startSize = 1.5f;
+    ps->startColor = Color(1, 0.5f, 0, 1);
+    ps->Emit(3);
+
+    auto* blade = engine::SceneObject::Create("Blade");
+    auto* trail = blade->AddComponent<engine::Trail>();
+    trail->startWidth = trail->endWidth = 0.5f;
+    trail->startColor = trail->endColor = Color(0, 1, 0, 1);
+    for (int i = 0; i <= 4; ++i) {
+        blade->GetTransform().SetPosition(Vector3(1.0f + i * 0.5f, -2, 0));
+        Step(1);
+    }
+    engine::DebugLines::SetVisible(true);
+    engine::DebugLines::Draw(Vector3(-4, 3, 0), Vector3(4, 3, 0), Color(0, 0, 1, 1));
+
+    engine::Batch2D quad; // 20 x 20 white square at the top-left, in GUI pixels
+    auto v = [](float x, float y) { return engine::Vertex2D{x, y, 0, 0, {1, 1, 1, 1}}; };
+    quad.vertices = {v(0, 0), v(20, 0), v(20, 20), v(0, 0), v(20, 20), v(0, 20)};
+    engine::Graphics::Submit2D(quad);
+    Frame();
+    engine::DebugLines::SetVisible(false);
+    SavePng((std::filesystem::path(FR_BINARY_DIR) / "test-output" / "effects.png").string());
+
+    Vector3 p = cam->WorldToScreenPoint(Vector3(-3, 0, 0));
+    auto fireColour = Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_GT(fireColour[0], 100);
+    EXPECT_LT(fireColour[2], 40);
+    Vector3 t = cam->WorldToScreenPoint(Vector3(2, -2, 0));
+    EXPECT_GT(Pixel(static_cast<int>(t.x), static_cast<int>(t.y))[1], 150);
+    Vector3 l = cam->WorldToScreenPoint(Vector3(0, 3, 0));
+    int blue = 0;
+    for (int dy = -1; dy <= 1; ++dy) blue = std::max(blue, Pixel(static_cast<int>(l.x), static_cast<int>(l.y) + dy)[2]);
+    EXPECT_GT(blue, 150);
+    EXPECT_EQ(Pixel(10, height - 10), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(Pixel(30, height - 10)[0], 0);
 }
 
 } // namespace
