@@ -17,5 +17,7 @@ expect 2 1 --no-such-option
 expect 2 1 --frames
 expect 2 1 --frames many
 expect 0 - --headless --frames 3
+expect 2 1 --size 12
+expect 2 1 --headless --screenshot shot.png
 "$bin" --version | grep -q '^forge-runner [0-9]' || { echo "FAIL: --version output"; fail=1; }
 exit $fail

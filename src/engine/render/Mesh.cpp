@@ -2,7 +2,9 @@
 
 #include "engine/render/Graphics.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
+
+#include <string>
 
 namespace engine {
 
@@ -48,7 +50,8 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
 
 namespace {
 bool Refuse(const char* what, std::size_t got, std::size_t want) {
-    std::fprintf(stderr, "Mesh: %s has %zu entries but the mesh has %zu vertices\n", what, got, want);
+    Log::Error("Mesh: " + std::string(what) + " has " + std::to_string(got) + " entries but the mesh has " +
+               std::to_string(want) + " vertices");
     return false;
 }
 } // namespace
@@ -76,12 +79,13 @@ bool Mesh::SetColors(std::vector<Color> c) {
 
 bool Mesh::SetTriangles(std::vector<int> t) {
     if (t.size() % 3 != 0) {
-        std::fprintf(stderr, "Mesh: triangle index count %zu is not a multiple of 3\n", t.size());
+        Log::Error("Mesh: triangle index count " + std::to_string(t.size()) + " is not a multiple of 3");
         return false;
     }
     for (int i : t)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices_.size()) {
-            std::fprintf(stderr, "Mesh: triangle index %d is out of range (%zu vertices)\n", i, vertices_.size());
+            Log::Error("Mesh: triangle index " + std::to_string(i) + " is out of range (" +
+                       std::to_string(vertices_.size()) + " vertices)");
             return false;
         }
     triangles_ = std::move(t);

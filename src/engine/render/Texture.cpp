@@ -1,10 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -70,7 +71,8 @@ std::vector<Color> Texture::GetPixels() const {
 
 bool Texture::SetPixels(const std::vector<Color>& pixels) {
     if (pixels.size() != static_cast<std::size_t>(width_) * height_) {
-        std::fprintf(stderr, "Texture: %zu pixels given for a %dx%d texture\n", pixels.size(), width_, height_);
+        Log::Error("Texture: " + std::to_string(pixels.size()) + " pixels given for a " + std::to_string(width_) + "x" +
+                   std::to_string(height_) + " texture");
         return false;
     }
     for (int y = 0; y < height_; ++y)
@@ -80,7 +82,8 @@ bool Texture::SetPixels(const std::vector<Color>& pixels) {
 
 bool Texture::SetRgba(std::vector<std::uint8_t> rgba) {
     if (rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
-        std::fprintf(stderr, "Texture: %zu bytes given for a %dx%d texture\n", rgba.size(), width_, height_);
+        Log::Error("Texture: " + std::to_string(rgba.size()) + " bytes given for a " + std::to_string(width_) + "x" +
+                   std::to_string(height_) + " texture");
         return false;
     }
     rgba_ = std::move(rgba);

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/Log.h"
 #include "engine/text/FontAtlas.h"
 
 #include <fontconfig/fontconfig.h>
@@ -63,7 +64,7 @@ std::string Font::FindFile(const std::string& pattern) {
 std::shared_ptr<Font> Font::Load(const std::string& pattern) {
     std::string file = FindFile(pattern);
     if (file.empty()) {
-        std::fprintf(stderr, "font: no font found for \"%s\"\n", pattern.c_str());
+        Log::Error("font: no font found for \"" + pattern + "\"");
         return nullptr;
     }
     return LoadFile(file);
@@ -72,7 +73,7 @@ std::shared_ptr<Font> Font::Load(const std::string& pattern) {
 std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "font: cannot read %s\n", path.c_str());
+        Log::Error("font: cannot read " + path);
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
@@ -82,7 +83,7 @@ std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
     const unsigned char* data = font->data_.data();
     int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
     if (offset < 0 || !stbtt_InitFont(info.get(), data, offset)) {
-        std::fprintf(stderr, "font: %s is not a TrueType font\n", path.c_str());
+        Log::Error("font: " + path + " is not a TrueType font");
         return nullptr;
     }
     font->info_ = info;

@@ -1,5 +1,6 @@
 #include "engine/text/FontAtlas.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
@@ -103,7 +104,7 @@ const Glyph& FontAtlas::GetGlyph(char32_t cp) {
             ++version_;
         } else if (!warnedFull_) {
             warnedFull_ = true;
-            std::fprintf(stderr, "font: atlas for size %d is full; further glyphs are not drawn\n", size_);
+            Log::Warning("font: atlas for size " + std::to_string(size_) + " is full; further glyphs are not drawn");
         }
     }
     return glyphs_.emplace(cp, g).first->second;

@@ -1,0 +1,80 @@
+// Frames per second of the test scene (floor, lit cube, sphere, 3D text, one shadowing light)
+// through SDL's offscreen driver, at the landscape and portrait window sizes.
+#include "engine/app/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderModule.h"
+#include "engine/text/Text3D.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+void BuildScene() {
+    engine::SceneObject* camObj = engine::SceneObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->clearFlags = engine::CameraClear::SolidColor;
+    camObj->GetTransform().SetPosition(Vector3(2.5f, 3.0f, -7.0f));
+    camObj->GetTransform().LookAt(Vector3(0, 0.75f, 0));
+    engine::SceneObject* sun = engine::SceneObject::Create("Sun");
+    sun->AddComponent<engine::Light>();
+    sun->GetTransform().SetRotation(engine::Quaternion::Euler(45, 35, 0));
+    engine::Primitives::Create(engine::PrimitiveType::Plane, "Floor");
+    auto* cube = engine::Primitives::Create(engine::PrimitiveType::Cube, "Cube");
+    cube->GetTransform().SetPosition(Vector3(-1.5f, 0.5f, 0));
+    auto* sphere = engine::Primitives::Create(engine::PrimitiveType::Sphere, "Sphere");
+    sphere->GetTransform().SetPosition(Vector3(1.2f, 0.6f, 0.5f));
+    sphere->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    auto* label = engine::SceneObject::Create("Label");
+    label->AddComponent<engine::Text3D>()->SetText("FORGE");
+    label->GetTransform().SetPosition(Vector3(0, 2.6f, 1.0f));
+    label->GetTransform().SetRotation(camObj->GetTransform().Rotation());
+}
+
+void SceneFrames(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings ws;
+    ws.width = static_cast<int>(state.range(0));
+    ws.height = static_cast<int>(state.range(1));
+    ws.hidden = true;
+    std::string error;
+    auto window = engine::Window::Open(ws, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        engine::Engine engine;
+        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        engine::Screen::SetSize(window->Width(), window->Height());
+        engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder);
+        BuildScene();
+        engine.Frame(1.0f / 60.0f);
+        for (auto _ : state) {
+            engine.Frame(1.0f / 60.0f);
+            window->Present(); // swapping waits for the frame to be finished
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        engine.Quit();
+    }
+    engine::Graphics::SetBackend(nullptr);
+}
+
+BENCHMARK(SceneFrames)->Args({1280, 720})->Args({720, 1280})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
