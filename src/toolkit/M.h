@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "engine/math/Vector2.h"
 
@@ -10,6 +12,12 @@
 // All values are 32-bit floats unless a member says otherwise. Other toolkit headers may
 // reopen this namespace to add members of their own topic.
 namespace M {
+
+// Arguments of mixed int and float types (Clamp(x, 0, 1) with a float x) would make the int and
+// float overloads ambiguous; such calls take the float form, as the arithmetic would.
+template <class... Ts>
+concept MixedFloat = (std::is_arithmetic_v<Ts> && ...) && (std::floating_point<Ts> || ...) &&
+                     !(std::same_as<Ts, float> && ...);
 
 // --- constants -------------------------------------------------------------------------------
 inline constexpr float PI = 3.1415927f;
@@ -135,10 +143,25 @@ float Min(std::span<const float> vals);
 float Max(std::span<const float> arr);
 int Min(std::span<const int> vals);
 int Max(std::span<const int> arr);
+template <class A, class B>
+requires MixedFloat<A, B>
+float Min(A a, B b) {
+    return Min(static_cast<float>(a), static_cast<float>(b));
+}
+template <class A, class B>
+requires MixedFloat<A, B>
+float Max(A a, B b) {
+    return Max(static_cast<float>(a), static_cast<float>(b));
+}
 
 // --- clamp -----------------------------------------------------------------------------------
 float Clamp(float f, float a, float b); // below a gives a, above b gives b
 int Clamp(int f, int a, int b);
+template <class F, class A, class B>
+requires MixedFloat<F, A, B>
+float Clamp(F f, A a, B b) {
+    return Clamp(static_cast<float>(f), static_cast<float>(a), static_cast<float>(b));
+}
 float Clamp(float f); // to [-1, 1]
 float ClampN(float f, float n);
 float Clamp01(float f);

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "toolkit/EnumValues.h"
+#include "toolkit/M.h"
 
 // Random values for game scripts. Every draw comes from the engine's one shared stream
 // (engine::Random), so seeding it makes a run repeatable; members that draw several values
@@ -28,8 +29,13 @@ bool P(float p);             // true with probability p
 float Rng(float a, float b); // [a, b]
 int Rng(int a, int b);       // [a, b)
 int RngIn(int a, int b);     // [a, b]
-int Idx(int n);              // [0, n)
-int Idx(int n, int i);       // [0, n) other than i (a negative i means n - 1); 0 when n < 2
+template <class A, class B>
+requires M::MixedFloat<A, B>
+float Rng(A a, B b) { // mixed int and float ends take the float range
+    return Rng(static_cast<float>(a), static_cast<float>(b));
+}
+int Idx(int n);        // [0, n)
+int Idx(int n, int i); // [0, n) other than i (a negative i means n - 1); 0 when n < 2
 
 template <class T> T Select(const T& a, const T& b) {
     return Val() < 0.5f ? a : b;

@@ -368,3 +368,15 @@ TEST(M, PerlinNoiseIsSmoothDeterministicAndInRange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(M, MixedIntAndFloatArgumentsTakeTheFloatForm) {
+    EXPECT_EQ(M::Clamp(0.5f, 0, 1), 0.5f);
+    EXPECT_EQ(M::Clamp(1.5, 0, 1), 1.0f);
+    EXPECT_EQ(M::Min(2, 1.5f), 1.5f);
+    EXPECT_EQ(M::Max(2, 1.5f), 2.0f);
+    EXPECT_EQ(M::Clamp(7, 0, 5), 5); // all ints stay ints
+}
+
+} // namespace

@@ -157,3 +157,18 @@ TEST(Rnd, EnumAndListDraws) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Rnd, MixedEndsDrawTheFloatRange) {
+    engine::Random::Seed(4);
+    bool fractional = false;
+    for (int i = 0; i < 100; ++i) {
+        const float r = Rnd::Rng(0, 1.5f);
+        ASSERT_TRUE(r >= 0 && r <= 1.5f);
+        fractional |= r != std::floor(r);
+    }
+    EXPECT_TRUE(fractional);
+}
+
+} // namespace
