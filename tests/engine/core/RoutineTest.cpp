@@ -1,0 +1,239 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::FixedStep;
+using engine::NextFrame;
+using engine::RealSeconds;
+using engine::Routine;
+using engine::RoutineHandle;
+using engine::SceneObject;
+using engine::Seconds;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Lines g_lines;
+void Note(const std::string& s) { g_lines.push_back(std::to_string(engine::Time::FrameCount()) + ":" + s); }
+Lines Take() { return std::exchange(g_lines, {}); }
+
+// Counts live coroutine frames: a killed routine must destroy its locals.
+struct Guard {
+    static inline int alive = 0;
+    Guard() { ++alive; }
+    Guard(const Guard&) = delete;
+    ~Guard() { --alive; }
+};
+
+struct Runner : engine::Behaviour {
+    RoutineHandle self;
+
+    Routine WaitSeconds(std::string tag, float s) {
+        Guard g;
+        Note(tag + ".begin");
+        co_await Seconds{s};
+        Note(tag + ".end");
+    }
+    Routine WaitFrames(std::string tag, int n) {
+        Guard g;
+        for (int i = 0; i < n; ++i) {
+            co_await NextFrame{};
+            Note(tag);
+        }
+    }
+    Routine Outer() {
+        Note("outer.begin");
+        co_await WaitSeconds("inner", 0.1f);
+        Note("outer.end");
+    }
+    Routine StopsItself() {
+        Guard g;
+        Note("stop.begin");
+        co_await NextFrame{};
+        StopRoutine(self);
+        Note("stop.still running until it suspends");
+        co_await NextFrame{};
+        Note("stop.never");
+    }
+    Routine Fixed() {
+        co_await FixedStep{};
+        Note(engine::Time::InFixedStep() ? "fixed.in step" : "fixed.outside");
+    }
+    Routine Real(float s) {
+        co_await RealSeconds{s};
+        Note("real.end");
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    }
+    Routine Immediate() {
+        Note("immediate");
+        co_return;
+    }
+    Routine AwaitsImmediate() {
+        co_await Immediate();
+        Note("after immediate");
+    }
+    void Grab() { Note("Grab"); }
+    void Tick() { Note("Tick"); }
+};
+
+class Routines : public support::EngineFixture {
+protected:
+    Routines() {
+        Take();
+        obj = SceneObject::Create("R");
+        r = obj->AddComponent<Runner>();
+        r->RegisterMethod("Grab", &Runner::Grab);
+        r->RegisterMethod("Tick", &Runner::Tick);
+        Step(); // frame 1 done; routines below start "in frame 1"
+    }
+    SceneObject* obj = nullptr;
+    Runner* r = nullptr;
+};
+
+TEST_F(Routines, SecondsZeroResumesNextFrameAndHalfASecondAfterThirtyFrames) {
+    r->StartRoutine(r->WaitSeconds("zero", 0));
+    r->StartRoutine(r->WaitSeconds("half", 0.5f));
+    EXPECT_EQ(Take(), (Lines{"1:zero.begin", "1:half.begin"})); // the body runs inside the call
+    Step(1);
+    EXPECT_EQ(Take(), (Lines{"2:zero.end"}));
+    Step(28);
+    EXPECT_TRUE(Take().empty());
+    Step(1);
+    EXPECT_EQ(Take(), (Lines{"31:half.end"}));
+    EXPECT_EQ(Guard::alive, 0);
+    EXPECT_EQ(r->RunningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, NextFrameAndTiesResumeInStartOrder) {
+    r->StartRoutine(r->WaitFrames("a", 2));
+    r->StartRoutine(r->WaitFrames("b", 2));
+    Step(3);
+    EXPECT_EQ(Take(), (Lines{"2:a", "2:b", "3:a", "3:b"}));
+}
+
+TEST_F(Routines, NestedRoutineResumesTheOuterWhenItEnds) {
+    RoutineHandle h = r->StartRoutine(r->Outer());
+    EXPECT_EQ(Take(), (Lines{"1:outer.begin", "1:inner.begin"}));
+    Step(5);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(h.IsRunning());
+    Step(1);
+    EXPECT_EQ(Take(), (Lines{"7:inner.end", "7:outer.end"}));
+    EXPECT_FALSE(h.IsRunning());
+    // A child that finishes at once does not suspend the parent.
+    r->StartRoutine(r->AwaitsImmediate());
+    EXPECT_EQ(Take(), (Lines{"7:immediate", "7:after immediate"}));
+}
+
+TEST_F(Routines, StopByHandleStopAllAndStopWhileRunning) {
+    RoutineHandle h = r->StartRoutine(r->WaitFrames("x", 100));
+    r->StartRoutine(r->WaitFrames("y", 100));
+    Step();
+    r->StopRoutine(h);
+    EXPECT_FALSE(h.IsRunning());
+    Step();
+    EXPECT_EQ(Take(), (Lines{"2:x", "2:y", "3:y"}));
+    r->StopAllRoutines();
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Guard::alive, 0);
+
+    r->self = r->StartRoutine(r->StopsItself());
+    Step();
+    EXPECT_EQ(Take(), (Lines{"4:stop.begin", "5:stop.still running until it suspends"}));
+    EXPECT_FALSE(r->self.IsRunning());
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Guard::alive, 0);
+}
+
+TEST_F(Routines, DeactivationKillsForGoodDisablingDoesNot) {
+    r->StartRoutine(r->WaitFrames("w", 100));
+    r->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"2:w"}));
+    r->SetEnabled(true);
+    obj->SetActive(false);
+    EXPECT_EQ(Guard::alive, 0);
+    obj->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+    // Starting on an inactive object logs an error and does nothing.
+    obj->SetActive(false);
+    RoutineHandle h = r->StartRoutine(r->WaitFrames("never", 1));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not active"));
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Routines, DestroyingTheOwnerKillsItsRoutines) {
+    RoutineHandle h = r->StartRoutine(r->Outer());
+    engine::Object::Destroy(obj);
+    Step();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(Guard::alive, 0);
+    Step(10);
+    EXPECT_EQ(Take(), (Lines{"1:outer.begin", "1:inner.begin"}));
+}
+
+TEST_F(Routines, TimeScaleZeroFixedStepRealSecondsAndErrors) {
+    engine::Time::SetTimeScale(0);
+    r->StartRoutine(r->WaitSeconds("scaled", 0.1f));
+    r->StartRoutine(r->WaitFrames("frame", 1));
+    r->StartRoutine(r->Real(0.1f));
+    Step(10);
+    EXPECT_EQ(Take(), (Lines{"1:scaled.begin", "2:frame", "7:real.end"}));
+    engine::Time::SetTimeScale(1);
+    r->StartRoutine(r->Fixed());
+    Step(7); // frame 12 has game time 2/60 (ten frames ran at scale 0): the first fixed step
+    auto lines = Take();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "12:fixed.in step");
+    EXPECT_EQ(lines[1], "17:scaled.end"); // 0.1 s of scaled time after it began (time 1/60 then)
+
+    r->StartRoutine(r->Throws());
+    Step(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "routine failed"));
+    EXPECT_EQ(r->RunningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, DelayedCallsByName) {
+    r->Invoke("Grab", 0.3f); // started at time 1/60: due at frame 19
+    r->Invoke("Tick", 0.3f);
+    r->CancelInvoke("Tick");
+    EXPECT_TRUE(r->IsInvoking("Grab"));
+    EXPECT_FALSE(r->IsInvoking("Tick"));
+    obj->SetActive(false); // not stopped by deactivation
+    Step(17);
+    EXPECT_TRUE(Take().empty());
+    Step(1);
+    EXPECT_EQ(Take(), (Lines{"19:Grab"}));
+    EXPECT_FALSE(r->IsInvoking());
+    obj->SetActive(true);
+
+    r->InvokeRepeating("Tick", 0, 0.1f);
+    Step(13);
+    EXPECT_EQ(Take(), (Lines{"20:Tick", "25:Tick", "31:Tick"}));
+    r->CancelInvoke();
+    Step(10);
+    EXPECT_TRUE(Take().empty());
+
+    r->Invoke("Missing", 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing"));
+    r->Invoke("Grab", 0.1f);
+    engine::Object::Destroy(r);
+    Step(10);
+    EXPECT_TRUE(Take().empty());
+}
+
+} // namespace
