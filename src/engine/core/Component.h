@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace detail {
+struct Cloner;
+}
+
 class SceneObject;
 class Transform;
 
@@ -57,6 +61,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend struct detail::Cloner;
     friend class Transform;
     friend class Runtime;
     friend class Behaviour;

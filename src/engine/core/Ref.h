@@ -30,6 +30,13 @@ class RefBase;
 // its address, so the copier can point handles into the copied subtree at the copies.
 struct CloneContext {
     std::vector<RefBase*> refs;
+    void Forget(RefBase* r) noexcept {
+        for (std::size_t i = refs.size(); i-- > 0;)
+            if (refs[i] == r) {
+                refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+    }
     static CloneContext*& Active() noexcept {
         static CloneContext* active = nullptr;
         return active;
@@ -46,7 +53,10 @@ public:
         if (c_) c_->Retain();
         if (CloneContext* ctx = CloneContext::Active()) ctx->refs.push_back(this);
     }
-    RefBase(RefBase&& o) noexcept : c_(o.c_) { o.c_ = nullptr; }
+    RefBase(RefBase&& o) noexcept : c_(o.c_) {
+        o.c_ = nullptr;
+        if (CloneContext* ctx = CloneContext::Active()) ctx->refs.push_back(this);
+    }
     RefBase& operator=(const RefBase& o) noexcept {
         if (o.c_) o.c_->Retain();
         if (c_) c_->Release();
@@ -63,6 +73,8 @@ public:
     }
     ~RefBase() {
         if (c_) c_->Release();
+        // A temporary made while copying must not stay on the copier's list.
+        if (CloneContext* ctx = CloneContext::Active()) ctx->Forget(this);
     }
 
     Object* GetObjectPtr() const noexcept { return c_ ? c_->target : nullptr; }

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace detail {
+struct Cloner;
+}
+
 class SceneObject;
 
 // A set of root objects. Loaded scenes run; the template store is a scene that never does.
@@ -28,6 +32,7 @@ private:
     friend class Transform;
     friend class SceneManager;
     friend class Runtime;
+    friend struct detail::Cloner;
 
     void AdoptRoot(std::unique_ptr<SceneObject> obj, std::size_t index);
     std::unique_ptr<SceneObject> ReleaseRoot(const SceneObject& obj);

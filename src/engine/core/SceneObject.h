@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace detail {
+struct Cloner;
+}
+
 class Scene;
 class Transform;
 
@@ -112,6 +116,7 @@ protected:
 
 private:
     friend class Component;
+    friend struct detail::Cloner;
     friend class Transform;
     friend class Scene;
     friend class Runtime;

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace detail {
+struct Cloner;
+}
+
 class SceneObject;
 class Scene;
 
@@ -106,6 +110,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend struct detail::Cloner;
     friend class Scene;
     friend class Runtime;
 

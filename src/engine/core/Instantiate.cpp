@@ -1,0 +1,125 @@
+#include "engine/core/Instantiate.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace engine {
+
+namespace detail {
+
+struct Cloner {
+    std::unordered_map<const Object*, Object*> map;
+
+    // Phase 1: objects and components, children in order. Nothing is attached to a scene yet.
+    std::unique_ptr<SceneObject> Copy(const SceneObject& src) {
+        auto copy = SceneObject::Make(src.Name());
+        copy->tag_ = src.tag_;
+        copy->layer_ = src.layer_;
+        copy->activeSelf_ = src.activeSelf_;
+        Transform& t = *copy->transform_;
+        const Transform& st = *src.transform_;
+        t.localPosition_ = st.localPosition_;
+        t.localRotation_ = st.localRotation_;
+        t.localScale_ = st.localScale_;
+        map[&src] = copy.get();
+        map[&st] = &t;
+        for (std::size_t i = 1; i < src.components_.size(); ++i) {
+            const Component& sc = *src.components_[i];
+            if (sc.dying_) continue;
+            Component* c = sc.Clone();
+            if (!c) {
+                Log::Error("Instantiate: a component of '" + src.Name() + "' cannot be copied; it is left out");
+                continue;
+            }
+            c->object_ = copy.get();
+            c->live_ = false;
+            c->dying_ = false;
+            copy->components_.emplace_back(c);
+            map[&sc] = c;
+        }
+        for (auto& child : st.children_) {
+            if (child->destroying_) continue;
+            auto cc = Copy(*child);
+            cc->transform_->parent_ = &t;
+            t.children_.push_back(std::move(cc));
+        }
+        return copy;
+    }
+
+    // Phase 2: handles into the copied subtree now name the copies.
+    void Remap(CloneContext& ctx) {
+        for (RefBase* r : ctx.refs) {
+            Object* target = r->GetObjectPtr();
+            if (!target) continue;
+            auto it = map.find(target);
+            if (it != map.end()) r->Retarget(it->second->Control());
+        }
+    }
+
+    static SceneObject* Run(const SceneObject* original, Transform* parent, bool keepWorld, const Vector3* pos,
+                            const Quaternion* rot) {
+        if (!original || !original->IsAlive()) {
+            Log::Error("Instantiate: the original is empty or destroyed");
+            return nullptr;
+        }
+        if (parent && !parent->IsAlive()) parent = nullptr;
+        Cloner cloner;
+        CloneContext ctx;
+        CloneContext* outer = CloneContext::Active();
+        CloneContext::Active() = &ctx;
+        std::unique_ptr<SceneObject> root;
+        try {
+            root = cloner.Copy(*original);
+        } catch (...) {
+            CloneContext::Active() = outer;
+            throw;
+        }
+        CloneContext::Active() = outer;
+        cloner.Remap(ctx);
+
+        SceneObject* raw = root.get();
+        const Transform& st = original->GetTransform();
+        Vector3 worldPos = pos ? *pos : st.Position();
+        Quaternion worldRot = rot ? *rot : st.Rotation();
+        if (parent) parent->AdoptChild(std::move(root), parent->ChildCount());
+        else Runtime::Get().CreationTarget().AdoptRoot(std::move(root), ~std::size_t{0});
+        Transform& t = raw->GetTransform();
+        t.dirty_ = false;
+        t.MarkDirty();
+        if (pos || !parent || keepWorld) t.SetPositionAndRotation(worldPos, worldRot);
+        raw->ReconcileSubtree();
+        return raw;
+    }
+};
+
+Component* CopyOfComponent(const Component& original, SceneObject* copy) {
+    if (!copy) return nullptr;
+    const SceneObject& src = original.GetSceneObject();
+    // Same rank among the components of the same type.
+    std::size_t rank = 0;
+    for (std::size_t i = 0; i < src.ComponentCount() && src.ComponentAt(i) != &original; ++i)
+        if (typeid(*src.ComponentAt(i)) == typeid(original)) ++rank;
+    for (std::size_t i = 0; i < copy->ComponentCount(); ++i)
+        if (typeid(*copy->ComponentAt(i)) == typeid(original) && rank-- == 0) return copy->ComponentAt(i);
+    return nullptr;
+}
+
+} // namespace detail
+
+SceneObject* Instantiate(const SceneObject* original) {
+    return detail::Cloner::Run(original, nullptr, true, nullptr, nullptr);
+}
+
+SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
+    return detail::Cloner::Run(original, parent, worldPositionStays, nullptr, nullptr);
+}
+
+SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent) {
+    return detail::Cloner::Run(original, parent, true, &position, &rotation);
+}
+
+} // namespace engine
