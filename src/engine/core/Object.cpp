@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void detail::ObjectControl::Free(ObjectControl* c) noexcept { delete c; }
+
 namespace {
 std::uint64_t NextId() {
     static std::uint64_t next = 1;

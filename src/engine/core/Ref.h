@@ -20,8 +20,10 @@ struct ObjectControl {
     std::uint32_t count = 1;
     void Retain() noexcept { ++count; }
     void Release() noexcept {
-        if (--count == 0) delete this;
+        if (count == 1) Free(this);
+        else --count;
     }
+    static void Free(ObjectControl* c) noexcept; // out of line: keeps the deletion opaque to inlining
 };
 
 class RefBase;

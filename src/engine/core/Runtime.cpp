@@ -258,7 +258,7 @@ void Runtime::Wait(detail::RoutineState* s, int kind, double seconds) {
     }
 }
 
-void Runtime::Resume(std::shared_ptr<detail::RoutineState> s) {
+void Runtime::Resume(const std::shared_ptr<detail::RoutineState>& s) {
     if (!s || s->dead || s->running) return;
     ++s->token;
     s->running = true;
@@ -369,9 +369,11 @@ void Runtime::RoutinePass() {
     popDue(gameHeap, time.frameTime, false);
     popDue(realHeap, time.unscaledTime, true);
     if (due.empty()) return;
-    std::sort(due.begin(), due.end(), [](const detail::WaitEntry& a, const detail::WaitEntry& b) {
+    auto earlier = [](const detail::WaitEntry& a, const detail::WaitEntry& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    };
+    // Usually in order already (waits are issued in resume order).
+    if (!std::is_sorted(due.begin(), due.end(), earlier)) std::sort(due.begin(), due.end(), earlier);
     for (auto& e : due) {
         if (e.routine) {
             if (!e.routine->dead && e.routine->token == e.token) Resume(e.routine);

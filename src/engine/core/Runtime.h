@@ -130,7 +130,8 @@ public:
     static void PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e);
     void RoutinePass();
     void ResumeFixedWaiters();
-    static void Resume(std::shared_ptr<detail::RoutineState> s);
+    // The caller keeps `s` alive through the call.
+    static void Resume(const std::shared_ptr<detail::RoutineState>& s);
     static void Kill(detail::RoutineState* s);
     static void Finish(detail::RoutineState* s);
     static void DetachFromOwner(detail::RoutineState* s);
