@@ -1,6 +1,8 @@
 #include "engine/platform/Prefs.h"
 
+#include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
+#include "support/Recorder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +330,40 @@ TEST_F(PrefsTest, AWriterKilledMidWriteNeverLeavesABrokenFile) {
         }
         EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string StoredText(const std::string& path, const std::string& key) {
+    nlohmann::json j = nlohmann::json::parse(ReadText(path), nullptr, false);
+    if (j.is_discarded() || !j.contains("prefs") || !j["prefs"].contains(key)) return "(missing)";
+    return j["prefs"][key].dump();
+}
+
+// The engine brings the file up to date at the end of each frame and at quit.
+using PrefsInEngine = support::EngineFixture;
+
+TEST_F(PrefsInEngine, TheFileIsUpToDateAfterEachFrameAndAtQuit) {
+    const std::string file = dataDir.File("prefs.json");
+    EXPECT_EQ(Prefs::Path(), file);
+    auto* r = engine::SceneObject::Create("Writer")->AddComponent<support::Recorder>("w");
+    int frame = 0;
+    r->onUpdate = [&](support::Recorder&) {
+        Prefs::SetInt("frame", ++frame);
+        EXPECT_EQ(StoredText(file, "frame"),
+                  frame == 1 ? "(missing)" : "{\"int\":" + std::to_string(frame - 1) + "}");
+    };
+    Step();
+    EXPECT_EQ(StoredText(file, "frame"), "{\"int\":1}");
+    Step(2);
+    EXPECT_EQ(StoredText(file, "frame"), "{\"int\":3}");
+
+    r->onUpdate = nullptr;
+    Prefs::SetString("last", "at quit");
+    engine.Quit();
+    EXPECT_EQ(StoredText(file, "last"), "{\"text\":\"at quit\"}");
 }
 
 } // namespace
