@@ -72,6 +72,8 @@ const std::vector<Option>& Options() {
              if (v.empty()) return std::string("invalid value for --data-dir: '' (expected a directory)");
              return c.dataDir = v, std::string();
          }},
+        {"--remote-config", "FILE", "serve the remote configuration from this JSON file",
+         [](CommandLine& c, const std::string& v) { return c.remoteConfig = v, std::string(); }},
     };
     return options;
 }

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string screenshot;      // --screenshot FILE: write the last frame as PNG
     std::string dataDir;        // --data-dir: where prefs and logs are kept; empty = the default
     std::optional<uint32_t> seed; // --seed: seed of the shared random stream
+    std::string remoteConfig;   // --remote-config: JSON file serving the remote configuration
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.

@@ -86,3 +86,11 @@ TEST(CommandLine, DataDirAndSeed) {
     EXPECT_NE(usage.find("--data-dir DIR"), std::string::npos);
     EXPECT_NE(usage.find("--seed S"), std::string::npos);
 }
+
+TEST(CommandLine, RemoteConfigTakesAFile) {
+    CommandLine c;
+    EXPECT_EQ(CommandLine::Parse({"--remote-config", "rc.json"}, c), "");
+    EXPECT_EQ(c.remoteConfig, "rc.json");
+    CommandLine d;
+    EXPECT_EQ(CommandLine::Parse({"--remote-config"}, d), "missing value for --remote-config");
+}

@@ -1,0 +1,3 @@
+#include "game/level/LevelSpawner.h"
+
+void LevelSpawner::Init() {}

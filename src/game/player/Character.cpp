@@ -1,0 +1,3 @@
+#include "game/player/Character.h"
+
+void Character::RemoveName() {}

@@ -1,0 +1,44 @@
+#include "content/Scenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/RemoteConfig.h"
+#include "game/GameFixture.h"
+#include "game/core/A.h"
+#include "game/player/Player.h"
+#include "game/ui/CanvasController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ScenesTest = GameFixture;
+
+TEST_F(ScenesTest, StartUpSceneReachesMainAndAReplayStartsItAgain) {
+    content::RegisterScenes();
+    engine::RemoteConfig::SetSource(WriteFile("rc.json", R"({"ab_test_key": "b"})"));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::StartScene));
+    Frame();
+    ASSERT_EQ(engine::SceneManager::ActiveScene().Name(), content::MainScene);
+    Frame();
+    EXPECT_EQ(GameController::State, GameState::Starting);
+    EXPECT_NE(A::Player(), nullptr);
+    ASSERT_EQ(A::Characters().size(), 1u);
+    EXPECT_EQ(A::Characters()[0].Get(), A::Player());
+    EXPECT_EQ(ABTestManager::Instance->TestABVariable(), "b");
+    EXPECT_EQ(Progression().back(), R"({"status":"Start","name":"level_00001"})");
+
+    // One touch plays; completing the level and replaying starts level 2.
+    PointerDown();
+    Frame();
+    EXPECT_TRUE(A::IsPlaying());
+    A::LevelCompleted();
+    A::Replay(0);
+    Frame(3);
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), content::MainScene);
+    EXPECT_TRUE(A::IsStarting());
+    EXPECT_EQ(GameController::Level, 2);
+    // The controllers of the first attempt are gone with their scene: one of each.
+    EXPECT_EQ(engine::SceneManager::FindAllOfType<GameController>().size(), 1u);
+    EXPECT_EQ(engine::SceneManager::FindAllOfType<CanvasController>().size(), 1u);
+}
+
+} // namespace
