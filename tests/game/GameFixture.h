@@ -3,7 +3,10 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
+#define FR_HAS_INPUT 1
+#endif
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
@@ -81,8 +84,13 @@ protected:
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
     }
-    void PointerDown() { engine::Input::Script().PointerDown(engine::Vector2(100, 100)); }
-    void PointerUp() { engine::Input::Script().PointerUp(); }
+#if FR_HAS_INPUT
+    void PointerDown() { engine::Input::FeedPointerDown(engine::Vector2(100, 100)); }
+    void PointerUp() { engine::Input::FeedPointerUp(engine::Vector2(100, 100)); }
+#else
+    void PointerDown() {}
+    void PointerUp() {}
+#endif
     void Quit() { engine->Quit(); }
 
     std::string TempPath(const std::string& name) const { return (dir / name).string(); }

@@ -1,5 +1,6 @@
 #include "engine/platform/ProgressionLog.h"
 
+#include "engine/platform/DataPaths.h"
 #include "engine/platform/ServiceLog.h"
 
 #include <fstream>
@@ -35,13 +36,17 @@ void ProgressionLog::Append(const std::string& status, const std::string& name, 
     service_log::Info("analytics: progression " + text);
 
     State& s = S();
-    if (s.path.empty()) return;
-    std::ofstream out(s.path, std::ios::app | std::ios::binary);
+    std::string path = s.path;
+    if (path.empty()) {
+        path = DataPaths::File(FileName);
+        DataPaths::EnsureDir(DataPaths::DataDir()); // a failure shows as the write failing below
+    }
+    std::ofstream out(path, std::ios::app | std::ios::binary);
     out << text << '\n';
     out.flush();
     if (!out && !s.warned) {
         s.warned = true;
-        service_log::Warning("cannot append analytics events to '" + s.path + "'");
+        service_log::Warning("cannot append analytics events to '" + path + "'");
     }
 }
 

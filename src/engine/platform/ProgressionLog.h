@@ -12,7 +12,7 @@ class ProgressionLog {
 public:
     static constexpr const char* FileName = "progression.jsonl";
 
-    // The file events go to. Empty: only the log gets them.
+    // The file events go to; empty (the default) means FileName in the user data directory.
     static void SetPath(const std::string& path);
     static const std::string& Path();
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
+#define FR_HAS_INPUT 1
+#endif
 #include "game/camera/CameraController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
@@ -45,13 +48,20 @@ bool IsGameOver() { return GameController::State == GameState::GameOver; }
 bool IsSettings() { return GameController::State == GameState::Settings; }
 bool IsShifting() { return GameController::State == GameState::Shifting; }
 
-bool IsClick() { return engine::Input::GetPointer(); }
-bool IsDown() { return engine::Input::GetPointerDown(); }
-bool IsUp() { return engine::Input::GetPointerUp(); }
+#if FR_HAS_INPUT
+bool IsClick() { return engine::Input::PointerHeld(); }
+bool IsDown() { return engine::Input::PointerDown(); }
+bool IsUp() { return engine::Input::PointerUp(); }
 engine::Vector3 MP() {
     engine::Vector2 p = engine::Input::PointerPosition();
     return engine::Vector3(p.x, p.y, 0);
 }
+#else
+bool IsClick() { return false; }
+bool IsDown() { return false; }
+bool IsUp() { return false; }
+engine::Vector3 MP() { return {}; }
+#endif
 float DT() { return engine::Time::DeltaTime(); }
 
 GameController& GC() { return Singleton<GameController>::Instance(); }

@@ -1,7 +1,6 @@
 #include "game/core/GameController.h"
 
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/A.h"

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#if __has_include("engine/core/FieldRegistry.h")
 #include "engine/core/FieldRegistry.h"
+#define FR_HAS_FIELD_REGISTRY 1
+#endif
 #include "engine/math/Color.h"
 #include "game/core/Data.h"
 #include "game/core/GameEvent.h"
@@ -81,8 +84,10 @@ public:
     // Debounced assignment of the VarTime<T> field `name` of obj: re-stamps it now and, time
     // seconds later, writes value unless another call re-stamped it meanwhile. A field that is
     // not a VarTime<T> stops the routine with an error.
+#if FR_HAS_FIELD_REGISTRY
     template <class O, class T>
     void VarTimeSet(O& obj, const std::string& name, T value, float time);
+#endif
 
     // "level_" and the level with at least five digits.
     static std::string LevelName(int level);
@@ -98,10 +103,13 @@ private:
     }
     static std::vector<engine::Color> DefaultBotCols();
 
+#if FR_HAS_FIELD_REGISTRY
     template <class O, class T>
     engine::Routine VarTimeSetCor(engine::Ref<O> obj, std::string name, T value, float time);
+#endif
 };
 
+#if FR_HAS_FIELD_REGISTRY
 template <class O, class T>
 void GameController::VarTimeSet(O& obj, const std::string& name, T value, float time) {
     StartRoutine(VarTimeSetCor<O, T>(engine::Ref<O>(&obj), name, std::move(value), time));
@@ -122,3 +130,4 @@ engine::Routine GameController::VarTimeSetCor(engine::Ref<O> obj, std::string na
     VarTime<T>& now = field->template Ref<VarTime<T>>(*obj);
     if (float(engine::Time::Now()) >= now.time + time) now = VarTime<T>(value, float(engine::Time::Now()));
 }
+#endif

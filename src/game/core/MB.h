@@ -4,6 +4,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+#if __has_include("engine/physics/RigidBody.h")
+#include "engine/physics/RigidBody.h"
+#endif
+
 namespace engine {
 class RigidBody;
 class SceneObject;
@@ -38,5 +42,7 @@ public:
     engine::RigidBody* rb();
 
 protected:
+#if __has_include("engine/physics/RigidBody.h")
     engine::Ref<engine::RigidBody> _rb;
+#endif
 };

@@ -2,7 +2,7 @@
 #include "game/core/ExtensionData.h"
 #include "game/core/ExtensionTypeCast.h"
 #include "game/core/GameController.h"
-#include "support/GameFixture.h"
+#include "game/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>

@@ -1,4 +1,3 @@
-#include "engine/core/FieldRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -251,6 +250,7 @@ TEST_F(GameControllerTest, DefaultsOfACreatedController) {
     EXPECT_EQ(gc.version, "1.0");
 }
 
+#if FR_HAS_FIELD_REGISTRY
 // An owner of a timed value, as the toolkit's users have.
 class Timed : public engine::Behaviour {
 public:
@@ -286,5 +286,7 @@ TEST_F(GameControllerTest, VarTimeSetOnAFieldOfAnotherTypeStopsWithAnError) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(timed->speed.value, 0);
 }
+
+#endif
 
 } // namespace

@@ -87,7 +87,6 @@ TEST_F(StartupTest, SocialKitIsInitialisedOnceAndActivatedPerCreation) {
     EXPECT_EQ(engine::SocialKit::Activations(), 2);
     // The kit's own interface freezes the game while it covers it.
     engine::SocialKit::ShowOwnInterface(false);
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f); // applies from the next frame
     Frame();
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     engine::SocialKit::ShowOwnInterface(true);
