@@ -3,10 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
-#define FR_HAS_INPUT 1
-#endif
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
@@ -47,6 +44,7 @@ protected:
         engine::SocialKit::Reset();
         engine::Vibration::Reset();
         ResetGameStatics();
+        engine::Input::Reset();
         engine = std::make_unique<engine::Engine>();
         engine::SceneManager::Register("Empty", [](engine::Scene&) {});
         logListener = engine::Log::Subscribe(
@@ -84,13 +82,8 @@ protected:
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
     }
-#if FR_HAS_INPUT
     void PointerDown() { engine::Input::FeedPointerDown(engine::Vector2(100, 100)); }
     void PointerUp() { engine::Input::FeedPointerUp(engine::Vector2(100, 100)); }
-#else
-    void PointerDown() {}
-    void PointerUp() {}
-#endif
     void Quit() { engine->Quit(); }
 
     std::string TempPath(const std::string& name) const { return (dir / name).string(); }

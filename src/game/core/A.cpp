@@ -2,10 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
-#define FR_HAS_INPUT 1
-#endif
 #include "game/camera/CameraController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
@@ -48,7 +45,6 @@ bool IsGameOver() { return GameController::State == GameState::GameOver; }
 bool IsSettings() { return GameController::State == GameState::Settings; }
 bool IsShifting() { return GameController::State == GameState::Shifting; }
 
-#if FR_HAS_INPUT
 bool IsClick() { return engine::Input::PointerHeld(); }
 bool IsDown() { return engine::Input::PointerDown(); }
 bool IsUp() { return engine::Input::PointerUp(); }
@@ -56,12 +52,6 @@ engine::Vector3 MP() {
     engine::Vector2 p = engine::Input::PointerPosition();
     return engine::Vector3(p.x, p.y, 0);
 }
-#else
-bool IsClick() { return false; }
-bool IsDown() { return false; }
-bool IsUp() { return false; }
-engine::Vector3 MP() { return {}; }
-#endif
 float DT() { return engine::Time::DeltaTime(); }
 
 GameController& GC() { return Singleton<GameController>::Instance(); }

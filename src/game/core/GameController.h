@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#if __has_include("engine/core/FieldRegistry.h")
+// The delayed assignment waits for the engine's field registry.
+#define FR_HAS_FIELD_REGISTRY 0
+#if FR_HAS_FIELD_REGISTRY
 #include "engine/core/FieldRegistry.h"
-#define FR_HAS_FIELD_REGISTRY 1
 #endif
 #include "engine/math/Color.h"
 #include "game/core/Data.h"

@@ -4,11 +4,6 @@
 #include "engine/core/Transform.h"
 #include "game/core/A.h"
 
-#if __has_include("engine/physics/RigidBody.h")
-#include "engine/physics/RigidBody.h"
-#define FR_HAS_RIGIDBODY 1
-#endif
-
 bool MB::IsStarting() const { return A::IsStarting(); }
 bool MB::IsPlaying() const { return A::IsPlaying(); }
 bool MB::IsPause() const { return A::IsPause(); }
@@ -25,12 +20,3 @@ float MB::DT() const { return A::DT(); }
 
 engine::SceneObject& MB::go() const { return GetSceneObject(); }
 engine::Transform& MB::tf() const { return GetTransform(); }
-
-engine::RigidBody* MB::rb() {
-#if FR_HAS_RIGIDBODY
-    if (!_rb) _rb = GetSceneObject().GetComponent<engine::RigidBody>();
-    return _rb.Get();
-#else
-    return nullptr;
-#endif
-}

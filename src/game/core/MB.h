@@ -4,12 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
-#if __has_include("engine/physics/RigidBody.h")
-#include "engine/physics/RigidBody.h"
-#endif
 
 namespace engine {
-class RigidBody;
 class SceneObject;
 class Transform;
 } // namespace engine
@@ -37,12 +33,4 @@ public:
 
     engine::SceneObject& go() const;
     engine::Transform& tf() const;
-    // The object's rigid body, cached; looked up again while the cache is empty or dead, so it
-    // may be empty.
-    engine::RigidBody* rb();
-
-protected:
-#if __has_include("engine/physics/RigidBody.h")
-    engine::Ref<engine::RigidBody> _rb;
-#endif
 };
