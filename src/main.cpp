@@ -1,7 +1,11 @@
+#include "content/RunReport.h"
+#include "content/Scenes.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/RenderModule.h"
@@ -33,6 +37,11 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     engine::Screen::SetSize(options.width, options.height);
+    // The game starts in its start-up scene, which loads "Main" once the kits are ready.
+    engine::RemoteConfig::SetSource(options.remoteConfig);
+    content::RegisterScenes();
+    engine.AddModule(std::make_unique<content::RunReport>());
+    engine::SceneManager::LoadSceneNow(content::StartScene);
     if (!options.headless) {
         engine::WindowLoop::Options wo;
         wo.window.width = options.width;

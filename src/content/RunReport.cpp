@@ -13,14 +13,19 @@ namespace content {
 
 void RunReport::SceneLoaded(engine::Scene& scene) {
     loads_.push_back({scene.Name(), engine::Time::FrameCount(), engine::Time::Now()});
+    // The manager dies with the engine, before Quit: read what it holds now.
+    if (ABTestManager::Instance && !ABTestManager::Instance->TestABVariable().empty())
+        abVariable_ = ABTestManager::Instance->TestABVariable();
 }
 
 std::vector<std::string> RunReport::Lines() const {
     std::vector<std::string> lines;
     for (const Load& l : loads_)
-        lines.push_back("scene \"" + l.scene + "\" loaded at frame " + std::to_string(l.frame) + " (" +
-                        engine::NumberText::Fixed(l.time, 2) + " s of game time)");
-    std::string ab = ABTestManager::Instance ? ABTestManager::Instance->TestABVariable() : std::string("(not read)");
+        lines.push_back("scene \"" + l.scene + "\" loaded " +
+                        (l.frame == 0 ? std::string("before the first frame")
+                                      : "at the end of frame " + std::to_string(l.frame) + " (game time " +
+                                            engine::NumberText::Fixed(l.time, 2) + " s)"));
+    const std::string& ab = abVariable_;
     lines.push_back(std::string("remote configuration ") +
                     (engine::Analytics::IsRemoteConfigReady() ? "ready" : "not ready") +
                     ", A/B test variable \"" + ab + "\"");

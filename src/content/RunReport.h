@@ -24,6 +24,7 @@ private:
         float time;
     };
     std::vector<Load> loads_;
+    std::string abVariable_ = "(not read)";
 };
 
 } // namespace content
