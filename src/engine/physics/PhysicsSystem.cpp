@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/RigidBody.h"
 
@@ -103,6 +104,7 @@ PhysicsSystem::PhysicsSystem() : m_world(std::make_unique<PhysicsWorld>()) {}
 void PhysicsSystem::Reset() {
     for (Collider* c : m_colliders) c->worldId_ = PhysicsWorld::kNone;
     for (RigidBody* b : m_bodies) b->worldId_ = PhysicsWorld::kNone;
+    for (Joint* j : m_joints) j->worldId_ = PhysicsWorld::kNone;
     m_world = std::make_unique<PhysicsWorld>();
     for (RigidBody* b : m_bodies) AddToWorld(*b);
     BodiesChanged();
@@ -151,6 +153,25 @@ void PhysicsSystem::Unregister(RigidBody& b) {
     m_bodies.pop_back();
     b.registryIndex_ = static_cast<std::size_t>(-1);
     BodiesChanged();
+}
+
+void PhysicsSystem::Register(Joint& j) {
+    if (j.registryIndex_ != static_cast<std::size_t>(-1)) return;
+    j.registryIndex_ = m_joints.size();
+    m_joints.push_back(&j);
+    j.worldId_ = PhysicsWorld::kNone;
+    j.dirty_ = true;
+}
+
+void PhysicsSystem::Unregister(Joint& j) {
+    if (j.registryIndex_ == static_cast<std::size_t>(-1)) return;
+    m_world->RemoveJoint(j.worldId_);
+    j.worldId_ = PhysicsWorld::kNone;
+    Joint* last = m_joints.back();
+    m_joints[j.registryIndex_] = last;
+    last->registryIndex_ = j.registryIndex_;
+    m_joints.pop_back();
+    j.registryIndex_ = static_cast<std::size_t>(-1);
 }
 
 void PhysicsSystem::AddToWorld(RigidBody& b) {
@@ -281,6 +302,42 @@ void PhysicsSystem::Sync() {
         }
     }
     for (Collider* c : m_colliders) SyncCollider(*c);
+    for (Joint* j : m_joints) SyncJoint(*j);
+}
+
+// A joint is made from the bodies' poses when both are in the world, and made again after a
+// change of its settings or when either body came back into the world.
+void PhysicsSystem::SyncJoint(Joint& j) {
+    const bool exists = m_world->IsJoint(j.worldId_);
+    if (exists && !j.dirty_) return;
+    if (exists) m_world->RemoveJoint(j.worldId_);
+    j.worldId_ = PhysicsWorld::kNone;
+    RigidBody* self = j.GetSceneObject().GetComponent<RigidBody>();
+    RigidBody* other = j.connected_.Get();
+    if (!self || !other || self == other || !self->InWorld() || !other->InWorld()) return;
+    j.dirty_ = false;
+
+    const Transform& t = j.GetTransform();
+    const Vector3 anchor = t.TransformPoint(j.anchor_);
+    Vector3 x = t.TransformDirection(j.axis_).Normalized();
+    Vector3 y = t.TransformDirection(j.swingAxis_);
+    y = (y - x * Vector3::Dot(y, x)).Normalized();
+    if (y.SqrMagnitude() < 0.5f) y = Vector3::Cross(x, std::abs(x.y) < 0.9f ? Vector3::Up() : Vector3::Right()).Normalized();
+    const Vector3 z = Vector3::Cross(x, y);
+    const btMatrix3x3 axes(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+    const btTransform world(axes, ToBt(anchor));
+    auto frameIn = [&](const RigidBody& b) { return m_world->BodyPose(b.worldId_).inverse() * world; };
+
+    PhysicsWorld::JointDesc d;
+    d.bodyA = self->worldId_;
+    d.bodyB = other->worldId_;
+    d.frameA = frameIn(*self);
+    d.frameB = frameIn(*other);
+    const float toRad = 3.14159265f / 180.0f;
+    d.swing1 = j.swing1_ * toRad;
+    d.swing2 = j.swing2_ * toRad;
+    d.twist = j.twist_ * toRad;
+    j.worldId_ = m_world->AddJoint(d);
 }
 
 void PhysicsSystem::WriteBack() {

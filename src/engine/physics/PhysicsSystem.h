@@ -15,6 +15,7 @@ namespace engine {
 
 class Behaviour;
 class Collider;
+class Joint;
 class RigidBody;
 class SceneObject;
 
@@ -33,6 +34,8 @@ public:
     void Unregister(Collider& c);
     void Register(RigidBody& b);
     void Unregister(RigidBody& b);
+    void Register(Joint& j);
+    void Unregister(Joint& j);
     // The set of bodies or the hierarchy above them changed: colliders look up their owner again.
     void BodiesChanged() noexcept {
         ++m_bodyEpoch;
@@ -58,6 +61,7 @@ private:
     void AddToWorld(RigidBody& b);
     void SyncCollider(Collider& c);
     void AddColliderToWorld(Collider& c, RigidBody* owner);
+    void SyncJoint(Joint& j);
     void WriteBack();
     void DeliverTrigger(const PhysicsWorld::Event& e);
     void DeliverCollision(const PhysicsWorld::Event& e);
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<PhysicsWorld> m_world;
     std::vector<Collider*> m_colliders;
     std::vector<RigidBody*> m_bodies;
+    std::vector<Joint*> m_joints;
     std::vector<RigidBody*> m_writeOrder; // bodies, parents before children
     std::uint64_t m_bodyEpoch = 1;
     bool m_orderDirty = true;

@@ -74,6 +74,12 @@ struct PhysicsWorld::Collider {
     std::unique_ptr<btCollisionObject> object; // static solids and triggers only
 };
 
+struct PhysicsWorld::Joint {
+    Id id = kNone;
+    JointDesc desc;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+};
+
 struct PhysicsWorld::RawContact {
     std::uint64_t key;
     bool penetrating;
@@ -127,6 +133,8 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& j : m_joints)
+        if (j) m_world->removeConstraint(j->constraint.get());
     for (auto& c : m_colliders)
         if (c && c->object) m_world->removeCollisionObject(c->object.get());
     for (auto& b : m_bodies)
@@ -266,6 +274,8 @@ PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& 
 void PhysicsWorld::RemoveBody(Id id) {
     Body* b = FindBody(id);
     if (!b) return;
+    DropJointsOf(id);
+    WakeAround(*b->rb);
     for (Id c : std::vector<Id>(b->solids)) RemoveCollider(c);
     for (Id c : std::vector<Id>(b->triggers)) RemoveCollider(c);
     m_world->removeRigidBody(b->rb.get());
@@ -355,6 +365,7 @@ void PhysicsWorld::RebuildBody(Body& b) {
     b.rb->setInterpolationWorldTransform(pose);
     ApplyMassProps(b);
     ReaddBody(b);
+    RefreshJointFrames(b);
 }
 
 // Re-inserting drops cached pair algorithms that still point at the old compound layout.
@@ -597,6 +608,11 @@ PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
 void PhysicsWorld::RemoveCollider(Id id) {
     Collider* c = FindCollider(id);
     if (!c) return;
+    if (c->object) {
+        if (!c->desc.trigger) WakeAround(*c->object);
+    } else if (Body* owner = FindBody(c->desc.body)) {
+        WakeAround(*owner->rb);
+    }
     DropOwnObject(*c);
     Body* body = FindBody(c->desc.body);
     std::uint32_t slot = Slot(id);
@@ -617,8 +633,12 @@ void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
     if (!c) return;
     c->desc.pose = pose;
     if (c->object) {
+        const bool wake = !c->desc.trigger && c->desc.body == kNone;
+        if (wake) WakeAround(*c->object);
         c->object->setWorldTransform(OwnObjectPose(*c));
         c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
+        m_world->updateSingleAabb(c->object.get());
+        if (wake) WakeAround(*c->object);
         return;
     }
     if (Body* b = FindBody(c->desc.body)) RebuildBody(*b);
@@ -631,6 +651,7 @@ void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
     std::unique_ptr<btCollisionShape> old = std::move(c->shape);
     c->shape = MakeShape(shape);
     if (c->object) {
+        if (!c->desc.trigger && c->desc.body == kNone) WakeAround(*c->object);
         c->object->setCollisionShape(c->shape.get());
         m_world->updateSingleAabb(c->object.get());
         // Cached pair algorithms were made for the old shape.
@@ -670,6 +691,86 @@ void PhysicsWorld::SetColliderMaterial(Id id, float friction, float restitution)
             b->rb->setRestitution(restitution);
         }
     }
+}
+
+void PhysicsWorld::WakeInBox(btVector3 min, btVector3 max) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o->getUserIndex2() == kBodyObject && !o->isStaticOrKinematicObject()) o->activate(true);
+            return true;
+        }
+    } waker;
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    m_broadphase->aabbTest(min - margin, max + margin, waker);
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    WakeInBox(min, max);
+}
+
+// ---------------------------------------------------------------------------------------------
+// joints
+
+PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
+    Body* a = FindBody(desc.bodyA);
+    Body* b = FindBody(desc.bodyB);
+    if (!a || !b || a == b) return kNone;
+    std::uint32_t slot;
+    if (!m_freeJoints.empty()) {
+        slot = m_freeJoints.back();
+        m_freeJoints.pop_back();
+    } else {
+        slot = std::uint32_t(m_joints.size());
+        m_joints.emplace_back();
+    }
+    static std::uint32_t s_generation = 0;
+    auto j = std::make_unique<Joint>();
+    j->id = MakeId(slot, ++s_generation);
+    j->desc = desc;
+    const btTransform toA(btMatrix3x3::getIdentity(), -a->com), toB(btMatrix3x3::getIdentity(), -b->com);
+    j->constraint = std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, toA * desc.frameA, toB * desc.frameB);
+    j->constraint->setLimit(desc.swing1, desc.swing2, desc.twist);
+    m_world->addConstraint(j->constraint.get(), true);
+    a->rb->activate(true);
+    b->rb->activate(true);
+    Id id = j->id;
+    m_joints[slot] = std::move(j);
+    return id;
+}
+
+void PhysicsWorld::RemoveJoint(Id id) {
+    if (id == kNone || Slot(id) >= m_joints.size()) return;
+    auto& j = m_joints[Slot(id)];
+    if (!j || j->id != id) return;
+    m_world->removeConstraint(j->constraint.get());
+    if (Body* a = FindBody(j->desc.bodyA)) a->rb->activate(true);
+    if (Body* b = FindBody(j->desc.bodyB)) b->rb->activate(true);
+    j.reset();
+    m_freeJoints.push_back(Slot(id));
+}
+
+bool PhysicsWorld::IsJoint(Id id) const {
+    if (id == kNone || Slot(id) >= m_joints.size()) return false;
+    const auto& j = m_joints[Slot(id)];
+    return j && j->id == id;
+}
+
+void PhysicsWorld::RefreshJointFrames(const Body& body) {
+    for (auto& j : m_joints) {
+        if (!j || (j->desc.bodyA != body.id && j->desc.bodyB != body.id)) continue;
+        const Body* a = FindBody(j->desc.bodyA);
+        const Body* b = FindBody(j->desc.bodyB);
+        const btTransform toA(btMatrix3x3::getIdentity(), -a->com), toB(btMatrix3x3::getIdentity(), -b->com);
+        j->constraint->setFrames(toA * j->desc.frameA, toB * j->desc.frameB);
+    }
+}
+
+void PhysicsWorld::DropJointsOf(Id body) {
+    for (auto& j : m_joints)
+        if (j && (j->desc.bodyA == body || j->desc.bodyB == body)) RemoveJoint(j->id);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -136,6 +136,22 @@ public:
     void SetColliderLayer(Id collider, int layer);
     void SetColliderMaterial(Id collider, float friction, float restitution);
 
+    // --- joints: a ball-and-socket with cone and twist limits between two bodies. Frames are
+    // relative to each body's origin; their x axis is the twist axis. Angles in radians. The
+    // joint goes when either body does; the two bodies stop colliding with each other.
+    struct JointDesc {
+        Id bodyA = kNone;
+        Id bodyB = kNone;
+        btTransform frameA = btTransform::getIdentity();
+        btTransform frameB = btTransform::getIdentity();
+        float swing1 = 0.785398f;
+        float swing2 = 0.785398f;
+        float twist = 0.785398f;
+    };
+    Id AddJoint(const JointDesc& desc);
+    void RemoveJoint(Id joint);
+    bool IsJoint(Id joint) const;
+
     // --- simulation
     void Step(float dt);
     const std::vector<Event>& TriggerEvents() const { return m_triggerEvents; }
@@ -157,6 +173,7 @@ public:
 private:
     struct Body;
     struct Collider;
+    struct Joint;
     struct RawContact;
     class Dispatcher;
     class PairFilter;
@@ -179,6 +196,12 @@ private:
     void MakeOwnObject(Collider& c);
     void DropOwnObject(Collider& c);
     void PlaceAttachedTriggers();
+    // Wakes dynamic bodies whose bounds meet [min, max]: Bullet does not wake sleepers when what
+    // they rest on moves or goes away.
+    void WakeInBox(btVector3 min, btVector3 max);
+    void WakeAround(const btCollisionObject& object);
+    void RefreshJointFrames(const Body& body);
+    void DropJointsOf(Id body);
     std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) const;
     btTransform OwnObjectPose(const Collider& c) const;
     void CollectTriggerPairs();
@@ -204,6 +227,8 @@ private:
     std::vector<std::unique_ptr<Body>> m_bodies;
     std::vector<std::uint32_t> m_freeBodies;
     std::vector<std::unique_ptr<Collider>> m_colliders;
+    std::vector<std::unique_ptr<Joint>> m_joints;
+    std::vector<std::uint32_t> m_freeJoints;
     std::vector<std::uint32_t> m_freeColliders;
     std::size_t m_bodyCount = 0;
     std::size_t m_colliderCount = 0;

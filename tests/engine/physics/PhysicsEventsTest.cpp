@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/RigidBody.h"
@@ -376,6 +377,47 @@ TEST_F(PhysicsEvents, RigidBodyAddedAtRuntimeTakesItsColliderOutOfTheParentBody)
     EXPECT_FLOAT_EQ(own->Velocity().x, 300.0f * 0.02f - 0.0f);
     EXPECT_GT(blade->GetTransform().Position().x, 0.0f);
     EXPECT_LT(blade->GetTransform().Position().y, 1.0f); // falling
+}
+
+} // namespace
+
+namespace {
+
+using Joints = PhysicsEvents;
+
+TEST_F(Joints, ConeTwistJointHoldsTheAnchorAndTheSwingLimit) {
+    SceneObject* hip = SceneObject::Create("Hip");
+    hip->GetTransform().SetPosition(Vector3(0, 5, 0));
+    hip->AddComponent<RigidBody>()->SetKinematic(true);
+    hip->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    SceneObject* leg = SceneObject::Create("Leg", &hip->GetTransform());
+    leg->GetTransform().SetLocalPosition(Vector3(0, -1, 0));
+    auto* legBody = leg->AddComponent<RigidBody>();
+    leg->AddComponent<engine::CapsuleCollider>()->SetRadius(0.2f);
+    auto* joint = leg->AddComponent<engine::Joint>();
+    joint->SetConnectedBody(hip->GetComponent<RigidBody>());
+    joint->SetAnchor(Vector3(0, 1, 0)); // at the hip
+    joint->SetAxis(Vector3(0, -1, 0));  // twist along the leg
+    joint->SetLimits(30, 30, 10);
+    EXPECT_TRUE(joint->IsConnected());
+    legBody->AddForce(Vector3(8, 0, 0), engine::ForceMode::VelocityChange);
+    float widest = 0;
+    for (int i = 0; i < 100; ++i) {
+        Steps();
+        Vector3 down = leg->GetTransform().Up() * -1.0f;
+        widest = std::max(widest, Vector3::Angle(down, Vector3::Down()));
+        // The top of the leg stays at the hip.
+        EXPECT_LT(Vector3::Distance(leg->GetTransform().TransformPoint(Vector3(0, 1, 0)), Vector3(0, 5, 0)), 0.1f);
+    }
+    // The limit is soft (Bullet's cone limit overshoots on a hard hit), but it stops a swing that
+    // would go far past the horizontal without it.
+    EXPECT_GT(widest, 25.0f);
+    EXPECT_LT(widest, 55.0f);
+    // Without the joint the leg falls away.
+    joint->SetEnabled(false);
+    EXPECT_FALSE(joint->IsConnected());
+    Steps(20);
+    EXPECT_LT(leg->GetTransform().Position().y, 3.0f);
 }
 
 } // namespace
