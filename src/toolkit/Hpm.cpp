@@ -52,7 +52,9 @@ Vector3 H(const Vector3& a, const Vector3& b, float h, float& time, float& ang) 
     const float fall = std::sqrt(2.0f * (b.y - a.y - h) / g);
     time = rise + fall;
     const float w = std::sqrt(-2.0f * g * h);
-    const Vector3 v0{(b.x - a.x) / time, w, (b.z - a.z) / time};
+    // No horizontal way to go needs no horizontal speed, even in no time (a == b with h = 0).
+    auto across = [time](float d) { return d == 0.0f ? 0.0f : d / time; };
+    const Vector3 v0{across(b.x - a.x), w, across(b.z - a.z)};
     ang = V0Ang(v0);
     return v0;
 }

@@ -71,6 +71,11 @@ TEST(Hpm, ApexLaunchesLandOnTheTarget) {
         ExpectNear(Hpm::H(c.a, c.b, c.h), v0, 0, "short form");
     }
     EXPECT_NEAR(Hpm::V0Ang(Hpm::H({5, 1, 5}, {5, -3, 5}, 2)), 90, 1e-4f);
+    // No flight at all: start and target the same, no apex.
+    float t0 = -1, a0 = -1;
+    const Vector3 still = Hpm::H({1, 1, 1}, {1, 1, 1}, 0, t0, a0);
+    EXPECT_EQ(t0, 0);
+    ExpectNear(still, V3::O, 0, "still");
     // The apex below the target cannot be reached.
     float time = 0, ang = 0;
     const Vector3 v = Hpm::H({0, 0, 0}, {4, 5, 0}, 2, time, ang);
