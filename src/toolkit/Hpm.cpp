@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Physics.h"
 #include "toolkit/M.h"
 #include "toolkit/Q.h"
 #include "toolkit/V3.h"
@@ -10,8 +11,9 @@ using engine::Vector3;
 
 namespace {
 
+// g of the engine's gravity setting, read at every use so that a changed setting counts.
 float Gravity() {
-    return -9.81f;
+    return engine::Physics::Gravity().y;
 }
 
 } // namespace

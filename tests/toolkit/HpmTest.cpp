@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
 #include "toolkit/V3.h"
 
 using engine::Vector3;
@@ -107,6 +108,19 @@ TEST(Hpm, ElevationLaunchesLandOnTheTarget) {
     float time = 0, h = 0;
     EXPECT_TRUE(std::isnan(Hpm::Ang({0, 0, 0}, {1, 5, 0}, 45, time, h).z));
     EXPECT_TRUE(std::isnan(time));
+}
+
+TEST(Hpm, FollowsTheGravitySetting) {
+    const Vector3 saved = engine::Physics::Gravity();
+    EXPECT_FLOAT_EQ(G(), saved.y);
+    engine::Physics::SetGravity(Vector3{0, -20, 0});
+    EXPECT_FLOAT_EQ(Hpm::Pnt(V3::O, V3::O, 1).y, -10);
+    EXPECT_FLOAT_EQ(Hpm::V0H(Vector3{0, 10, 0}), 2.5f);
+    float time = 0, ang = 0;
+    const Vector3 v0 = Hpm::H({0, 0, 0}, {6, 0, 0}, 5, time, ang);
+    EXPECT_FLOAT_EQ(v0.y, 10 * std::sqrt(2.0f));
+    ExpectNear(Hpm::Pnt({0, 0, 0}, v0, time), {6, 0, 0}, 1e-3f, "landing under stronger gravity");
+    engine::Physics::SetGravity(saved);
 }
 
 } // namespace
