@@ -15,13 +15,15 @@ std::optional<SDL_FingerID>& PrimaryFinger() {
     return finger;
 }
 
-Vector2 MousePoint(int x, int y, int height) {
-    return {float(x), float(height - y)};
-}
+struct Mapping {
+    float scaleX, scaleY; // pixels per window unit
+    float pixelWidth, pixelHeight;
 
-Vector2 TouchPoint(const SDL_TouchFingerEvent& f, int width, int height) {
-    return {f.x * float(width), float(height) - f.y * float(height)};
-}
+    Vector2 Mouse(int x, int y) const { return {float(x) * scaleX, pixelHeight - float(y) * scaleY}; }
+    Vector2 Touch(const SDL_TouchFingerEvent& f) const {
+        return {f.x * pixelWidth, pixelHeight - f.y * pixelHeight};
+    }
+};
 
 } // namespace
 
@@ -70,16 +72,32 @@ KeyCode SdlInput::MapKey(SDL_Keycode k) {
 }
 
 bool SdlInput::Translate(const SDL_Event& e, int width, int height) {
+    return Translate(e, width, height, width, height);
+}
+
+bool SdlInput::Translate(const SDL_Event& e, SDL_Window* window) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    if (window) {
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+    }
+    return Translate(e, w, h, pw, ph);
+}
+
+bool SdlInput::Translate(const SDL_Event& e, int width, int height, int pixelWidth, int pixelHeight) {
+    const Mapping map{width > 0 ? float(pixelWidth) / float(width) : 1.0f,
+                      height > 0 ? float(pixelHeight) / float(height) : 1.0f, float(pixelWidth),
+                      float(pixelHeight)};
     switch (e.type) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-        Input::FeedPointerMove(MousePoint(e.motion.x, e.motion.y, height));
+        Input::FeedPointerMove(map.Mouse(e.motion.x, e.motion.y));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) return true;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        Vector2 p = MousePoint(e.button.x, e.button.y, height);
+        Vector2 p = map.Mouse(e.button.x, e.button.y);
         switch (e.button.button) {
         case SDL_BUTTON_LEFT:
             down ? Input::FeedPointerDown(p) : Input::FeedPointerUp(p);
@@ -98,17 +116,16 @@ bool SdlInput::Translate(const SDL_Event& e, int width, int height) {
     case SDL_FINGERDOWN:
         if (!PrimaryFinger()) {
             PrimaryFinger() = e.tfinger.fingerId;
-            Input::FeedPointerDown(TouchPoint(e.tfinger, width, height));
+            Input::FeedPointerDown(map.Touch(e.tfinger));
         }
         return true;
     case SDL_FINGERMOTION:
-        if (PrimaryFinger() == e.tfinger.fingerId)
-            Input::FeedPointerMove(TouchPoint(e.tfinger, width, height));
+        if (PrimaryFinger() == e.tfinger.fingerId) Input::FeedPointerMove(map.Touch(e.tfinger));
         return true;
     case SDL_FINGERUP:
         if (PrimaryFinger() == e.tfinger.fingerId) {
             PrimaryFinger().reset();
-            Input::FeedPointerUp(TouchPoint(e.tfinger, width, height));
+            Input::FeedPointerUp(map.Touch(e.tfinger));
         }
         return true;
     case SDL_KEYDOWN:

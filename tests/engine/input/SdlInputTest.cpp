@@ -162,3 +162,22 @@ TEST_F(SdlInputTest, KeysTextAndFocusLoss) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SdlInputTest, HighDpiWindowUnitsBecomePixels) {
+    // 200 x 100 window units drawn as 400 x 200 pixels.
+    SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 25);
+    EXPECT_TRUE(SdlInput::Translate(down, 200, 100, 400, 200));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::PointerPosition(), Vector2(100, 150));
+    SdlInput::Translate(MouseMotion(60, 25), 200, 100, 400, 200);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f); // 20 pixels
+    SdlInput::Translate(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 25), 200, 100, 400, 200);
+    SdlInput::Translate(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), 200, 100, 400, 200);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::PointerPosition(), Vector2(200, 100));
+}
+
+} // namespace
