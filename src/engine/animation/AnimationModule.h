@@ -5,7 +5,7 @@
 namespace engine {
 
 // Frame step 5: every live animator evaluates with the frame's scaled delta and writes its pose.
-// Add it once to the engine (Engine::AddModule) next to the other modules.
+// Every Engine adds one at construction.
 class AnimationModule final : public EngineModule {
 public:
     void Animate() override;

@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +36,8 @@ Engine::Engine() {
     // FrameBegin, the prefs write after any other module's FrameEnd.
     AddModule(std::make_unique<InputModule>(), -1000000);
     AddModule(std::make_unique<PrefsModule>(), 1000000);
+    // Animators evaluate in every engine (frame step 5); the module has no outside dependencies.
+    AddModule(std::make_unique<AnimationModule>());
 }
 
 Engine::~Engine() {

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "support/AnimationRig.h"
@@ -28,10 +29,8 @@ namespace {
 
 class AnimatorTest : public support::EngineFixture {
 protected:
-    AnimatorTest() {
-        if (!engine.GetModule<engine::AnimationModule>())
-            engine.AddModule(std::make_unique<engine::AnimationModule>());
-    }
+    // The engine brings the animation step itself.
+    AnimatorTest() { EXPECT_NE(engine.GetModule<engine::AnimationModule>(), nullptr); }
     static float ArmAngle(const AnimationRig& rig) { return rig.arm->LocalEulerAngles().x; }
     static float BodyY(const AnimationRig& rig) { return rig.body->LocalPosition().y; }
 };
@@ -272,4 +271,24 @@ TEST_F(AnimatorTest, ControllerChangesDuringOrAfterAssignmentAreSafe) {
     EXPECT_EQ(rig.animator->GetCurrentStateInfo().name, "Wave");
     EXPECT_EQ(BodyY(rig), 3.0f);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(AnimatorTest, ACopyPlaysFromTheDefaultStateOnItsOwnHierarchy) {
+    AnimationRig rig;
+    rig.animator->SetFloat("speed", 1.0f);
+    Step(40);
+    ASSERT_EQ(rig.animator->GetCurrentStateInfo().name, "Run");
+    float originalArm = ArmAngle(rig);
+
+    engine::SceneObject* copy = engine::Instantiate(rig.root);
+    auto* animator = copy->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->Controller(), rig.animator->Controller());
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "Idle");
+    EXPECT_EQ(animator->GetFloat("speed"), 0.0f);
+    Step(1);
+    engine::Transform* body = copy->GetTransform().Find("Body");
+    EXPECT_EQ(body->LocalPosition().y, 0.0f) << "the copy poses its own Body";
+    EXPECT_EQ(BodyY(rig), 1.0f) << "and leaves the original's alone";
+    EXPECT_NE(ArmAngle(rig), originalArm) << "the original keeps running";
 }
