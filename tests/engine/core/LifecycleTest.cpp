@@ -284,3 +284,28 @@ TEST_F(Lifecycle, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lifecycle, FixedStepsAtTimeScaleOneHalfAndZero) {
+    auto* r = SceneObject::Create("F")->AddComponent<Recorder>("f");
+    r->recordFixed = true;
+    Recorder::Take();
+    Step(1, 0.02f); // a fixed step in the first frame: start-up comes first
+    EXPECT_EQ(Recorder::Take(), (Lines{"1:f.Start", "1:f.FixedUpdate", "1:f.Update", "1:f.LateUpdate"}));
+
+    engine::Time::SetTimeScale(0.5f); // 1/120 of game time per frame: steps at 0.04, 0.06, 0.08
+    Step(8);
+    Lines fixed;
+    for (auto& l : Recorder::Take())
+        if (l.find("Fixed") != std::string::npos) fixed.push_back(l);
+    EXPECT_EQ(fixed, (Lines{"4:f.FixedUpdate", "6:f.FixedUpdate", "9:f.FixedUpdate"}));
+
+    engine::Time::SetTimeScale(0);
+    Step(5);
+    auto lines = Recorder::Take();
+    EXPECT_EQ(lines.size(), 10u); // update and late update only
+    for (auto& l : lines) EXPECT_EQ(l.find("Fixed"), std::string::npos) << l;
+}
+
+} // namespace
