@@ -152,3 +152,8 @@ bool engine::SceneObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
         if (!transform_->GetChild(i)->GetSceneObject().VisitSubtree(includeInactive, fn)) return false;
     return true;
 }
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}

@@ -26,6 +26,7 @@ TEST_F(RefTest, HandlesEmptyOnDestroyAndCompareByIdentity) {
     EXPECT_FALSE(ra == rb);
     EXPECT_TRUE(none == nullptr);
     EXPECT_EQ(asComponent.As<Tag>().Get(), tag);
+    EXPECT_EQ(tag->GetComponent<engine::Transform>(), &a->GetTransform());
     EXPECT_FALSE(asComponent.As<engine::Transform>());
     std::unordered_set<Ref<SceneObject>> set{ra, rb, ra2};
     EXPECT_EQ(set.size(), 2u);
