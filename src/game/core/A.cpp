@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
@@ -54,6 +56,9 @@ engine::Vector3 MP() {
 }
 float DT() { return engine::Time::DeltaTime(); }
 
+engine::Vector3 G() { return engine::Physics::Gravity(); }
+void G(const engine::Vector3& gravity) { engine::Physics::SetGravity(gravity); }
+
 GameController& GC() { return Singleton<GameController>::Instance(); }
 CanvasController& CC() { return Singleton<CanvasController>::Instance(); }
 CameraController& CM() { return Singleton<CameraController>::Instance(); }
@@ -68,6 +73,8 @@ EnvSpawner& ES() { return Singleton<EnvSpawner>::Instance(); }
         if (p->IsEnabled()) return p;
     return nullptr;
 }
+
+engine::Camera* Cam() { return engine::Camera::Main(); }
 
 ::FollowType FollowType() { return GC().followType; }
 

@@ -18,6 +18,9 @@ class BotSpawner;
 class EnvSpawner;
 class Player;
 class Character;
+namespace engine {
+class Camera;
+}
 
 // Service access: the once-per-scene controllers, the player, the game state, the pointer and
 // the flow commands, reachable from any code. Reopened by other headers (A::Vibrate, ...).
@@ -47,6 +50,10 @@ bool IsUp();
 engine::Vector3 MP();
 float DT();
 
+// Physics gravity for all rigid bodies.
+engine::Vector3 G();
+void G(const engine::Vector3& gravity);
+
 GameController& GC();
 CanvasController& CC();
 CameraController& CM();
@@ -57,6 +64,8 @@ EnvSpawner& ES();
 
 // The first active Player in the loaded scenes, searched on every call; null when none.
 ::Player* Player();
+// The scene's main camera, or null.
+engine::Camera* Cam();
 ::FollowType FollowType();
 // Every character of the level, player first (kept by the bot spawner).
 std::vector<engine::Ref<Character>>& Characters();

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/core/Log.h"
-// The delayed assignment waits for the engine's field registry.
-#define FR_HAS_FIELD_REGISTRY 0
-#if FR_HAS_FIELD_REGISTRY
 #include "engine/core/FieldRegistry.h"
-#endif
 #include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 #include "game/core/Data.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameState.h"
@@ -18,6 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -71,7 +69,7 @@ public:
     std::string companyWebSite = "https://quorvel.example";
     std::string productName = "Game Name";
     std::string version = "1.0";
-    std::string icon, iPhoneLaunchScreen, iPadLaunchScreen; // artwork resource paths
+    engine::Ref<engine::Texture> icon, iPhoneLaunchScreen, iPadLaunchScreen;
     std::string screenshotName;
 
     void Play();
@@ -85,10 +83,8 @@ public:
     // Debounced assignment of the VarTime<T> field `name` of obj: re-stamps it now and, time
     // seconds later, writes value unless another call re-stamped it meanwhile. A field that is
     // not a VarTime<T> stops the routine with an error.
-#if FR_HAS_FIELD_REGISTRY
     template <class O, class T>
     void VarTimeSet(O& obj, const std::string& name, T value, float time);
-#endif
 
     // "level_" and the level with at least five digits.
     static std::string LevelName(int level);
@@ -104,13 +100,10 @@ private:
     }
     static std::vector<engine::Color> DefaultBotCols();
 
-#if FR_HAS_FIELD_REGISTRY
     template <class O, class T>
     engine::Routine VarTimeSetCor(engine::Ref<O> obj, std::string name, T value, float time);
-#endif
 };
 
-#if FR_HAS_FIELD_REGISTRY
 template <class O, class T>
 void GameController::VarTimeSet(O& obj, const std::string& name, T value, float time) {
     StartRoutine(VarTimeSetCor<O, T>(engine::Ref<O>(&obj), name, std::move(value), time));
@@ -118,17 +111,17 @@ void GameController::VarTimeSet(O& obj, const std::string& name, T value, float 
 
 template <class O, class T>
 engine::Routine GameController::VarTimeSetCor(engine::Ref<O> obj, std::string name, T value, float time) {
-    const engine::FieldInfo* field = engine::FieldRegistry::Find<O>(name);
-    if (!field || !field->template Is<VarTime<T>>()) {
-        engine::Log::Exception(std::string("invalid cast: field '") + name +
-                               "' is not a timed value of the requested type");
+    // The field is looked up by name on the owner's registered fields.
+    const engine::FieldInfo* field = engine::FieldRegistry::Of<O>().Find(name);
+    if (!field || field->type != std::type_index(typeid(VarTime<T>))) {
+        engine::Log::Exception("invalid cast: " + engine::FieldTable::TypeName(typeid(O)) + "." + name +
+                               " is not a " + engine::FieldTable::TypeName(typeid(VarTime<T>)));
         co_return;
     }
-    VarTime<T>& v = field->template Ref<VarTime<T>>(*obj);
-    v = VarTime<T>(v.value, float(engine::Time::Now()));
+    auto* v = static_cast<VarTime<T>*>(field->address(obj.Get()));
+    *v = VarTime<T>(v->value, engine::Time::Now());
     co_await engine::Seconds{time + 0.001f};
     if (!obj) co_return; // the owner died meanwhile
-    VarTime<T>& now = field->template Ref<VarTime<T>>(*obj);
-    if (float(engine::Time::Now()) >= now.time + time) now = VarTime<T>(value, float(engine::Time::Now()));
+    v = static_cast<VarTime<T>*>(field->address(obj.Get()));
+    if (engine::Time::Now() >= v->time + time) *v = VarTime<T>(value, engine::Time::Now());
 }
-#endif

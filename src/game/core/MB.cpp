@@ -20,3 +20,8 @@ float MB::DT() const { return A::DT(); }
 
 engine::SceneObject& MB::go() const { return GetSceneObject(); }
 engine::Transform& MB::tf() const { return GetTransform(); }
+
+engine::RigidBody* MB::rb() {
+    if (!_rb) _rb = GetSceneObject().GetComponent<engine::RigidBody>();
+    return _rb.Get();
+}

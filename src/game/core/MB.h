@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RigidBody.h"
 
 
 namespace engine {
@@ -33,4 +34,10 @@ public:
 
     engine::SceneObject& go() const;
     engine::Transform& tf() const;
+    // The object's rigid body, cached while it lives; looked up again whenever the cache is
+    // empty, so it may return null (an object without one is asked every time).
+    engine::RigidBody* rb();
+
+protected:
+    engine::Ref<engine::RigidBody> _rb; // cache behind rb()
 };

@@ -250,15 +250,14 @@ TEST_F(GameControllerTest, DefaultsOfACreatedController) {
     EXPECT_EQ(gc.version, "1.0");
 }
 
-#if FR_HAS_FIELD_REGISTRY
 // An owner of a timed value, as the toolkit's users have.
 class Timed : public engine::Behaviour {
 public:
     VarTime<int> speed{0, 0};
+    static void RegisterFields(engine::ClassFields<Timed>& fields) { fields.Add("speed", &Timed::speed); }
 };
 
 TEST_F(GameControllerTest, VarTimeSetAssignsOnlyTheLastOfQuickCalls) {
-    engine::FieldRegistry::Register<Timed>("speed", &Timed::speed);
     Begin();
     Timed* timed = engine::SceneObject::Create("Timed")->AddComponent<Timed>();
     std::vector<std::pair<float, int>> changes; // (time, new value)
@@ -266,17 +265,17 @@ TEST_F(GameControllerTest, VarTimeSetAssignsOnlyTheLastOfQuickCalls) {
     auto watch = [&] {
         if (timed->speed.value != last) changes.emplace_back(engine::Time::Now(), last = timed->speed.value);
     };
+    const float t0 = engine::Time::Now();
     A::GC().VarTimeSet(*timed, "speed", 1, 1.0f);
     for (int i = 0; i < 30; ++i) Frame(), watch(); // 0.5 s
     A::GC().VarTimeSet(*timed, "speed", 2, 1.0f);
     for (int i = 0; i < 120; ++i) Frame(), watch();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].second, 2);
-    EXPECT_NEAR(changes[0].first, 1.5f + 1.0f / 60, 2.0f / 60);
+    EXPECT_NEAR(changes[0].first - t0, 1.5f, 2.0f / 60);
 }
 
 TEST_F(GameControllerTest, VarTimeSetOnAFieldOfAnotherTypeStopsWithAnError) {
-    engine::FieldRegistry::Register<Timed>("speed", &Timed::speed);
     Begin();
     Timed* timed = engine::SceneObject::Create("Timed")->AddComponent<Timed>();
     int errors = engine::Log::Count(engine::LogLevel::Exception);
@@ -287,6 +286,5 @@ TEST_F(GameControllerTest, VarTimeSetOnAFieldOfAnotherTypeStopsWithAnError) {
     EXPECT_EQ(timed->speed.value, 0);
 }
 
-#endif
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
@@ -77,6 +79,31 @@ TEST_F(ServiceAccessTest, PlayerIsSearchedOnEveryCall) {
     EXPECT_EQ(A::Player(), p);
     obj->SetActive(false);
     EXPECT_EQ(A::Player(), nullptr);
+}
+
+TEST_F(ServiceAccessTest, RigidBodyIsLookedUpUntilThereIsOne) {
+    struct Probe : MB {};
+    engine::SceneManager::LoadSceneNow("Empty");
+    engine::SceneObject* obj = engine::SceneObject::Create("probe");
+    Probe* mb = obj->AddComponent<Probe>();
+    EXPECT_EQ(mb->rb(), nullptr);
+    EXPECT_EQ(mb->rb(), nullptr);
+    engine::RigidBody* body = obj->AddComponent<engine::RigidBody>();
+    EXPECT_EQ(mb->rb(), body);
+    engine::Object::DestroyImmediate(body);
+    EXPECT_EQ(mb->rb(), nullptr);
+    engine::RigidBody* second = obj->AddComponent<engine::RigidBody>();
+    EXPECT_EQ(mb->rb(), second);
+    EXPECT_EQ(&mb->go(), obj);
+    EXPECT_EQ(&mb->tf(), &obj->GetTransform());
+}
+
+TEST_F(ServiceAccessTest, GravityIsThePhysicsSetting) {
+    engine::Vector3 before = A::G();
+    A::G(engine::Vector3(0, -20, 0));
+    EXPECT_EQ(engine::Physics::Gravity(), engine::Vector3(0, -20, 0));
+    EXPECT_EQ(A::G(), engine::Vector3(0, -20, 0));
+    A::G(before);
 }
 
 TEST_F(ServiceAccessTest, WaitObjectsAndStart) {
