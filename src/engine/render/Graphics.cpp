@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Screen.h"
@@ -24,6 +25,7 @@ namespace {
 struct GraphicsState {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
     std::vector<Batch2D> batches;
+    std::vector<std::string> screenshots;
     Graphics::Stats stats;
     bool frameOpen = false;
 };
@@ -185,6 +187,20 @@ void Graphics::FinishFrame() {
     s.batches.clear();
     s.backend->EndFrame();
     s.frameOpen = false;
+    std::vector<std::string> shots;
+    shots.swap(s.screenshots);
+    for (const std::string& path : shots) {
+        std::string error;
+        if (!Screenshot(path, &error)) Log::Error("screenshot " + path + ": " + error);
+    }
+}
+
+void Graphics::RequestScreenshot(const std::string& path) { S().screenshots.push_back(path); }
+
+void Graphics::AppendQuad(Batch2D& b, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                          const Rgba& c) {
+    Vertex2D tl{x0, y0, u0, v0, c}, tr{x1, y0, u1, v0, c}, br{x1, y1, u1, v1, c}, bl{x0, y1, u0, v1, c};
+    b.vertices.insert(b.vertices.end(), {tl, tr, br, tl, br, bl});
 }
 
 bool Graphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

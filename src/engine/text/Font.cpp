@@ -7,7 +7,7 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -15,8 +15,12 @@ namespace engine {
 
 namespace {
 
+// The setting FORGE_RUNNER_FONT (a fontconfig pattern) overrides the default family.
 std::string& DefaultFamilyStore() {
-    static std::string family = "DejaVu Sans";
+    static std::string family = [] {
+        const char* env = std::getenv("FORGE_RUNNER_FONT");
+        return std::string(env && *env ? env : "DejaVu Sans");
+    }();
     return family;
 }
 

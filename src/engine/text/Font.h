@@ -13,7 +13,8 @@ class FontAtlas;
 // Fonts are found by family name through fontconfig, so any installed font serves.
 class Font {
 public:
-    // The family used when nobody asks for another; "DejaVu Sans" unless changed.
+    // The family used when nobody asks for another: the environment setting FORGE_RUNNER_FONT
+    // (any fontconfig pattern) when set, else "DejaVu Sans".
     static const std::string& DefaultFamily();
     // Overrides the default family (a setting); the next Default() call loads it.
     static void SetDefaultFamily(const std::string& family);

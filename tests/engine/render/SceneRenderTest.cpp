@@ -12,6 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontAtlas.h"
 #include "engine/text/Text3D.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +176,19 @@ TEST_F(EffectsRenderTest, ParticlesTrailsLinesAnd2DQuadsDraw) {
     auto v = [](float x, float y) { return engine::Vertex2D{x, y, 0, 0, {1, 1, 1, 1}}; };
     quad.vertices = {v(0, 0), v(20, 0), v(20, 20), v(0, 0), v(20, 20), v(0, 20)};
     engine::Graphics::Submit2D(quad);
+    // Screen text from glyph quads: a white "W" at (40, 0).
+    engine::FontAtlas& atlas = engine::Font::Default()->Atlas(32);
+    engine::TextLayout layout = atlas.Layout("W");
+    engine::Batch2D text;
+    text.texture = atlas.GetTexture()->View();
+    for (const auto& g : layout.quads)
+        engine::Graphics::AppendQuad(text, 40 + g.x0, g.y0, 40 + g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, {1, 1, 1, 1});
+    engine::Graphics::Submit2D(text);
+    auto shot = std::filesystem::path(FR_BINARY_DIR) / "test-output" / "requested.png";
+    std::filesystem::remove(shot);
+    engine::Graphics::RequestScreenshot(shot.string());
     Frame();
+    EXPECT_TRUE(std::filesystem::exists(shot));
     engine::DebugLines::SetVisible(false);
     SavePng((std::filesystem::path(FR_BINARY_DIR) / "test-output" / "effects.png").string());
 
@@ -189,6 +204,10 @@ TEST_F(EffectsRenderTest, ParticlesTrailsLinesAnd2DQuadsDraw) {
     EXPECT_GT(blue, 150);
     EXPECT_EQ(Pixel(10, height - 10), (std::array<int, 4>{255, 255, 255, 255}));
     EXPECT_EQ(Pixel(30, height - 10)[0], 0);
+    int white = 0;
+    for (int y = height - 32; y < height; ++y)
+        for (int x = 40; x < 72; ++x) white += Pixel(x, y)[0] > 200;
+    EXPECT_GT(white, 40);
 }
 
 } // namespace
