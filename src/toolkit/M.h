@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <initializer_list>
 #include <limits>
 #include <span>
 #include <type_traits>
@@ -15,9 +16,11 @@ namespace M {
 
 // Arguments of mixed int and float types (Clamp(x, 0, 1) with a float x) would make the int and
 // float overloads ambiguous; such calls take the float form, as the arithmetic would.
+namespace detail {
 template <class... Ts>
 concept MixedFloat = (std::is_arithmetic_v<Ts> && ...) && (std::floating_point<Ts> || ...) &&
                      !(std::same_as<Ts, float> && ...);
+} // namespace detail
 
 // --- constants -------------------------------------------------------------------------------
 inline constexpr float PI = 3.1415927f;
@@ -143,13 +146,26 @@ float Min(std::span<const float> vals);
 float Max(std::span<const float> arr);
 int Min(std::span<const int> vals);
 int Max(std::span<const int> arr);
+// The same over a braced list: M::Min({a, b, c}).
+inline float Min(std::initializer_list<float> vals) {
+    return Min(std::span<const float>(vals.begin(), vals.size()));
+}
+inline float Max(std::initializer_list<float> arr) {
+    return Max(std::span<const float>(arr.begin(), arr.size()));
+}
+inline int Min(std::initializer_list<int> vals) {
+    return Min(std::span<const int>(vals.begin(), vals.size()));
+}
+inline int Max(std::initializer_list<int> arr) {
+    return Max(std::span<const int>(arr.begin(), arr.size()));
+}
 template <class A, class B>
-requires MixedFloat<A, B>
+requires detail::MixedFloat<A, B>
 float Min(A a, B b) {
     return Min(static_cast<float>(a), static_cast<float>(b));
 }
 template <class A, class B>
-requires MixedFloat<A, B>
+requires detail::MixedFloat<A, B>
 float Max(A a, B b) {
     return Max(static_cast<float>(a), static_cast<float>(b));
 }
@@ -158,7 +174,7 @@ float Max(A a, B b) {
 float Clamp(float f, float a, float b); // below a gives a, above b gives b
 int Clamp(int f, int a, int b);
 template <class F, class A, class B>
-requires MixedFloat<F, A, B>
+requires detail::MixedFloat<F, A, B>
 float Clamp(F f, A a, B b) {
     return Clamp(static_cast<float>(f), static_cast<float>(a), static_cast<float>(b));
 }
@@ -177,6 +193,9 @@ float UncSmoothStep(float a, float b, float t);
 float SuperLerp(float a, float b, float a2, float b2, float t); // t remapped from [a2, b2], clamped
 float UncSuperLerp(float a, float b, float a2, float b2, float t);
 float DegLerp(float t, std::span<const float> arr); // Bezier of control values; empty gives 0
+inline float DegLerp(float t, std::initializer_list<float> arr) {
+    return DegLerp(t, std::span<const float>(arr.begin(), arr.size()));
+}
 float Sinerp(float a, float b, float t);
 float SinLerp(float a, float b, float t); // returns to a at t = 1
 float Coserp(float a, float b, float t);

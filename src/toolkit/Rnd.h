@@ -30,7 +30,7 @@ float Rng(float a, float b); // [a, b]
 int Rng(int a, int b);       // [a, b)
 int RngIn(int a, int b);     // [a, b]
 template <class A, class B>
-requires M::MixedFloat<A, B>
+requires M::detail::MixedFloat<A, B>
 float Rng(A a, B b) { // mixed int and float ends take the float range
     return Rng(static_cast<float>(a), static_cast<float>(b));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,9 @@ engine::Vector3 Yz(engine::Vector3 v, float y, float z);
 engine::Vector3 Mul(const engine::Vector3& a, const engine::Vector3& b);
 engine::Vector3 Div(const engine::Vector3& a, const engine::Vector3& b);
 engine::Vector3 Mul(std::span<const engine::Vector3> arr); // product of all; empty gives (0, 0, 0)
+inline engine::Vector3 Mul(std::initializer_list<engine::Vector3> arr) {
+    return Mul(std::span<const engine::Vector3>(arr.begin(), arr.size()));
+}
 bool IsBet(const engine::Vector3& v, const engine::Vector3& a, const engine::Vector3& b); // every component
 engine::Vector3 Clamp(const engine::Vector3& v, const engine::Vector3& a, const engine::Vector3& b);
 engine::Vector3 Min(const engine::Vector3& a, const engine::Vector3& b);
@@ -97,5 +101,8 @@ void OrthoNor(engine::Vector3& nor, engine::Vector3& tangent, engine::Vector3& b
 
 // Bezier blend of control points: M::DegLerp on x, y and z separately.
 engine::Vector3 DegLerp(float t, std::span<const engine::Vector3> arr);
+inline engine::Vector3 DegLerp(float t, std::initializer_list<engine::Vector3> arr) {
+    return DegLerp(t, std::span<const engine::Vector3>(arr.begin(), arr.size()));
+}
 
 } // namespace V3

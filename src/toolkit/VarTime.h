@@ -4,8 +4,7 @@
 
 // A value with the game time at which it was set. The delayed, last-call-wins set of a field
 // holding one is GameController::VarTimeSet (it needs the game's controller).
-template <class T>
-struct VarTime {
+template <class T> struct VarTime {
     T value{};
     float time = 0;
 

@@ -267,6 +267,8 @@ TEST(M, TestsDistancesAndClamps) {
     EXPECT_EQ(M::Min(is), -1);
     EXPECT_EQ(M::Max(is), 7);
     EXPECT_EQ(M::Max(std::vector<float>{}), 0.0f);
+    EXPECT_EQ(M::Min({4, -2, 9}), -2);
+    EXPECT_EQ(M::Max({0.5f, 2.5f}), 2.5f);
 }
 
 TEST(M, BlendsClampOrNot) {
@@ -315,6 +317,7 @@ TEST(M, DegLerpEvaluatesBezierControlValues) {
                     u * u * u * 1 + 3 * u * u * t * 5 + 3 * u * t * t * 9 + t * t * t * 3);
     EXPECT_EQ(M::DegLerp(0.3f, std::vector<float>{}), 0.0f);
     EXPECT_EQ(M::DegLerp(0.3f, std::vector<float>{7}), 7.0f);
+    EXPECT_FLOAT_EQ(M::DegLerp(0.5f, {0, 10, 0}), 5);
 }
 
 TEST(M, BerpOvershootsAndSettlesBounceReturnsToStart) {

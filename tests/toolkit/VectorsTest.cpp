@@ -107,6 +107,7 @@ TEST(Vectors, IntegerDivisionTruncatesAndZeroDivisorsYieldZero) {
 TEST(Vectors, V3ComponentWiseAndBoundingBox) {
     ExpectVec(V3::Mul(std::vector<Vector3>{}), 0, 0, 0, "empty product");
     ExpectVec(V3::Mul(std::vector<Vector3>{{1, 2, 3}, {2, 2, 2}, {0.5f, 1, -1}}), 1, 4, -6);
+    ExpectVec(V3::Mul({Vector3{1, 2, 3}, Vector3{2, 2, 2}, Vector3{0.5f, 1, -1}}), 1, 4, -6);
     ExpectVec(V3::Div(Vector3{1, 6, 8}, Vector3{4, 3, 2}), 0.25f, 2, 4);
     EXPECT_TRUE(V3::IsBet(Vector3{1, 2, 3}, Vector3{0, 5, 3}, Vector3{2, 0, 4}));
     EXPECT_FALSE(V3::IsBet(Vector3{1, 2, 5}, Vector3{0, 5, 3}, Vector3{2, 0, 4}));
