@@ -129,8 +129,7 @@ struct Counter : engine::Behaviour {
 
 // The whole frame of one fixed step (0.02 s) with the same scene built from scene objects.
 void BM_FrameStep300BoxBodies(benchmark::State& state) {
-    engine::Engine eng;
-    eng.AddModule(std::make_unique<engine::PhysicsModule>());
+    engine::Engine eng; // comes with its physics module
     using engine::SceneObject;
     using engine::Vector3;
     SceneObject* floor = SceneObject::Create("Floor");

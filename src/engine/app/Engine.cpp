@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PrefsModule.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ Engine::Engine() {
     AddModule(std::make_unique<PrefsModule>(), 1000000);
     // Animators evaluate in every engine (frame step 5); the module has no outside dependencies.
     AddModule(std::make_unique<AnimationModule>());
+    // Every engine has physics, with a fresh world.
+    AddModule(std::make_unique<PhysicsModule>());
 }
 
 Engine::~Engine() {

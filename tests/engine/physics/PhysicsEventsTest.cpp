@@ -72,7 +72,7 @@ struct Events : engine::Behaviour {
 class PhysicsEvents : public support::EngineFixture {
 protected:
     PhysicsEvents() {
-        engine.AddModule(std::make_unique<engine::PhysicsModule>());
+        EXPECT_NE(engine.GetModule<engine::PhysicsModule>(), nullptr);
         Take();
     }
     ~PhysicsEvents() override { Take(); }
