@@ -22,8 +22,10 @@ void Guarded(Fn&& fn) {
 } // namespace
 
 // Runtime state (routines, pass slots, awake/start flags) is never copied.
+Behaviour::Behaviour() : order_(Runtime::Get().nextOrder++) {}
+
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), methods_(other.methods_), passMask_(other.passMask_) {}
+    : Component(other), methods_(other.methods_), order_(Runtime::Get().nextOrder++), passMask_(other.passMask_) {}
 
 Behaviour::~Behaviour() {
     Runtime& rt = Runtime::Get();
@@ -40,7 +42,6 @@ void Behaviour::ReconcileExtra(bool objectLive) {
     }
     if (!awoken_) {
         awoken_ = true;
-        order_ = Runtime::Get().nextOrder++;
         Guarded([&] { Awake(); });
     }
 }

@@ -30,7 +30,7 @@ enum Pass : std::uint8_t { kFixedPass = 0, kUpdatePass = 1, kLatePass = 2, kGuiP
 // checks this at compile time), so idle behaviours cost nothing per frame.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour();
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
 
@@ -103,7 +103,7 @@ private:
     std::vector<std::pair<std::string, Method>> methods_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     std::vector<std::shared_ptr<detail::InvokeState>> invokes_;
-    std::uint64_t order_ = 0;  // pass order: assigned at Awake (scene order for a scene build)
+    std::uint64_t order_ = 0; // pass order: creation order, renumbered in scene order after a scene build
     std::uint8_t passMask_ = 0xF; // which per-frame callbacks the concrete type overrides
     int slot_[detail::kPassCount] = {-1, -1, -1, -1};
     bool awoken_ = false;

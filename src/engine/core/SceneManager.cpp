@@ -119,9 +119,16 @@ bool Runtime::BuildScene(const std::string& name) {
     }
     buildTarget = outer;
     scene.built_ = true;
-    // Creation and enable in scene order; start-ups come with the next passes.
+    // Pass order of a built scene is its scene order, whatever order the builder made things in.
     std::vector<Ref<SceneObject>> roots;
     for (auto& r : scene.roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        r->VisitSubtree(true, [&](const SceneObject& o) {
+            for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(o.ComponentAt(i))) b->order_ = nextOrder++;
+            return true;
+        });
+    // Creation and enable in scene order; start-ups come with the next passes.
     for (auto& r : roots)
         if (r) r->ReconcileSubtree();
     if (onSceneLoaded) onSceneLoaded(scene);

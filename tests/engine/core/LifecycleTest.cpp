@@ -147,6 +147,9 @@ TEST_F(Lifecycle, ActivationChanges) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "3:c.Start");
     EXPECT_EQ(lines[1], "3:d.Start");
+    // Passes run in creation order (scene order here): c before d although c woke later.
+    EXPECT_LT(std::find(lines.begin(), lines.end(), "3:c.Update"), std::find(lines.begin(), lines.end(), "3:d.Update"));
+    EXPECT_LT(std::find(lines.begin(), lines.end(), "3:a1.Update"), std::find(lines.begin(), lines.end(), "3:c.Update"));
     d->SetEnabled(false);
     EXPECT_EQ(Recorder::Take(), (Lines{"3:d.OnDisable"}));
     Step();
@@ -306,6 +309,23 @@ TEST_F(Lifecycle, FixedStepsAtTimeScaleOneHalfAndZero) {
     auto lines = Recorder::Take();
     EXPECT_EQ(lines.size(), 10u); // update and late update only
     for (auto& l : lines) EXPECT_EQ(l.find("Fixed"), std::string::npos) << l;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Lifecycle, SceneBuildFollowsSceneOrderNotBuildOrder) {
+    SceneManager::Register("Order", [](engine::Scene&) {
+        SceneObject* x = SceneObject::Create("X");
+        x->AddComponent<Recorder>("x");
+        SceneObject::Create("Y")->AddComponent<Recorder>("y");
+        x->GetTransform().SetAsLastSibling();
+    });
+    SceneManager::LoadSceneNow("Order");
+    Step();
+    EXPECT_EQ(Recorder::Take(), (Lines{"0:y.Awake", "0:y.OnEnable", "0:x.Awake", "0:x.OnEnable", "1:y.Start",
+                                       "1:x.Start", "1:y.Update", "1:x.Update", "1:y.LateUpdate", "1:x.LateUpdate"}));
 }
 
 } // namespace
