@@ -82,6 +82,10 @@ struct Runner : engine::Behaviour {
         co_await Immediate();
         Note("after immediate");
     }
+    Routine Join(RoutineHandle other) {
+        co_await other;
+        Note("joined");
+    }
     void Grab() { Note("Grab"); }
     void Tick() { Note("Tick"); }
 };
@@ -133,6 +137,20 @@ TEST_F(Routines, NestedRoutineResumesTheOuterWhenItEnds) {
     // A child that finishes at once does not suspend the parent.
     r->StartRoutine(r->AwaitsImmediate());
     EXPECT_EQ(Take(), (Lines{"7:immediate", "7:after immediate"}));
+}
+
+TEST_F(Routines, AwaitingARoutineOfAnotherBehaviour) {
+    auto* other = SceneObject::Create("O")->AddComponent<Runner>();
+    RoutineHandle done = other->StartRoutine(other->WaitFrames("o", 2));
+    r->StartRoutine(r->Join(done));
+    Step(2);
+    EXPECT_EQ(Take(), (Lines{"2:o", "3:o", "3:joined"})); // at once when it ends
+    // When the awaited routine dies with its owner, the waiter goes on in the next routine pass.
+    RoutineHandle endless = other->StartRoutine(other->WaitFrames("e", 1000));
+    r->StartRoutine(r->Join(endless));
+    engine::Object::Destroy(&other->GetSceneObject());
+    Step(2);
+    EXPECT_EQ(Take(), (Lines{"4:e", "5:joined"}));
 }
 
 TEST_F(Routines, StopByHandleStopAllAndStopWhileRunning) {
