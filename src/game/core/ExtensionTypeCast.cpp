@@ -223,4 +223,10 @@ float F(int value) { return float(value); }
 int Sign(float value) { return value >= 0 ? 1 : -1; }
 int I(float value) { return Trunc(value); }
 
+::Tf Tf(const engine::Transform& transform, engine::Transform::Space spc) {
+    if (spc == engine::Transform::Space::World)
+        return ::Tf(transform.Position(), transform.Rotation(), transform.LossyScale());
+    return ::Tf(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+}
+
 } // namespace ExtensionTypeCast

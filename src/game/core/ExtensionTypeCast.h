@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "game/core/Data.h"
+#include "toolkit/Tf.h"
 
 #include <span>
 #include <string>
@@ -89,6 +91,10 @@ int Sign(int value);   // -1 if negative, else +1
 float F(int value);
 int Sign(float value); // +1 if >= 0 (so -0 gives +1), else -1
 int I(float value);    // truncated toward zero
+
+// The transform as a record: its local position, rotation and scale (Self), or its world
+// position, rotation and lossy scale (World).
+::Tf Tf(const engine::Transform& transform, engine::Transform::Space spc = engine::Transform::Space::Self);
 
 // Collections.
 template <class T>

@@ -1,3 +1,6 @@
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "game/GameFixture.h"
 #include "game/core/ExtensionTypeCast.h"
 
 #include <array>
@@ -158,6 +161,33 @@ TEST(ExtensionTypeCastTest, Collections) {
     EXPECT_EQ(ETC::Str(std::vector<float>{0.5f, 2}, "|"), "0.5|2");
     EXPECT_EQ(ETC::Str(std::vector<std::string>{}), "");
     EXPECT_EQ(ETC::Str(std::vector<Vector2Int>{{1, 2}, {3, 4}}, "; "), "(1, 2); (3, 4)");
+}
+
+} // namespace
+
+namespace {
+
+class TransformRecordTest : public GameFixture {};
+
+TEST_F(TransformRecordTest, LocalOrWorldPose) {
+    engine::SceneManager::LoadSceneNow("Empty");
+    engine::SceneObject* parent = engine::SceneObject::Create("parent");
+    parent->GetTransform().SetLocalPosition(Vector3(10, 0, 0));
+    parent->GetTransform().SetLocalScale(Vector3(2, 2, 2));
+    parent->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+    engine::SceneObject* child = engine::SceneObject::Create("child", &parent->GetTransform());
+    child->GetTransform().SetLocalPosition(Vector3(0, 0, 1));
+    child->GetTransform().SetLocalScale(Vector3(1, 3, 1));
+
+    Tf local = ETC::Tf(child->GetTransform());
+    EXPECT_EQ(local.t, Vector3(0, 0, 1));
+    EXPECT_EQ(local.r, Vector3(0, 0, 0));
+    EXPECT_EQ(local.s, Vector3(1, 3, 1));
+
+    Tf world = ETC::Tf(child->GetTransform(), engine::Transform::Space::World);
+    EXPECT_EQ(world.t, Vector3(12, 0, 0)); // +z turned to +x, scaled by 2
+    EXPECT_NEAR(world.r.y, 90, 1e-3);
+    EXPECT_EQ(world.s, Vector3(2, 6, 2));
 }
 
 } // namespace
