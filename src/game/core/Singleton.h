@@ -22,7 +22,7 @@ template <class T>
 class Singleton : public MB {
 public:
     static T& Instance() {
-        std::lock_guard<std::mutex> guard(lockObj);
+        std::lock_guard<std::recursive_mutex> guard(lockObj);
         if (!_Instance) {
             _Instance = engine::SceneManager::FindFirstOfType<T>();
             if (!_Instance) {
@@ -35,7 +35,8 @@ public:
     }
 
 private:
-    // One lock per controller type, guarding the find-or-create step.
-    static inline std::mutex lockObj;
+    // One lock per controller type, guarding the find-or-create step. Re-entrant: a controller
+    // created here may reach its own Instance from its creation step.
+    static inline std::recursive_mutex lockObj;
     static inline engine::Ref<T> _Instance;
 };

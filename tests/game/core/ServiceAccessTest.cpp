@@ -52,6 +52,20 @@ TEST_F(ServiceAccessTest, AControllerIsCreatedOnDemandAndSurvivesLoads) {
     EXPECT_EQ(engine::SceneManager::FindAllOfType<GameController>().size(), 1u);
 }
 
+// A controller that reaches itself through Instance while it is being created.
+class SelfAware : public Singleton<SelfAware> {
+public:
+    SelfAware* seen = nullptr;
+    void Awake() override { seen = &Instance(); }
+};
+
+TEST_F(ServiceAccessTest, ACreatedControllerMayAskForItselfAtCreation) {
+    engine::SceneManager::LoadSceneNow("Empty");
+    SelfAware& s = Singleton<SelfAware>::Instance();
+    EXPECT_EQ(s.seen, &s);
+    EXPECT_EQ(engine::SceneManager::FindAllOfType<SelfAware>().size(), 1u);
+}
+
 TEST_F(ServiceAccessTest, AfterAReplayTheNewScenesControllerIsFound) {
     engine::SceneManager::Register("Main", [](engine::Scene&) {
         engine::SceneObject::Create("CanvasController")->AddComponent<CanvasController>();
