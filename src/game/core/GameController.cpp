@@ -31,6 +31,42 @@ std::string GameController::LevelName(int level) {
     return buf;
 }
 
+void GameController::RegisterFields(engine::ClassFields<GameController>& f) {
+    f.AddStatic("State", &State)
+        .AddStatic("Score", &Score)
+        .AddStatic("GameTime", &GameTime)
+        .AddStatic("Level", &Level)
+        .AddStatic("Diamond", &Diamond)
+        .AddStatic("Coin", &Coin)
+        .AddStatic("Kills", &Kills)
+        .AddStatic("Life", &Life)
+        .AddStatic("PlayerSkinIdx", &PlayerSkinIdx)
+        .AddStatic("PlayerName", &PlayerName)
+        .AddStatic("IsVibration", &IsVibration);
+    f.Add("isStartButton", &GameController::isStartButton)
+        .Add("isNewBest", &GameController::isNewBest)
+        .Add("isPauseButton", &GameController::isPauseButton)
+        .Add("gameTime", &GameController::gameTime)
+        .Add("gameOverWaitTime", &GameController::gameOverWaitTime)
+        .Add("levelCompletedWaitTime", &GameController::levelCompletedWaitTime)
+        .Add("isLbhBgColConst", &GameController::isLbhBgColConst)
+        .Add("LbhPlayerCol", &GameController::LbhPlayerCol)
+        .Add("LbhBotCol", &GameController::LbhBotCol)
+        .Add("isLbgNameUseCol", &GameController::isLbgNameUseCol)
+        .Add("LbgPlayerCol", &GameController::LbgPlayerCol)
+        .Add("LbgBotCol", &GameController::LbgBotCol)
+        .Add("showFollowLive", &GameController::showFollowLive)
+        .Add("followType", &GameController::followType)
+        .Add("isNameUppercase", &GameController::isNameUppercase)
+        .Add("playerCol", &GameController::playerCol)
+        .Add("botCols", &GameController::botCols)
+        .Add("companyName", &GameController::companyName)
+        .Add("companyWebSite", &GameController::companyWebSite)
+        .Add("productName", &GameController::productName)
+        .Add("version", &GameController::version)
+        .Add("screenshotName", &GameController::screenshotName);
+}
+
 void GameController::Awake() {
     // Vertical synchronisation stays off in the windowed loop, which sleeps to the target rate.
     engine::Time::SetTargetFrameRate(60);

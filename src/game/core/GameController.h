@@ -89,6 +89,10 @@ public:
     // "level_" and the level with at least five digits.
     static std::string LevelName(int level);
 
+    // The fields reachable by name: every static (named after the Data value it mirrors, which
+    // the tuning panel relies on) and the scene settings.
+    static void RegisterFields(engine::ClassFields<GameController>& fields);
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -250,6 +250,23 @@ TEST_F(GameControllerTest, DefaultsOfACreatedController) {
     EXPECT_EQ(gc.version, "1.0");
 }
 
+TEST_F(GameControllerTest, StaticsAreReachableByTheNamesOfTheirDataValues) {
+    auto& fields = engine::FieldRegistry::Of<GameController>();
+    for (Data d : {Data::Score, Data::Level, Data::Diamond, Data::Coin, Data::PlayerName, Data::IsVibration,
+                   Data::PlayerSkinIdx}) {
+        const engine::FieldInfo* f = fields.Find(DataName(d));
+        ASSERT_NE(f, nullptr) << DataName(d);
+        EXPECT_TRUE(f->IsStatic());
+    }
+    ASSERT_TRUE(fields.SetStatic("Level", 7));
+    EXPECT_EQ(GameController::Level, 7);
+    ASSERT_TRUE(fields.SetStatic("State", int(GameState::Settings)));
+    EXPECT_TRUE(A::IsSettings());
+    engine::FieldValue v;
+    ASSERT_TRUE(fields.Get(A::GC(), "gameTime", v));
+    EXPECT_EQ(std::get<float>(v), 120.0f);
+}
+
 // An owner of a timed value, as the toolkit's users have.
 class Timed : public engine::Behaviour {
 public:
