@@ -83,46 +83,7 @@ engine::Color Hsva(engine::Color c, float h, float s, float v, float a, float dh
     return out;
 }
 
-// Own hexcone rather than the engine's: this one keeps the fraction consistent with the sector
-// when a hue just below 0 wraps to exactly 1.
-engine::Color HsvRgb(float h, float s, float v, bool hdr) {
-    engine::Color out{v, v, v, 1.0f};
-    if (s != 0.0f) {
-        float h6 = (h - std::floor(h)) * 6.0f; // hue wraps at 1
-        if (!std::isfinite(h6)) h6 = 0.0f;
-        const float sector = std::floor(h6);
-        const float f = h6 - sector;
-        const float p = v * (1.0f - s);
-        const float q = v * (1.0f - s * f);
-        const float t = v * (1.0f - s * (1.0f - f));
-        switch (static_cast<int>(sector) % 6) {
-        case 0:
-            out = {v, t, p, 1.0f};
-            break;
-        case 1:
-            out = {q, v, p, 1.0f};
-            break;
-        case 2:
-            out = {p, v, t, 1.0f};
-            break;
-        case 3:
-            out = {p, q, v, 1.0f};
-            break;
-        case 4:
-            out = {t, p, v, 1.0f};
-            break;
-        default:
-            out = {v, p, q, 1.0f};
-            break;
-        }
-    }
-    if (!hdr) {
-        out.r = M::Clamp01(out.r);
-        out.g = M::Clamp01(out.g);
-        out.b = M::Clamp01(out.b);
-    }
-    return out;
-}
+engine::Color HsvRgb(float h, float s, float v, bool hdr) { return engine::Color::HSVToRGB(h, s, v, hdr); }
 
 void RgbHsv(engine::Color c, float& h, float& s, float& v) {
     engine::Color::RGBToHSV(c, h, s, v);

@@ -29,9 +29,12 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     Color c{v, v, v, 1.0f};
     if (s > 0.0f) {
         h = h - std::floor(h); // wrap into [0, 1)
-        const float h6 = h * 6.0f;
+        float h6 = std::isfinite(h) ? h * 6.0f : 0.0f;
         int sector = static_cast<int>(std::floor(h6));
-        if (sector > 5) sector = 0; // h just below 1 can round up to 6
+        if (sector > 5) { // h just below 1 can round up to 6: that is hue 0
+            sector = 0;
+            h6 = 0.0f;
+        }
         const float f = h6 - static_cast<float>(sector);
         const float p = v * (1.0f - s);
         const float q = v * (1.0f - s * f);

@@ -45,6 +45,8 @@ TEST(Color, HsvHueWrapsAndHdrIsOptional) {
     EXPECT_TRUE(Near(Color::HSVToRGB(1.5f, 1, 1), Color::Cyan()));
     EXPECT_TRUE(Near(Color::HSVToRGB(-0.5f, 1, 1), Color::Cyan()));
     EXPECT_TRUE(Near(Color::HSVToRGB(0.9999999f, 1, 1), Color::Red(), 1e-3f));
+    // A hue a hair below 0 wraps to exactly 1.0f in float: still red, not a sector-6 overflow.
+    EXPECT_TRUE(Near(Color::HSVToRGB(-1e-9f, 1, 0.5f, false), {0.5f, 0, 0, 1}));
     EXPECT_TRUE(Near(Color::HSVToRGB(0, 0, 2), {2, 2, 2, 1}));
     EXPECT_TRUE(Near(Color::HSVToRGB(0, 0, 2, false), Color::White()));
 }
