@@ -46,6 +46,16 @@ void BuildScene() {
     label->GetTransform().SetRotation(camObj->GetTransform().Rotation());
 }
 
+// A runner's worth of objects: a long track of tinted floor tiles and pick-ups.
+void BuildTrack(int count) {
+    for (int i = 0; i < count; ++i) {
+        auto* tile = engine::Primitives::Create(i % 2 ? engine::PrimitiveType::Cube : engine::PrimitiveType::Sphere);
+        tile->GetTransform().SetPosition(Vector3(static_cast<float>(i % 5) - 2.0f, 0.5f, static_cast<float>(i / 5)));
+        tile->GetTransform().SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+        tile->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0.2f + (i % 7) * 0.1f, 0.5f, 0.6f, 1));
+    }
+}
+
 void SceneFrames(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowSettings ws;
@@ -64,6 +74,7 @@ void SceneFrames(benchmark::State& state) {
         engine::Screen::SetSize(window->Width(), window->Height());
         engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder);
         BuildScene();
+        BuildTrack(static_cast<int>(state.range(2)));
         engine.Frame(1.0f / 60.0f);
         for (auto _ : state) {
             engine.Frame(1.0f / 60.0f);
@@ -75,6 +86,12 @@ void SceneFrames(benchmark::State& state) {
     engine::Graphics::SetBackend(nullptr);
 }
 
-BENCHMARK(SceneFrames)->Args({1280, 720})->Args({720, 1280})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The test scene alone at both sizes, then with 500 more objects in view or behind the camera.
+BENCHMARK(SceneFrames)
+    ->Args({1280, 720, 0})
+    ->Args({720, 1280, 0})
+    ->Args({720, 1280, 500})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
