@@ -72,7 +72,6 @@ void SceneFrames(benchmark::State& state) {
         engine::Engine engine;
         engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
         engine::Screen::SetSize(window->Width(), window->Height());
-        engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder);
         BuildScene();
         BuildTrack(static_cast<int>(state.range(2)));
         engine.Frame(1.0f / 60.0f);

@@ -8,7 +8,6 @@
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowLoop.h"
-#include "engine/render/RenderModule.h"
 
 #include <cstdio>
 #include <string>
@@ -60,7 +59,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder);
     long frames = options.frames.value_or(0);
     for (long i = 0; i < frames && !engine.IsQuitRequested(); ++i) engine.Frame(1.0f / 60.0f);
     engine.Quit();

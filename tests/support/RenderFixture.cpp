@@ -4,7 +4,6 @@
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
-#include "engine/render/RenderModule.h"
 
 #include <algorithm>
 
@@ -31,7 +30,6 @@ RenderFixture::RenderFixture(int w, int h) : width(w), height(h) {
     engine::Screen::SetSize(window->Width(), window->Height());
     width = window->Width();
     height = window->Height();
-    engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder);
 }
 
 RenderFixture::~RenderFixture() {

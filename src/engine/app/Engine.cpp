@@ -7,6 +7,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PrefsModule.h"
+#include "engine/render/RenderModule.h"
 
 #include <algorithm>
 
@@ -39,6 +40,9 @@ Engine::Engine() {
     AddModule(std::make_unique<PrefsModule>(), 1000000);
     // Animators evaluate in every engine (frame step 5); the module has no outside dependencies.
     AddModule(std::make_unique<AnimationModule>());
+    // Every engine draws (the null backend unless a window installed the GL one); particles,
+    // trails and debug lines advance headless too. Late, so GUI hooks queue 2D first.
+    AddModule(std::make_unique<RenderModule>(), RenderModule::kOrder);
     // Every engine has physics, with a fresh world.
     AddModule(std::make_unique<PhysicsModule>());
 }

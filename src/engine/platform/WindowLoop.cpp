@@ -5,7 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderModule.h"
+#include "engine/input/SdlInput.h"
 
 #include <SDL2/SDL.h>
 
@@ -91,11 +91,11 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
         break;
     default: break;
     }
+    SdlInput::Translate(e, window_->Handle());
     for (auto& [id, listener] : Listeners()) listener(e);
 }
 
 int WindowLoop::Run(Engine& engine) {
-    if (!engine.GetModule<RenderModule>()) engine.AddModule(std::make_unique<RenderModule>(), RenderModule::kOrder);
     FramePacer pacer(Time::TargetFrameRate());
     long frame = 0;
     bool quit = false;

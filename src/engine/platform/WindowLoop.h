@@ -14,7 +14,7 @@ namespace engine {
 
 class Engine;
 
-// The windowed game loop: SDL events (to the listeners, e.g. input), one Engine::Frame with
+// The windowed game loop: SDL events (to Input, then to the listeners), one Engine::Frame with
 // the real time that passed, present; paced to the target frame rate with vsync off.
 // F11 or Alt+Enter toggles fullscreen.
 class WindowLoop {

@@ -195,6 +195,11 @@ void Graphics::FinishFrame() {
     }
 }
 
+void Graphics::DiscardPending() {
+    S().batches.clear();
+    S().screenshots.clear();
+}
+
 void Graphics::RequestScreenshot(const std::string& path) { S().screenshots.push_back(path); }
 
 void Graphics::AppendQuad(Batch2D& b, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,

@@ -48,6 +48,9 @@ public:
     // A failure is logged as an error.
     static void RequestScreenshot(const std::string& path);
 
+    // Drops queued 2D batches and screenshot requests.
+    static void DiscardPending();
+
     // Called by meshes and textures when they go away.
     static void ReleaseGeometry(std::uint64_t key);
     static void ReleaseTexture(std::uint64_t key);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+RenderModule::RenderModule() { Graphics::DiscardPending(); }
+
 void RenderModule::Render() { Graphics::Render(Time::DeltaTime()); }
 
 void RenderModule::GuiEnd() { Graphics::FinishFrame(); }

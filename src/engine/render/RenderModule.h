@@ -11,6 +11,9 @@ class RenderModule : public EngineModule {
 public:
     static constexpr int kOrder = 1000;
 
+    // A new engine starts without 2D batches or screenshot requests left from an old one.
+    RenderModule();
+
     void Render() override;
     void GuiEnd() override;
     void SceneUnloading(Scene&) override;

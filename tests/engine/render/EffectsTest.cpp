@@ -16,7 +16,7 @@ using engine::Vector3;
 // Particles, trails and debug lines advance in the render step even without a GL backend.
 class EffectsTest : public support::EngineFixture {
 protected:
-    EffectsTest() { engine.AddModule(std::make_unique<engine::RenderModule>(), engine::RenderModule::kOrder); }
+    EffectsTest() { EXPECT_NE(engine.GetModule<engine::RenderModule>(), nullptr); }
 };
 
 TEST_F(EffectsTest, ParticleSystemEmitsByRateAndBurstAndStops) {
