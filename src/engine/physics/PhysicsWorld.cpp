@@ -130,6 +130,8 @@ PhysicsWorld::PhysicsWorld() {
     m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_config.get());
     m_world->setGravity(m_gravity);
+    // Only awake objects move by themselves; every other pose change updates its bounds itself.
+    m_world->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {

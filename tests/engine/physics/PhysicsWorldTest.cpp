@@ -161,6 +161,9 @@ TEST(PhysicsWorld, DroppedBoxComesToRestOnStaticFloor) {
     }
     EXPECT_NEAR(w.BodyPose(body).getOrigin().y(), 0.5f, 0.02f);
     EXPECT_NEAR(w.Velocity(body).length(), 0.0f, 1e-3f);
+    // Asleep, it still stays in contact.
+    EXPECT_TRUE(w.IsSleeping(body));
+    EXPECT_EQ(Phases(w.CollisionEvents()), "S");
     ASSERT_FALSE(phases.empty());
     EXPECT_EQ(phases[0], 'E');
     EXPECT_EQ(phases.find_first_not_of('S', 1), std::string::npos) << phases;
@@ -171,6 +174,25 @@ TEST(PhysicsWorld, DroppedBoxComesToRestOnStaticFloor) {
     // The normal points from b towards a.
     btVector3 n = w.Contacts()[e.contactBegin].normal;
     EXPECT_NEAR(n.y(), e.a == box ? 1.0f : -1.0f, 1e-3f);
+
+    // Taking the floor away wakes the sleeper, which then falls.
+    w.RemoveCollider(floor);
+    EXPECT_FALSE(w.IsSleeping(body));
+    for (int i = 0; i < 10; ++i) w.Step(kDt);
+    EXPECT_LT(w.BodyPose(body).getOrigin().y(), 0.4f);
+}
+
+TEST(PhysicsWorld, MovedStaticColliderWakesWhatRestsOnIt) {
+    PhysicsWorld w;
+    Id floor = AddCollider(w, PhysicsWorld::kNone, Box(10, 0.5f, 10), At(0, -0.5f, 0), false);
+    Id body = AddBody(w, At(0, 0.5f, 0), false);
+    AddCollider(w, body, Box(0.5f, 0.5f, 0.5f), At(0, 0, 0), false);
+    for (int i = 0; i < 200; ++i) w.Step(kDt);
+    ASSERT_TRUE(w.IsSleeping(body));
+    // The floor rises into the box: the box is pushed up.
+    w.SetColliderPose(floor, At(0, -0.2f, 0));
+    for (int i = 0; i < 20; ++i) w.Step(kDt);
+    EXPECT_GT(w.BodyPose(body).getOrigin().y(), 0.75f);
 }
 
 TEST(PhysicsWorld, KinematicThroughStaticTriggerEntersStaysExitsOnce) {
