@@ -189,22 +189,45 @@ TEST_F(PhysicsEvents, ObjectDestroyedInItsOwnEnterCallbackEndsThePairSilently) {
     EXPECT_TRUE(zone->IsAlive());
 }
 
-TEST_F(PhysicsEvents, CallbackDeactivatingTheOtherSideStopsItsDelivery) {
-    // Whichever side hears first switches the other off: the other hears nothing.
-    SceneObject* zone = Box("Zone", Static, true, 0.0f);
-    SceneObject* piece = Box("Piece", Kinematic, false, 0.1f);
-    auto off = [&](Events& self, Collider& other) {
-        other.GetSceneObject().SetActive(false);
-        (void)self;
+TEST_F(PhysicsEvents, CallbackEndingTheOtherSideStopsItsDelivery) {
+    // Whichever side hears first ends the other: the other hears nothing, now or later.
+    const std::function<void(Collider&)> enders[] = {
+        [](Collider& other) { other.GetSceneObject().SetActive(false); },
+        [](Collider& other) { other.SetEnabled(false); },
+        [](Collider& other) { SceneObject::DestroyImmediate(&other.GetSceneObject()); },
     };
-    zone->GetComponent<Events>()->onTriggerEnter = off;
-    piece->GetComponent<Events>()->onTriggerEnter = off;
-    Steps();
+    for (const auto& end : enders) {
+        engine::Ref<SceneObject> zone = Box("Zone", Static, true, 0.0f);
+        engine::Ref<SceneObject> piece = Box("Piece", Kinematic, false, 0.1f);
+        auto off = [&](Events&, Collider& other) { end(other); };
+        zone->GetComponent<Events>()->onTriggerEnter = off;
+        piece->GetComponent<Events>()->onTriggerEnter = off;
+        Steps();
+        auto lines = Take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(lines[0] == "Zone.TriggerEnter(Piece)" || lines[0] == "Piece.TriggerEnter(Zone)") << lines[0];
+        Steps(2);
+        EXPECT_TRUE(Take().empty());
+        SceneObject::Destroy(zone);
+        SceneObject::Destroy(piece);
+        Steps();
+        Take();
+    }
+}
+
+TEST_F(PhysicsEvents, CollisionCallbackDestroyingTheOtherBodyIsSafe) {
+    engine::Ref<SceneObject> floor = Box("Floor", Static, false, 0.0f);
+    engine::Ref<SceneObject> ball = Box("Ball", Dynamic, false, 0.9f);
+    floor->GetComponent<Events>()->onCollisionEnter = [](Events&, Collision& c) {
+        SceneObject::DestroyImmediate(c.GetSceneObject());
+        EXPECT_EQ(c.GetSceneObject(), nullptr);
+        EXPECT_EQ(c.GetRigidBody(), nullptr);
+    };
+    ball->GetComponent<Events>()->onCollisionEnter = floor->GetComponent<Events>()->onCollisionEnter;
+    Steps(3);
     auto lines = Take();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0] == "Zone.TriggerEnter(Piece)" || lines[0] == "Piece.TriggerEnter(Zone)") << lines[0];
-    Steps(2);
-    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(bool(floor) + bool(ball), 1);
 }
 
 TEST_F(PhysicsEvents, CompoundBodyRoutesEventsToTheBodyAndNamesTheChildCollider) {
