@@ -204,7 +204,8 @@ std::string WriteFileAtomically(const std::string& path, const std::string& data
     std::string dir = p.has_parent_path() ? p.parent_path().string() : std::string(".");
     if (std::string err = DataPaths::EnsureDir(dir); !err.empty()) return err;
 
-    std::string tmp = path + ".tmp";
+    // One temporary file per process: two instances writing at once each rename a complete file.
+    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create '" + tmp + "': " + ErrnoText(errno);
     if (!WriteAll(fd, data) || ::fsync(fd) != 0) {

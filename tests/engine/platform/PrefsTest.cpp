@@ -103,7 +103,8 @@ TEST_F(PrefsTest, ValuesSurviveAReloadBitForBit) {
     EXPECT_FALSE(fs::exists(path));
     ASSERT_TRUE(Prefs::Flush());
     EXPECT_FALSE(Prefs::IsDirty());
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 
     Prefs::Reload();
     for (size_t i = 0; i < std::size(floats); ++i)
@@ -330,6 +331,37 @@ TEST_F(PrefsTest, AWriterKilledMidWriteNeverLeavesABrokenFile) {
         }
         EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
     }
+}
+
+// Two processes sharing a data directory (two instances of the game) each commit whole files.
+TEST_F(PrefsTest, TwoWritersAtOnceLeaveOneOfTheirCommits) {
+    auto padSize = [](int writer, int n) { return size_t(1000 + writer * 3000 + n * 11); };
+    pid_t children[2];
+    for (int writer = 0; writer < 2; ++writer) {
+        children[writer] = ::fork();
+        ASSERT_GE(children[writer], 0);
+        if (children[writer] == 0) {
+            Prefs::SetPath(path);
+            for (int n = 1; n <= 30; ++n) {
+                Prefs::SetInt("writer", writer);
+                Prefs::SetInt("n", n);
+                Prefs::SetString("pad", std::string(padSize(writer, n), 'p'));
+                if (!Prefs::Flush()) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Prefs::Reload();
+    int writer = Prefs::GetInt("writer", -1), n = Prefs::GetInt("n", -1);
+    ASSERT_TRUE(writer == 0 || writer == 1) << writer;
+    EXPECT_EQ(n, 30); // each writer's last commit is its 30th
+    EXPECT_EQ(Prefs::GetString("pad").size(), padSize(writer, n));
+    EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
 }
 
 } // namespace
