@@ -101,7 +101,12 @@ void Runtime::Reset() {
 void Runtime::TearDown() {
     for (Scene* s : {active_.get(), survivor_.get(), templates_.get()}) {
         if (!s) continue;
-        while (!s->roots_.empty()) DestroyTree(*s->roots_.back());
+        while (!s->roots_.empty()) {
+            SceneObject* last = s->roots_.back().get();
+            DestroyTree(*last);
+            // A root already being destroyed (teardown from inside its own callbacks) is freed as is.
+            if (!s->roots_.empty() && s->roots_.back().get() == last) s->roots_.pop_back();
+        }
     }
     active_.reset();
     survivor_.reset();

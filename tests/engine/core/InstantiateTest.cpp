@@ -1,3 +1,4 @@
+#include "engine/core/Cloneable.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -28,6 +29,12 @@ struct Holder : engine::Behaviour {
     std::vector<Ref<engine::Component>> list;
     engine::RoutineHandle routine;
     int value = 0;
+};
+
+struct Counted : engine::Cloneable<Counted> {
+    int copies = 0;
+    Counted() = default;
+    Counted(const Counted& o) : Cloneable(o), copies(o.copies + 1) {}
 };
 
 int g_builds = 0;
@@ -64,6 +71,7 @@ TEST_F(InstantiateTest, ReferencesIntoTheCopyAreRemappedOthersStay) {
     SceneObject* src = SceneObject::Create("Src");
     SceneObject* child = SceneObject::Create("Child", &src->GetTransform());
     auto* h = src->AddComponent<Holder>();
+    src->AddComponent<Counted>();
     h->internal = child;
     h->internalTransform = &child->GetTransform();
     h->self = h;
@@ -91,6 +99,7 @@ TEST_F(InstantiateTest, ReferencesIntoTheCopyAreRemappedOthersStay) {
     EXPECT_EQ(c->list[1].Get(), &outside->GetTransform());
     EXPECT_FALSE(c->list[2]);
     EXPECT_EQ(c->value, 7);
+    EXPECT_EQ(copy.GetComponent<Counted>()->copies, 1); // through the user's copy constructor
     EXPECT_FALSE(c->routine.IsRunning()); // routines are never copied
     EXPECT_EQ(c->RunningRoutineCount(), 0u);
     // The original is untouched.
