@@ -211,3 +211,67 @@ TEST_F(EffectsRenderTest, ParticlesTrailsLinesAnd2DQuadsDraw) {
 }
 
 } // namespace
+
+namespace {
+
+// An unlit quad filling the view, showing a 2 x 1 texture (red | blue) with point filtering.
+class MaterialRenderTest : public support::RenderFixture {
+protected:
+    MaterialRenderTest() {
+        engine::SceneObject* camObj = engine::SceneObject::Create("Cam");
+        cam = camObj->AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 0.5f;
+        cam->clearFlags = engine::CameraClear::SolidColor;
+        camObj->GetTransform().SetPosition(Vector3(0, 0, -5));
+        quad = engine::Primitives::Create(engine::PrimitiveType::Quad, "Screen");
+        quad->GetTransform().SetLocalScale(Vector3(4, 1, 1));
+        material = quad->GetComponent<engine::MeshRenderer>()->GetMaterial();
+        material->SetShader("Unlit/Texture");
+        auto tex = engine::Texture::Create(2, 1);
+        tex->SetPixel(0, 0, Color(1, 0, 0, 1));
+        tex->SetPixel(1, 0, Color(0, 0, 1, 1));
+        tex->SetFilter(engine::FilterMode::Point);
+        tex->Apply();
+        material->SetMainTexture(tex);
+    }
+
+    engine::Camera* cam = nullptr;
+    engine::SceneObject* quad = nullptr;
+    std::shared_ptr<engine::Material> material;
+};
+
+TEST_F(MaterialRenderTest, MainTextureOffsetByNameScrollsTheTexture) {
+    Frame();
+    EXPECT_GT(Pixel(width / 4, height / 2)[0], 200);     // left half red
+    EXPECT_GT(Pixel(3 * width / 4, height / 2)[2], 200); // right half blue
+    material->SetTextureOffset("_MainTex", engine::Vector2(0.5f, 0)); // repeats: halves swap
+    Frame();
+    EXPECT_GT(Pixel(width / 4, height / 2)[2], 200);
+    EXPECT_GT(Pixel(3 * width / 4, height / 2)[0], 200);
+}
+
+TEST_F(MaterialRenderTest, FogHidesFarObjectsAndTransparentMaterialsBlend) {
+    engine::RenderSettings::Reset();
+    material->SetMainTexture(nullptr);
+    material->SetColor(Color(1, 0, 0, 0.5f));
+    material->SetBlendMode(engine::BlendMode::Fade);
+    cam->backgroundColor = Color(0, 0, 1, 1);
+    Frame();
+    auto p = Pixel(width / 2, height / 2);
+    EXPECT_NEAR(p[0], 128, 3); // half red over blue
+    EXPECT_NEAR(p[2], 128, 3);
+
+    material->SetBlendMode(engine::BlendMode::Opaque);
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogColor = Color(0, 1, 0, 1);
+    engine::RenderSettings::fogStartDistance = 1;
+    engine::RenderSettings::fogEndDistance = 3; // the quad is 5 away: all fog
+    Frame();
+    p = Pixel(width / 2, height / 2);
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 255);
+    engine::RenderSettings::Reset();
+}
+
+} // namespace
