@@ -4,19 +4,11 @@
 
 namespace engine {
 
-// Takes the input snapshot at the start of every frame (step 1), and while it exists feeds the
-// windowed loop's SDL events to Input through SdlInput.
+// Takes the input snapshot at the start of every frame (step 1). The windowed loop feeds SDL
+// events to Input through SdlInput; tests and the pilot feed it directly.
 class InputModule : public EngineModule {
 public:
-    InputModule();
-    ~InputModule() override;
-    InputModule(const InputModule&) = delete;
-    InputModule& operator=(const InputModule&) = delete;
-
     void FrameBegin() override;
-
-private:
-    int listener_;
 };
 
 } // namespace engine
