@@ -158,14 +158,17 @@ void Runtime::FlushStarts() {
 }
 
 void Runtime::RunPass(detail::Pass p) {
-    passes[p].Run([p](Behaviour* b) {
+    passes[p].Run([this, p](Behaviour* b) {
         if (!b->started_) return;
         Guarded([&] {
             switch (p) {
             case detail::kFixedPass: b->FixedUpdate(); break;
             case detail::kUpdatePass: b->Update(); break;
             case detail::kLatePass: b->LateUpdate(); break;
-            case detail::kGuiPass: b->OnGui(); break;
+            case detail::kGuiPass:
+                if (beforeGuiCall) beforeGuiCall();
+                b->OnGui();
+                break;
             default: break;
             }
         });

@@ -110,6 +110,8 @@ public:
     void QueueStart(Behaviour* b);
     void FlushStarts();
     void RunPass(detail::Pass p);
+    // Called before each OnGui call while set (the GUI pass resets its tint and matrix).
+    void (*beforeGuiCall)() = nullptr;
 
     // --- destroy ---
     struct DestroyRequest {

@@ -1,0 +1,90 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::vector<Canvas*>& Live() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+} // namespace
+
+Canvas::Canvas(const Canvas& o)
+    : Component(o), scaleMode(o.scaleMode), referenceResolution(o.referenceResolution),
+      matchWidthOrHeight(o.matchWidthOrHeight), scaleFactor(o.scaleFactor), sortingOrder(o.sortingOrder) {}
+
+Canvas::~Canvas() {
+    std::erase(Live(), this);
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    auto& all = Live();
+    std::stable_sort(all.begin(), all.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return all;
+}
+
+float Canvas::ScaleFactor() const {
+    if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(lw + (lh - lw) * m);
+}
+
+Vector2 Canvas::Size() const {
+    const float s = ScaleFactor();
+    return Vector2(static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s);
+}
+
+RectTransform& Canvas::Rect() const {
+    return RectTransform::Of(GetSceneObject());
+}
+
+void Canvas::OnEnabledInHierarchy() {
+    RectTransform& rt = Rect();
+    rt.canvas_ = this;
+    rect_ = Ref<RectTransform>(&rt);
+    Live().push_back(this);
+    UpdateLayout();
+}
+
+void Canvas::OnDisabledInHierarchy() {
+    std::erase(Live(), this);
+    if (rect_ && rect_->canvas_ == this) rect_->canvas_ = nullptr;
+    rect_ = nullptr;
+}
+
+void Canvas::UpdateLayout() {
+    RectTransform& rt = Rect();
+    rt.canvas_ = this;
+    rt.pivot_ = Vector2(0.5f, 0.5f);
+    const float s = ScaleFactor();
+    Transform& t = GetTransform();
+    const Vector3 centre(static_cast<float>(Screen::Width()) * 0.5f,
+                         static_cast<float>(Screen::Height()) * 0.5f, 0);
+    if (t.Position() != centre) t.SetPosition(centre);
+    if (t.LocalRotation() != Quaternion::Identity()) t.SetLocalRotation(Quaternion::Identity());
+    if (t.LocalScale() != Vector3(s, s, 1)) t.SetLocalScale(Vector3(s, s, 1));
+    rt.ApplyLayout();
+}
+
+void Canvas::Draw(Batcher2D& batcher) {
+    GetSceneObject().VisitSubtree(false, [&](const SceneObject& o) {
+        for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+            if (auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i)); g && g->IsLive()) g->Draw(batcher);
+        return true;
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+#include <vector>
+
+namespace engine {
+
+class Batcher2D;
+class RectTransform;
+
+// The root of a screen-space interface, drawn over the scene. Its rectangle covers the screen
+// in canvas units: with ScaleWithScreenSize one unit is `ScaleFactor()` pixels, the factor
+// blending (in log2 space) between the width ratio and the height ratio to the reference
+// resolution by `matchWidthOrHeight` (0 width, 1 height); with ConstantPixelSize it is
+// `scaleFactor`. The canvas object keeps its Transform at the screen centre, scaled by the
+// factor, so world positions below it are screen pixels (origin bottom-left, y up).
+//
+// A canvas should be a root object (or under unmoved, unscaled parents). Canvases draw in
+// increasing sortingOrder (ties: creation order); the elements of one canvas in hierarchy order.
+class Canvas final : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0; // 0 match width, 1 match height, between: blend
+    float scaleFactor = 1;        // ConstantPixelSize only
+    int sortingOrder = 0;
+
+    Canvas() = default;
+    Canvas(const Canvas& o);
+    ~Canvas() override;
+
+    // Pixels per canvas unit for the current screen size.
+    float ScaleFactor() const;
+    // The canvas rectangle's size in canvas units.
+    Vector2 Size() const;
+    RectTransform& Rect() const;
+
+    // Places the canvas on the screen and writes the layout of every rectangle below it.
+    void UpdateLayout();
+    // Draws the live graphics below the canvas, in hierarchy order.
+    void Draw(Batcher2D& batcher);
+
+    // Live canvases, in drawing order.
+    static const std::vector<Canvas*>& All();
+
+private:
+    void OnEnabledInHierarchy() override;
+    void OnDisabledInHierarchy() override;
+
+    Ref<RectTransform> rect_;
+};
+
+} // namespace engine

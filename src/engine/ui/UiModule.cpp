@@ -1,0 +1,46 @@
+#include "engine/ui/UiModule.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Batcher2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#if __has_include("engine/render/Graphics.h")
+#include "engine/render/Graphics.h"
+#endif
+
+namespace engine {
+
+UiModule::~UiModule() {
+    Runtime::Get().beforeGuiCall = nullptr;
+    Gui::EndPass();
+}
+
+void UiModule::FrameBegin() {
+    EventSystem::Process();
+}
+
+void UiModule::GuiBegin() {
+    Batcher2D& batcher = Batcher2D::Screen();
+    batcher.Begin();
+    for (Canvas* c : Canvas::All()) {
+        c->UpdateLayout();
+        c->Draw(batcher);
+    }
+    Gui::BeginPass(batcher);
+    Runtime::Get().beforeGuiCall = &Gui::ResetCallState;
+}
+
+void UiModule::GuiEnd() {
+    Runtime::Get().beforeGuiCall = nullptr;
+    Gui::EndPass();
+#if __has_include("engine/render/Graphics.h")
+    Batcher2D::Screen().Draw(Graphics::Backend());
+#endif
+}
+
+void UiModule::SceneUnloading(Scene&) {
+    EventSystem::Reset();
+}
+
+} // namespace engine

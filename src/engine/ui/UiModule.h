@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/app/EngineModule.h"
+
+namespace engine {
+
+// Plugs the screen interface into the frame:
+//   FrameBegin (after the input snapshot): canvases lay out, the pointer and typed text are
+//     routed (EventSystem);
+//   GuiBegin: the frame's 2D batcher starts, canvases draw into it (increasing sorting
+//     order), then the GUI pass opens: each OnGui call starts from a white tint and an
+//     identity matrix and draws into the same batcher, over the canvases;
+//   GuiEnd: the pass closes and the batches go to the render backend.
+// Add it with kOrder: before the render module's GuiEnd, which ends the backend's frame.
+class UiModule : public EngineModule {
+public:
+    static constexpr int kOrder = 500;
+
+    ~UiModule() override;
+    void FrameBegin() override;
+    void GuiBegin() override;
+    void GuiEnd() override;
+    void SceneUnloading(Scene&) override;
+};
+
+} // namespace engine

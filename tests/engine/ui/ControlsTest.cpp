@@ -1,0 +1,118 @@
+#include "UiFixture.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+using Controls = uitest::UiFixture;
+
+TEST_F(Controls, SliderFollowsTheDragAndClampsAtTheEnds) {
+    // Track from x 100 to 500 (centre 300), y 190..210.
+    engine::Image* track = ImageAt("slider", Vector2(300, 200), Vector2(400, 20));
+    auto* slider = track->GetSceneObject().AddComponent<engine::Slider>();
+    RectTransform* area = RectTransform::Create("area", &track->Rect());
+    area->SetAnchors(Vector2(0, 0), Vector2(1, 1));
+    area->SetSizeDelta(Vector2(0, 0));
+    RectTransform* handle = RectTransform::Create("handle", area);
+    handle->SetSizeDelta(Vector2(20, 0));
+    RectTransform* fill = RectTransform::Create("fill", area);
+    fill->SetSizeDelta(Vector2(0, 0));
+    slider->handleRect = engine::Ref<RectTransform>(handle);
+    slider->fillRect = engine::Ref<RectTransform>(fill);
+    slider->minValue = 10;
+    slider->maxValue = 20;
+    std::vector<float> changes;
+    slider->onValueChanged = [&](float v) { changes.push_back(v); };
+
+    Press(Vector2(200, 200));
+    EXPECT_NEAR(slider->Value(), 12.5f, 1e-4f);
+    Move(Vector2(400, 260)); // off the track vertically still drags
+    EXPECT_NEAR(slider->Value(), 17.5f, 1e-4f);
+    Move(Vector2(900, 200));
+    EXPECT_FLOAT_EQ(slider->Value(), 20);
+    EXPECT_NEAR(handle->GetTransform().Position().x, 500, 0.01f);
+    EXPECT_NEAR(fill->WorldCorners()[2].x, 500, 0.01f);
+    Move(Vector2(-300, 200));
+    EXPECT_FLOAT_EQ(slider->Value(), 10);
+    EXPECT_NEAR(fill->Size().x, 0, 0.01f);
+    Release(Vector2(-300, 200));
+    Move(Vector2(300, 200)); // released: no more drag
+    EXPECT_FLOAT_EQ(slider->Value(), 10);
+    EXPECT_EQ(changes, (std::vector<float>{12.5f, 17.5f, 20, 10}));
+
+    slider->wholeNumbers = true;
+    slider->SetValue(13.6f);
+    EXPECT_FLOAT_EQ(slider->Value(), 14);
+    slider->SetValue(99);
+    EXPECT_FLOAT_EQ(slider->Value(), 20);
+    EXPECT_NEAR(slider->NormalizedValue(), 1, 1e-6f);
+}
+
+class Field : public uitest::UiFixture {
+protected:
+    Field() {
+        engine::Image* bg = ImageAt("field", Vector2(500, 1000), Vector2(400, 60));
+        input = bg->GetSceneObject().AddComponent<engine::InputField>();
+        RectTransform* label = RectTransform::Create("text", &bg->Rect());
+        text = label->GetSceneObject().AddComponent<engine::Text>();
+        text->raycastTarget = false;
+        input->textComponent = engine::Ref<engine::Text>(text);
+        input->onEndEdit = [this](const std::string& s) { ended.push_back(s); };
+    }
+    void Type(const char* utf8) {
+        engine::Input::FeedText(utf8);
+        Step();
+    }
+    engine::InputField* input = nullptr;
+    engine::Text* text = nullptr;
+    std::vector<std::string> ended;
+};
+
+TEST_F(Field, EditsFromTypedTextAndEndsOnReturn) {
+    input->SetText("Player");
+    Type("x"); // not focused: ignored
+    EXPECT_EQ(input->GetText(), "Player");
+    Tap(Vector2(500, 1000));
+    ASSERT_TRUE(input->IsFocused());
+    Type("\b\b\b\b\b\bAnna");
+    EXPECT_EQ(input->GetText(), "Anna");
+    EXPECT_EQ(text->text, "Anna");
+    Type("\xC3\xA9"); // é: one character
+    EXPECT_EQ(input->GetText(), "Anna\xC3\xA9");
+    engine::Input::FeedKeyDown(engine::KeyCode::LeftArrow);
+    Step();
+    engine::Input::FeedKeyUp(engine::KeyCode::LeftArrow);
+    Type("\b");
+    EXPECT_EQ(input->GetText(), "Ann\xC3\xA9");
+    EXPECT_EQ(input->CaretPosition(), 3);
+    EXPECT_TRUE(ended.empty());
+    Type("\nignored");
+    EXPECT_FALSE(input->IsFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Ann\xC3\xA9"}));
+    EXPECT_EQ(input->GetText(), "Ann\xC3\xA9");
+}
+
+TEST_F(Field, LimitContentTypeAndFocusLossElsewhere) {
+    input->characterLimit = 3;
+    input->contentType = engine::InputField::ContentType::IntegerNumber;
+    Tap(Vector2(500, 1000));
+    Type("-1a2345");
+    EXPECT_EQ(input->GetText(), "-12");
+    Tap(Vector2(50, 50)); // a press elsewhere ends the edit
+    EXPECT_FALSE(input->IsFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"-12"}));
+    input->SetText("123456");
+    EXPECT_EQ(input->GetText(), "123");
+}
+
+} // namespace
