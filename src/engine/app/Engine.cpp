@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PrefsModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 
 #include <algorithm>
 
@@ -45,6 +46,8 @@ Engine::Engine() {
     AddModule(std::make_unique<RenderModule>(), RenderModule::kOrder);
     // Every engine has physics, with a fresh world.
     AddModule(std::make_unique<PhysicsModule>());
+    // Every engine routes the pointer to its canvases and runs the GUI pass.
+    AddModule(std::make_unique<UiModule>(), UiModule::kOrder);
 }
 
 Engine::~Engine() {

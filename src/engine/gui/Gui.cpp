@@ -2,10 +2,8 @@
 
 #include "engine/gui/TextGenerator.h"
 #include "engine/render/Batcher2D.h"
-#include "engine/text/FontAtlas.h"
-#if __has_include("engine/render/Texture.h")
 #include "engine/render/Texture.h"
-#endif
+#include "engine/text/FontAtlas.h"
 
 #include <cmath>
 
@@ -25,31 +23,13 @@ GuiState& S() {
     return s;
 }
 
-TextureView ViewOf(const std::shared_ptr<Texture>& t) {
-#if __has_include("engine/render/Texture.h")
-    return t ? t->View() : TextureView{};
-#else
-    (void)t;
-    return TextureView{};
-#endif
-}
-
-TextureView AtlasView(FontAtlas& atlas) {
-#if __has_include("engine/render/Texture.h")
-    return atlas.GetTexture()->View();
-#else
-    (void)atlas;
-    return TextureView{};
-#endif
-}
-
 Color Mul(const Color& a, const Color& b) {
     return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
 }
 
 // A quad in GUI points through the matrix; shear slants the top edge right (italics).
-void Quad(const TextureView& tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-          float v1, const Color& c, float shear = 0) {
+void Quad(const std::shared_ptr<Texture>& tex, float x0, float y0, float x1, float y1, float u0, float v0,
+          float u1, float v1, const Color& c, float shear = 0) {
     GuiState& s = S();
     const Matrix4x4& m = s.matrix;
     const Vector3 p[4] = {m.MultiplyPoint3x4(Vector3(x0 + shear, y0, 0)),
@@ -77,7 +57,7 @@ void DrawText(const Rect& r, std::string_view text, const GuiStyle& style) {
     for (const PlacedGlyph& g : gen.Glyphs()) {
         if (g.x1 <= g.x0) continue;
         const Color c = Mul(g.color, tint);
-        const TextureView view = AtlasView(*g.atlas);
+        const std::shared_ptr<Texture>& view = g.atlas->GetTexture();
         const float shear = g.italic ? (g.y1 - g.y0) * 0.2f : 0.0f;
         Quad(view, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, c, shear);
         if (g.bold) Quad(view, g.x0 + 1, g.y0, g.x1 + 1, g.y1, g.u0, g.v0, g.u1, g.v1, c, shear);
@@ -143,18 +123,18 @@ void Gui::Box(const Rect& r, std::string_view text, const GuiStyle& style) {
     if (style.background)
         DrawTexture(r, style.background);
     else
-        Quad(TextureView{}, r.x, r.y, r.XMax(), r.YMax(), 0, 0, 1, 1, Mul(Color(0, 0, 0, 0.5f), S().tint));
+        Quad(nullptr, r.x, r.y, r.XMax(), r.YMax(), 0, 0, 1, 1, Mul(Color(0, 0, 0, 0.5f), S().tint));
     DrawText(r, text, style);
 }
 
 void Gui::DrawTexture(const Rect& r, const std::shared_ptr<Texture>& texture) {
-    if (!texture) return;
-    DrawTexture(r, ViewOf(texture));
+    if (!InPass() || !texture) return;
+    Quad(texture, r.x, r.y, r.XMax(), r.YMax(), 0, 0, 1, 1, S().tint);
 }
 
-void Gui::DrawTexture(const Rect& r, const TextureView& texture) {
+void Gui::DrawRect(const Rect& r, const Color& color) {
     if (!InPass()) return;
-    Quad(texture, r.x, r.y, r.XMax(), r.YMax(), 0, 0, 1, 1, S().tint);
+    Quad(nullptr, r.x, r.y, r.XMax(), r.YMax(), 0, 0, 1, 1, Mul(color, S().tint));
 }
 
 void Gui::BeginPass(Batcher2D& batcher) {

@@ -4,7 +4,6 @@
 #include "engine/gui/Rect.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/RenderFrame.h"
 
 #include <memory>
 #include <string_view>
@@ -36,9 +35,10 @@ public:
     // A framed rectangle with a centred text.
     static void Box(const Rect& r, std::string_view text);
     static void Box(const Rect& r, std::string_view text, const GuiStyle& style);
-    // A picture stretched over a rectangle, tinted.
+    // A picture stretched over a rectangle, tinted (nothing without a picture).
     static void DrawTexture(const Rect& r, const std::shared_ptr<Texture>& texture);
-    static void DrawTexture(const Rect& r, const TextureView& texture);
+    // A plain rectangle of a colour, tinted.
+    static void DrawRect(const Rect& r, const Color& color);
 
     // The default label and box styles.
     static GuiStyle& LabelStyle();

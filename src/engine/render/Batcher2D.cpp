@@ -1,6 +1,7 @@
 #include "engine/render/Batcher2D.h"
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -10,7 +11,11 @@ Batcher2D& Batcher2D::Screen() {
 }
 
 void Batcher2D::Begin() {
-    for (std::size_t i = 0; i < count_; ++i) batches_[i].vertices.clear();
+    for (std::size_t i = 0; i < count_; ++i) {
+        batches_[i].vertices.clear();
+        batches_[i].texture = TextureView{};
+        textures_[i] = nullptr;
+    }
     count_ = 0;
     scissor_ = false;
 }
@@ -20,23 +25,25 @@ void Batcher2D::SetScissor(int x, int y, int w, int h) {
     sx_ = x, sy_ = y, sw_ = w < 0 ? 0 : w, sh_ = h < 0 ? 0 : h;
 }
 
-Batch2D& Batcher2D::Current(const TextureView& texture) {
+Batch2D& Batcher2D::Current(const std::shared_ptr<Texture>& texture) {
     if (count_ > 0) {
         Batch2D& last = batches_[count_ - 1];
         bool sameClip = last.scissor == scissor_ &&
                         (!scissor_ || (last.sx == sx_ && last.sy == sy_ && last.sw == sw_ && last.sh == sh_));
-        if (last.texture.key == texture.key && last.texture.version == texture.version && sameClip)
-            return last;
+        if (textures_[count_ - 1] == texture && sameClip) return last;
     }
-    if (count_ == batches_.size()) batches_.emplace_back();
+    if (count_ == batches_.size()) {
+        batches_.emplace_back();
+        textures_.emplace_back();
+    }
+    textures_[count_] = texture;
     Batch2D& b = batches_[count_++];
-    b.texture = texture;
     b.scissor = scissor_;
     b.sx = sx_, b.sy = sy_, b.sw = sw_, b.sh = sh_;
     return b;
 }
 
-void Batcher2D::AddQuad(const TextureView& texture, const float (&xy)[8], const float (&uv)[8],
+void Batcher2D::AddQuad(const std::shared_ptr<Texture>& texture, const float (&xy)[8], const float (&uv)[8],
                         const Rgba& color) {
     auto& v = Current(texture).vertices;
     auto put = [&](int i) {
@@ -46,8 +53,8 @@ void Batcher2D::AddQuad(const TextureView& texture, const float (&xy)[8], const 
     put(0), put(2), put(3);
 }
 
-void Batcher2D::AddRect(const TextureView& texture, float x, float y, float w, float h, float u0, float v0,
-                        float u1, float v1, const Rgba& color) {
+void Batcher2D::AddRect(const std::shared_ptr<Texture>& texture, float x, float y, float w, float h, float u0,
+                        float v0, float u1, float v1, const Rgba& color) {
     const float xy[8] = {x, y, x + w, y, x + w, y + h, x, y + h};
     const float uv[8] = {u0, v1, u1, v1, u1, v0, u0, v0};
     AddQuad(texture, xy, uv, color);
@@ -59,8 +66,11 @@ std::size_t Batcher2D::VertexCount() const noexcept {
     return n;
 }
 
-void Batcher2D::Draw(RenderBackend& backend) const {
-    if (count_ > 0) backend.Draw2D(batches_);
+void Batcher2D::Draw(RenderBackend& backend) {
+    if (count_ == 0) return;
+    for (std::size_t i = 0; i < count_; ++i)
+        batches_[i].texture = textures_[i] ? textures_[i]->View() : TextureView{};
+    backend.Draw2D(batches_);
 }
 
 } // namespace engine

@@ -27,9 +27,9 @@ void Graphic::Draw(Batcher2D& batcher) {
     DrawGeometry(batcher, color, Vector2(0, 0));
 }
 
-void Graphic::EmitQuad(Batcher2D& batcher, const TextureView& texture, float x0, float y0, float x1, float y1,
-                       float u0, float v0, float u1, float v1, const Color& tint, const Vector2& offset,
-                       float shear) const {
+void Graphic::EmitQuad(Batcher2D& batcher, const std::shared_ptr<Texture>& texture, float x0, float y0,
+                       float x1, float y1, float u0, float v0, float u1, float v1, const Color& tint,
+                       const Vector2& offset, float shear) const {
     const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
     const float h = static_cast<float>(Screen::Height());
     x0 += offset.x, x1 += offset.x, y0 += offset.y, y1 += offset.y;

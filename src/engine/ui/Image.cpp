@@ -2,11 +2,9 @@
 
 #include "engine/math/Vector4.h"
 #include "engine/render/Batcher2D.h"
-#include "engine/ui/RectTransform.h"
-#if __has_include("engine/render/Sprite.h")
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#endif
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -15,7 +13,7 @@ namespace engine {
 namespace {
 
 struct SpriteFace {
-    TextureView texture; // key 0: white
+    std::shared_ptr<Texture> texture; // null: white
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     Vector4 border;       // left, bottom, right, top, in canvas units
     float bu[2] = {0, 0}; // left and right border in texture coordinates
@@ -24,10 +22,9 @@ struct SpriteFace {
 
 SpriteFace FaceOf(const std::shared_ptr<Sprite>& sprite) {
     SpriteFace f;
-#if __has_include("engine/render/Sprite.h")
     if (!sprite || !sprite->GetTexture()) return f;
     const Texture& tex = *sprite->GetTexture();
-    f.texture = tex.View();
+    f.texture = sprite->GetTexture();
     const Vector4 uv = sprite->UvRect();
     f.u0 = uv.x, f.v0 = uv.y, f.u1 = uv.z, f.v1 = uv.w;
     const Vector4& b = sprite->Border();
@@ -38,9 +35,6 @@ SpriteFace FaceOf(const std::shared_ptr<Sprite>& sprite) {
         f.bu[0] = b.x / tw, f.bu[1] = b.z / tw;
         f.bv[0] = b.y / th, f.bv[1] = b.w / th;
     }
-#else
-    (void)sprite;
-#endif
     return f;
 }
 

@@ -3,27 +3,16 @@
 #include "engine/gui/TextGenerator.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Batcher2D.h"
+#include "engine/render/Texture.h"
 #include "engine/text/FontAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#if __has_include("engine/render/Texture.h")
-#include "engine/render/Texture.h"
-#endif
 
 #include <cmath>
 
 namespace engine {
 
 namespace {
-
-TextureView AtlasView(FontAtlas& atlas) {
-#if __has_include("engine/render/Texture.h")
-    return atlas.GetTexture()->View();
-#else
-    (void)atlas;
-    return TextureView{};
-#endif
-}
 
 TextSettings SettingsOf(const Text& t, float scale, const Color& tint) {
     TextSettings s;
@@ -72,7 +61,7 @@ void Text::DrawGeometry(Batcher2D& batcher, const Color& tint, const Vector2& of
         const float y0 = top - g.y1 * inv, y1 = top - g.y0 * inv; // local y up
         const float shear = g.italic ? (y1 - y0) * 0.2f : 0.0f;
         Color c = g.color;
-        const TextureView view = AtlasView(*g.atlas);
+        const std::shared_ptr<Texture>& view = g.atlas->GetTexture();
         EmitQuad(batcher, view, x0, y0, x1, y1, g.u0, g.v0, g.u1, g.v1, c, offset, shear);
         if (g.bold)
             EmitQuad(batcher, view, x0 + inv, y0, x1 + inv, y1, g.u0, g.v0, g.u1, g.v1, c, offset, shear);

@@ -3,15 +3,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Batcher2D.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#if __has_include("engine/render/Graphics.h")
-#include "engine/render/Graphics.h"
-#endif
 
 namespace engine {
 
+UiModule::UiModule() {
+    EventSystem::Reset();
+}
+
 UiModule::~UiModule() {
+    EventSystem::Reset();
     Runtime::Get().beforeGuiCall = nullptr;
     Gui::EndPass();
 }
@@ -34,9 +37,8 @@ void UiModule::GuiBegin() {
 void UiModule::GuiEnd() {
     Runtime::Get().beforeGuiCall = nullptr;
     Gui::EndPass();
-#if __has_include("engine/render/Graphics.h")
+    // Between the render step and the render module's GuiEnd, which ends the backend frame.
     Batcher2D::Screen().Draw(Graphics::Backend());
-#endif
 }
 
 void UiModule::SceneUnloading(Scene&) {

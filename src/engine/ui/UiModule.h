@@ -11,11 +11,13 @@ namespace engine {
 //     order), then the GUI pass opens: each OnGui call starts from a white tint and an
 //     identity matrix and draws into the same batcher, over the canvases;
 //   GuiEnd: the pass closes and the batches go to the render backend.
-// Add it with kOrder: before the render module's GuiEnd, which ends the backend's frame.
+// Every engine adds one with kOrder: before the render module's GuiEnd, which ends the
+// backend's frame.
 class UiModule : public EngineModule {
 public:
     static constexpr int kOrder = 500;
 
+    UiModule();
     ~UiModule() override;
     void FrameBegin() override;
     void GuiBegin() override;

@@ -60,10 +60,7 @@ struct Painter : engine::Behaviour {
 
 class GuiPass : public support::EngineFixture {
 protected:
-    GuiPass() {
-        engine::Screen::SetSize(800, 600);
-        engine.AddModule(std::make_unique<engine::UiModule>(), engine::UiModule::kOrder);
-    }
+    GuiPass() { engine::Screen::SetSize(800, 600); }
     Painter* Add(std::function<void()> fn) {
         auto* p = engine::SceneObject::Create("painter")->AddComponent<Painter>();
         p->draw = std::move(fn);
@@ -95,7 +92,7 @@ TEST_F(GuiPass, EveryCallStartsWhiteAndUnrotated) {
         record();
         Gui::SetColor(engine::Color(1, 0, 0, 0.5f));
         Gui::RotateAroundPivot(30, Vector2(50, 50));
-        Gui::DrawTexture(engine::Rect(0, 0, 10, 10), engine::TextureView{});
+        Gui::DrawRect(engine::Rect(0, 0, 10, 10), engine::Color::White());
     });
     Add(record);
     Step(2);
@@ -116,7 +113,7 @@ TEST_F(GuiPass, EveryCallStartsWhiteAndUnrotated) {
     EXPECT_TRUE(Near(Vector2(v[0].x, v[0].y), corner));
     // Outside the pass nothing is drawn.
     std::size_t before = engine::Batcher2D::Screen().VertexCount();
-    Gui::DrawTexture(engine::Rect(0, 0, 10, 10), engine::TextureView{});
+    Gui::DrawRect(engine::Rect(0, 0, 10, 10), engine::Color::White());
     EXPECT_EQ(engine::Batcher2D::Screen().VertexCount(), before);
 }
 

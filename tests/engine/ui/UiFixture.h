@@ -21,7 +21,6 @@ protected:
     UiFixture() {
         engine::Screen::SetSize(1080, 1920);
         engine::EventSystem::Reset();
-        engine.AddModule(std::make_unique<engine::UiModule>(), engine::UiModule::kOrder);
         canvasRect = engine::RectTransform::Create("Canvas");
         canvas = canvasRect->GetSceneObject().AddComponent<engine::Canvas>();
         canvas->referenceResolution = engine::Vector2(1080, 1920);
