@@ -1,5 +1,6 @@
 #include "engine/render/Png.h"
 
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -33,6 +34,23 @@ bool Png::Write(const std::string& path, int width, int height, const std::vecto
     }
     if (!stbi_write_png(path.c_str(), width, height, 4, top, static_cast<int>(stride)))
         return fail("cannot write " + path);
+    return true;
+}
+
+bool Png::Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
+               std::string* error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        if (error) *error = "cannot read " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?");
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    rgba.resize(stride * h);
+    for (int y = 0; y < h; ++y) std::copy_n(data + (h - 1 - y) * stride, stride, rgba.data() + y * stride);
+    stbi_image_free(data);
+    width = w;
+    height = h;
     return true;
 }
 

@@ -12,6 +12,11 @@ struct Png {
     // Creates missing parent folders. Returns false (and names the reason in `error`) on failure.
     static bool Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
                       bool bottomUp, std::string* error = nullptr);
+
+    // Reads a PNG as RGBA8, row 0 at the bottom (as textures store it). False (with the
+    // reason) when the file is missing or not a PNG.
+    static bool Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
+                     std::string* error = nullptr);
 };
 
 } // namespace engine

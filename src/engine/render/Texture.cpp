@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -27,6 +29,23 @@ int WrapIndex(int i, int n, WrapMode mode) {
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     return std::make_shared<Texture>(width, height, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    if (!Png::Read(path, w, h, rgba, &error)) {
+        Log::Error("Texture: " + error);
+        return nullptr;
+    }
+    auto t = Create(w, h, std::filesystem::path(path).stem().string());
+    t->SetRgba(std::move(rgba));
+    return t;
+}
+
+bool Texture::SavePng(const std::string& path, std::string* error) const {
+    return Png::Write(path, width_, height_, rgba_, true, error);
 }
 
 Texture::Texture(int width, int height, std::string name) : Object(std::move(name)) { Resize(width, height); }

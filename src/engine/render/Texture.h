@@ -16,6 +16,10 @@ namespace engine {
 class Texture : public Object {
 public:
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = "Texture");
+    // A texture from a PNG file, named after the file; null (error logged) when it cannot be read.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // Writes the pixels as PNG.
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
     Texture(int width, int height, std::string name = "Texture");
     Texture(const Texture& other);

@@ -124,6 +124,17 @@ TEST(Texture, PixelsApplyAndBilinear) {
     EXPECT_TRUE(t->SetPixels(std::vector<Color>(4, Color(0, 1, 0, 1))));
     EXPECT_EQ(t->GetPixels()[3], Color(0, 1, 0, 1));
     EXPECT_EQ(t->View().rgba[1], 255);
+
+    // PNG round trip keeps the bottom-up rows.
+    t->SetPixel(0, 1, Color(1, 1, 0, 0.5f));
+    std::string path = std::string(FR_BINARY_DIR) + "/test-output/texture.png";
+    ASSERT_TRUE(t->SavePng(path));
+    auto back = engine::Texture::Load(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Name(), "texture");
+    EXPECT_EQ(back->Width(), 2);
+    EXPECT_EQ(back->Rgba(), t->Rgba());
+    EXPECT_EQ(engine::Texture::Load(path + ".missing"), nullptr);
 }
 
 } // namespace
