@@ -32,6 +32,7 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
     lines_.clear();
     metrics_.clear();
     size_ = Vector2(0, 0);
+    dy_ = 0;
     std::shared_ptr<Font> fallback;
     Font* font = s.font;
     if (!font) {
@@ -84,6 +85,7 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
                     for (std::size_t i = breakAt; i < glyphs_.size(); ++i) {
                         glyphs_[i].x0 -= origin;
                         glyphs_[i].x1 -= origin;
+                        glyphs_[i].pen -= origin;
                     }
                     pen -= origin;
                 } else {
@@ -103,6 +105,9 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
             p.v1 = 1.0f - static_cast<float>(g.ay) * ih;
             p.color = span.color;
             p.atlas = &atlas;
+            p.pen = pen;
+            p.advance = adv;
+            p.line = 0;
             p.bold = span.bold;
             p.italic = span.italic;
             glyphs_.push_back(p);
@@ -122,10 +127,14 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
     FinishLine(glyphs_.size(), pen);
 
     float top = 0;
-    for (const Line& line : lines_) {
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        Line& line = lines_[l];
+        line.top = top;
+        line.dx = 0;
         for (std::size_t i = line.first; i < line.first + line.count; ++i) {
             glyphs_[i].y0 += top + line.ascent;
             glyphs_[i].y1 += top + line.ascent;
+            glyphs_[i].line = static_cast<int>(l);
         }
         top += line.height;
         size_.x = std::max(size_.x, line.width);
@@ -134,14 +143,33 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
     return size_;
 }
 
+void TextGenerator::CaretAt(int index, float& x, float& top, float& height) const {
+    x = top = height = 0;
+    if (lines_.empty()) return;
+    std::size_t line = 0;
+    if (index >= 0 && static_cast<std::size_t>(index) < glyphs_.size()) {
+        x = glyphs_[index].pen;
+        line = static_cast<std::size_t>(glyphs_[index].line);
+    } else if (!glyphs_.empty()) {
+        x = glyphs_.back().pen + glyphs_.back().advance;
+        line = static_cast<std::size_t>(glyphs_.back().line);
+    } else {
+        x = lines_[0].dx;
+    }
+    top = lines_[line].top + dy_;
+    height = lines_[line].height;
+}
+
 Vector2 TextGenerator::Align(float x, float y, float w, float h, TextAnchor alignment) {
     const float hf = 0.5f * static_cast<float>(HorizontalIndex(alignment));
     const float vf = 0.5f * static_cast<float>(VerticalIndex(alignment));
     const float dy = y + (h - size_.y) * vf;
-    for (const Line& line : lines_) {
+    dy_ = dy;
+    for (Line& line : lines_) {
         const float dx = x + (w - line.width) * hf;
+        line.dx = dx;
         for (std::size_t i = line.first; i < line.first + line.count; ++i) {
-            glyphs_[i].x0 += dx, glyphs_[i].x1 += dx;
+            glyphs_[i].x0 += dx, glyphs_[i].x1 += dx, glyphs_[i].pen += dx;
             glyphs_[i].y0 += dy, glyphs_[i].y1 += dy;
         }
     }

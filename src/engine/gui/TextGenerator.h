@@ -33,6 +33,8 @@ struct PlacedGlyph {
     float u0, v0, u1, v1;
     Color color;
     FontAtlas* atlas;
+    float pen, advance; // where the glyph's pen starts, and how far it moves
+    int line;
     bool bold;
     bool italic;
 };
@@ -50,6 +52,9 @@ public:
     Vector2 Align(float x, float y, float w, float h, TextAnchor alignment);
 
     const std::vector<PlacedGlyph>& Glyphs() const noexcept { return glyphs_; }
+    // A caret before glyph `index` (after the last one when index is past the end), in block
+    // coordinates after Align: x, top and height of its line.
+    void CaretAt(int index, float& x, float& top, float& height) const;
     Vector2 Size() const noexcept { return size_; }
     int LineCount() const noexcept { return static_cast<int>(lines_.size()); }
 
@@ -61,6 +66,7 @@ private:
         std::size_t first = 0, count = 0;
         float width = 0;
         float ascent = 0, height = 0;
+        float top = 0, dx = 0; // after layout / after Align
     };
     void FinishLine(std::size_t end, float width);
 
@@ -69,6 +75,7 @@ private:
     std::vector<float> metrics_; // ascent and line height of each glyph's size, in pairs
     std::vector<Line> lines_;
     Vector2 size_;
+    float dy_ = 0;
     float minAscent_ = 0, minHeight_ = 0;
 };
 

@@ -27,9 +27,11 @@ Canvas::~Canvas() {
 }
 
 const std::vector<Canvas*>& Canvas::All() {
+    // Insertion sort: stable, in place (no buffer), and the list is short and nearly sorted.
     auto& all = Live();
-    std::stable_sort(all.begin(), all.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (std::size_t i = 1; i < all.size(); ++i)
+        for (std::size_t j = i; j > 0 && all[j - 1]->sortingOrder > all[j]->sortingOrder; --j)
+            std::swap(all[j - 1], all[j]);
     return all;
 }
 

@@ -47,6 +47,7 @@ void InputField::SetText(std::string text) {
 
 void InputField::SetCaretPosition(int position) {
     caret_ = std::clamp(position, 0, static_cast<int>(utf8::Length(text_)));
+    Refresh();
 }
 
 bool InputField::IsFocused() const {
@@ -142,7 +143,11 @@ void InputField::Changed() {
 }
 
 void InputField::Refresh() {
-    if (Text* t = textComponent.Get()) t->text = text_;
+    if (Text* t = textComponent.Get()) {
+        t->text = text_;
+        t->supportRichText = false; // what is typed is shown as typed
+        t->SetCaret(IsFocused() ? caret_ : -1);
+    }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty() && !IsFocused());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Time.h"
 #include "engine/gui/TextGenerator.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Batcher2D.h"
@@ -43,7 +44,7 @@ float Text::PreferredHeight() const {
 }
 
 void Text::DrawGeometry(Batcher2D& batcher, const Color& tint, const Vector2& offset) {
-    if (text.empty()) return;
+    if (text.empty() && caret_ < 0) return;
     const Vector4 r = Rect().Rect();
     const float scale = PixelScale(), inv = 1.0f / scale;
     TextSettings s = SettingsOf(*this, scale, tint);

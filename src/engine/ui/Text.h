@@ -38,6 +38,13 @@ public:
 
     // Canvas units -> atlas pixels for this text (the canvas scale factor, 1 without a canvas).
     float PixelScale() const;
+
+    // A blinking caret before character `index` (-1: none); set by a focused input field.
+    void SetCaret(int index) noexcept { caret_ = index; }
+    int Caret() const noexcept { return caret_; }
+
+private:
+    int caret_ = -1;
 };
 
 } // namespace engine

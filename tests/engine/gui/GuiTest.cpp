@@ -209,6 +209,22 @@ TEST(TextLayout, WrapsAtBlanksAndBreaksLongWords) {
     gen.Align(0, 0, 400, 200, engine::TextAnchor::UpperCenter);
     const auto& g = gen.Glyphs();
     EXPECT_NEAR((g.front().x0 + g.front().x1) / 2, 200, 2);
+
+    // Carets: before the first glyph of a line, and after the last one.
+    gen.Layout("ab", s);
+    gen.Align(10, 20, 400, 200, engine::TextAnchor::UpperLeft);
+    float x, top, h;
+    gen.CaretAt(0, x, top, h);
+    EXPECT_FLOAT_EQ(x, 10);
+    EXPECT_FLOAT_EQ(top, 20);
+    EXPECT_FLOAT_EQ(h, lh);
+    gen.CaretAt(2, x, top, h);
+    EXPECT_NEAR(x, 10 + gen.Size().x, 1e-3f);
+    gen.Layout("", s);
+    gen.Align(0, 0, 400, 200, engine::TextAnchor::MiddleCenter);
+    gen.CaretAt(0, x, top, h);
+    EXPECT_FLOAT_EQ(x, 200);
+    EXPECT_NEAR(top, 100 - lh / 2, 1e-3f);
 }
 
 } // namespace

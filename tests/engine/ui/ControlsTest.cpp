@@ -95,11 +95,13 @@ TEST_F(Field, EditsFromTypedTextAndEndsOnReturn) {
     Type("\b");
     EXPECT_EQ(input->GetText(), "Ann\xC3\xA9");
     EXPECT_EQ(input->CaretPosition(), 3);
+    EXPECT_EQ(text->Caret(), 3); // the text shows the caret while focused
     EXPECT_TRUE(ended.empty());
     Type("\nignored");
     EXPECT_FALSE(input->IsFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"Ann\xC3\xA9"}));
     EXPECT_EQ(input->GetText(), "Ann\xC3\xA9");
+    EXPECT_EQ(text->Caret(), -1);
 }
 
 TEST_F(Field, LimitContentTypeAndFocusLossElsewhere) {

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,56 @@ TEST_F(ImageDraw, HierarchyOrderShadowsAndTint) {
     ASSERT_EQ(b.VertexCount(), 12u);
     ExpectBox(Bounds(0, 6), 90, 1770, 110, 1870); // turned on its side around (100, 100)
     EXPECT_FLOAT_EQ(b.At(0).vertices[6].color.b, 1);
+}
+
+TEST_F(ImageDraw, SlicedImagesKeepTheirBorders) {
+    // A 30 x 30 picture with a 10-pixel border, sliced over 200 x 100 (x 200..400 across).
+    auto tex = engine::Texture::Create(30, 30);
+    engine::Image* panel = ImageAt("panel", Vector2(300, 300), Vector2(200, 100));
+    panel->sprite = engine::Sprite::Create(tex, engine::Vector4(0, 0, 30, 30), Vector2(0.5f, 0.5f), 100,
+                                           engine::Vector4(10, 10, 10, 10));
+    panel->type = engine::Image::Type::Sliced;
+    Step();
+    const engine::Batcher2D& b = engine::Batcher2D::Screen();
+    ASSERT_EQ(b.VertexCount(), 9u * 6u);
+    ExpectBox(Bounds(0, 6), 200, 1660, 210, 1670);  // bottom-left corner piece: 10 x 10
+    ExpectBox(Bounds(24, 6), 210, 1580, 390, 1660); // the stretched middle
+    float u0 = 1, u1 = 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        u0 = std::min(u0, b.At(0).vertices[i].u), u1 = std::max(u1, b.At(0).vertices[i].u);
+    EXPECT_NEAR(u1 - u0, 10.0f / 30.0f, 1e-5f);
+    // Smaller than its borders: they shrink in proportion.
+    panel->Rect().SetSizeDelta(Vector2(10, 100));
+    Step();
+    ExpectBox(Bounds(0, 6), 295, 1660, 300, 1670);
+    // Simple ignores the border.
+    panel->type = engine::Image::Type::Simple;
+    Step();
+    EXPECT_EQ(b.VertexCount(), 6u);
+}
+
+TEST_F(ImageDraw, TextsKeepTheirCanvasSizeAtAnyScale) {
+    engine::RectTransform* rt =
+        Element("text", nullptr, Vector2(0, 0), Vector2(0, 0), Vector2(100, 100), Vector2(400, 100));
+    auto* text = rt->GetSceneObject().AddComponent<engine::Text>();
+    text->text = "Score 12";
+    text->fontSize = 30;
+    Step();
+    const Box one = Bounds();
+    // Twice the reference resolution: glyphs drawn from a 60-pixel atlas at twice the size.
+    engine::Screen::SetSize(2160, 3840);
+    Step();
+    const Box two = Bounds();
+    EXPECT_NEAR(two.x0, 2 * one.x0, 2.5f);
+    EXPECT_NEAR(two.x1 - two.x0, 2 * (one.x1 - one.x0), 3.0f);
+    EXPECT_NEAR(two.y1 - two.y0, 2 * (one.y1 - one.y0), 3.0f);
+    EXPECT_NEAR(text->PreferredWidth(), (one.x1 - one.x0), 6.0f); // canvas units, not pixels
+    // Wrapping at the rectangle's width: two lines.
+    rt->SetSizeDelta(Vector2(text->PreferredWidth() * 0.7f, 100));
+    const float oneLine = text->PreferredHeight();
+    Step();
+    const Box wrapped = Bounds();
+    EXPECT_GT(wrapped.y1 - wrapped.y0, 2 * oneLine * 0.8f);
 }
 
 } // namespace
