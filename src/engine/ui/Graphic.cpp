@@ -22,7 +22,9 @@ void Graphic::Draw(Batcher2D& batcher) {
     if (auto* shadow = GetSceneObject().GetComponent<Shadow>(); shadow && shadow->IsLive()) {
         Color c = shadow->effectColor;
         if (shadow->useGraphicAlpha) c.a *= color.a;
+        drawingShadow_ = true;
         DrawGeometry(batcher, c, shadow->effectDistance);
+        drawingShadow_ = false;
     }
     DrawGeometry(batcher, color, Vector2(0, 0));
 }

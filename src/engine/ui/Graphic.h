@@ -31,12 +31,17 @@ public:
     virtual void DrawGeometry(Batcher2D& batcher, const Color& tint, const Vector2& offset) = 0;
 
 protected:
+    // True while Draw emits the shadow's copy (one colour for everything).
+    bool DrawingShadow() const noexcept { return drawingShadow_; }
     // A quad given in local coordinates (y up): corners x0..x1, y0..y1, texture coordinates
     // u0..u1 left to right and v0..v1 bottom to top. `shear` slants the top edge to the right
     // by that many local units (italics).
     void EmitQuad(Batcher2D& batcher, const std::shared_ptr<Texture>& texture, float x0, float y0, float x1,
                   float y1, float u0, float v0, float u1, float v1, const Color& tint, const Vector2& offset,
                   float shear = 0) const;
+
+private:
+    bool drawingShadow_ = false;
 };
 
 } // namespace engine

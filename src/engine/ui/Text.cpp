@@ -47,7 +47,9 @@ void Text::DrawGeometry(Batcher2D& batcher, const Color& tint, const Vector2& of
     if (text.empty() && caret_ < 0) return;
     const Vector4 r = Rect().Rect();
     const float scale = PixelScale(), inv = 1.0f / scale;
-    TextSettings s = SettingsOf(*this, scale, tint);
+    // Runs take their markup colour (else the text's), and the tint's alpha on top, so fading a
+    // text fades its coloured words too; a shadow is one colour.
+    TextSettings s = SettingsOf(*this, scale, tint.WithAlpha(1));
     s.wordWrap = horizontalOverflow == HorizontalOverflow::Wrap;
     s.wrapWidth = r.z * scale;
     TextGenerator& gen = TextGenerator::Shared();
@@ -61,11 +63,18 @@ void Text::DrawGeometry(Batcher2D& batcher, const Color& tint, const Vector2& of
         const float x0 = left + g.x0 * inv, x1 = left + g.x1 * inv;
         const float y0 = top - g.y1 * inv, y1 = top - g.y0 * inv; // local y up
         const float shear = g.italic ? (y1 - y0) * 0.2f : 0.0f;
-        Color c = g.color;
+        Color c = DrawingShadow() ? tint : g.color.WithAlpha(g.color.a * tint.a);
         const std::shared_ptr<Texture>& view = g.atlas->GetTexture();
         EmitQuad(batcher, view, x0, y0, x1, y1, g.u0, g.v0, g.u1, g.v1, c, offset, shear);
         if (g.bold)
             EmitQuad(batcher, view, x0 + inv, y0, x1 + inv, y1, g.u0, g.v0, g.u1, g.v1, c, offset, shear);
+    }
+    // The caret blinks once a second, on for the first half.
+    if (caret_ >= 0 && !DrawingShadow() && std::fmod(Time::UnscaledNow(), 1.0f) < 0.5f) {
+        float cx, ctop, ch;
+        gen.CaretAt(caret_, cx, ctop, ch);
+        const float x0 = left + cx * inv, y1 = top - ctop * inv;
+        EmitQuad(batcher, nullptr, x0, y1 - ch * inv, x0 + 2 * inv, y1, 0, 0, 1, 1, tint, offset);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -102,6 +104,23 @@ TEST_F(Field, EditsFromTypedTextAndEndsOnReturn) {
     EXPECT_EQ(ended, (std::vector<std::string>{"Ann\xC3\xA9"}));
     EXPECT_EQ(input->GetText(), "Ann\xC3\xA9");
     EXPECT_EQ(text->Caret(), -1);
+}
+
+TEST_F(Field, TheCaretIsDrawnOnlyWhileFocused) {
+    input->SetText("ab");
+    Step();
+    const std::size_t unfocused = engine::Batcher2D::Screen().VertexCount();
+    Tap(Vector2(500, 1000));
+    ASSERT_TRUE(input->IsFocused());
+    const engine::Batcher2D& b = engine::Batcher2D::Screen();
+    EXPECT_EQ(b.VertexCount(), unfocused + 6);
+    // The caret is the last quad: after the "b", inside the field.
+    const auto& caret = b.At(b.Count() - 1).vertices;
+    const auto& glyphs = b.At(b.Count() - 2).vertices;
+    float glyphRight = 0;
+    for (const auto& v : glyphs) glyphRight = std::max(glyphRight, v.x);
+    EXPECT_GE(caret.front().x, glyphRight - 1);
+    EXPECT_LT(caret.front().x, 700);
 }
 
 TEST_F(Field, LimitContentTypeAndFocusLossElsewhere) {

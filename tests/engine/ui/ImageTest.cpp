@@ -154,4 +154,28 @@ TEST_F(ImageDraw, TextsKeepTheirCanvasSizeAtAnyScale) {
     EXPECT_GT(wrapped.y1 - wrapped.y0, 2 * oneLine * 0.8f);
 }
 
+TEST_F(ImageDraw, TextColoursFadeWithTheTextAndShadowsAreOneColour) {
+    engine::RectTransform* rt =
+        Element("text", nullptr, Vector2(0, 0), Vector2(0, 0), Vector2(100, 100), Vector2(400, 100));
+    auto* text = rt->GetSceneObject().AddComponent<engine::Text>();
+    text->text = "<color=#ff0000>a</color>b";
+    text->fontSize = 30;
+    text->color = engine::Color(0, 0, 1, 0.5f);
+    Step();
+    const auto& v = engine::Batcher2D::Screen().At(0).vertices;
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_FLOAT_EQ(v[0].color.r, 1);    // the markup colour ...
+    EXPECT_FLOAT_EQ(v[0].color.a, 0.5f); // ... with the text's alpha
+    EXPECT_FLOAT_EQ(v[6].color.b, 1);
+    EXPECT_FLOAT_EQ(v[6].color.a, 0.5f);
+    auto* shadow = rt->GetSceneObject().AddComponent<engine::Shadow>();
+    shadow->effectColor = engine::Color(0, 0, 0, 1);
+    Step();
+    const auto& w = engine::Batcher2D::Screen().At(0).vertices;
+    ASSERT_EQ(w.size(), 24u);
+    EXPECT_FLOAT_EQ(w[0].color.r, 0);
+    EXPECT_FLOAT_EQ(w[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(w[12].color.r, 1);
+}
+
 } // namespace
