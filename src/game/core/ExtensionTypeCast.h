@@ -4,6 +4,8 @@
 #include "game/core/Data.h"
 #include "toolkit/Tf.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,6 +102,14 @@ int I(float value);    // truncated toward zero
 template <class T>
 std::vector<T> Lis(std::span<const T> array) {
     return std::vector<T>(array.begin(), array.end());
+}
+template <class T, std::size_t N>
+std::vector<T> Lis(const std::array<T, N>& array) {
+    return std::vector<T>(array.begin(), array.end());
+}
+template <class T, std::size_t N>
+std::vector<T> Lis(const T (&array)[N]) {
+    return std::vector<T>(array, array + N);
 }
 template <class T>
 std::vector<T> Arr(const std::vector<T>& list) {

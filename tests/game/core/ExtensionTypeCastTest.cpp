@@ -156,6 +156,9 @@ TEST(ExtensionTypeCastTest, Collections) {
     std::array<int, 3> arr = {1, 2, 3};
     std::vector<int> list = ETC::Lis(std::span<const int>(arr));
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ETC::Lis(arr), list);
+    const int plain[] = {4, 5};
+    EXPECT_EQ(ETC::Lis(plain), (std::vector<int>{4, 5}));
     EXPECT_EQ(ETC::Arr(list), list);
     EXPECT_EQ(ETC::Str(list), "1, 2, 3");
     EXPECT_EQ(ETC::Str(std::vector<float>{0.5f, 2}, "|"), "0.5|2");
