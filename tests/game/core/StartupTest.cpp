@@ -10,6 +10,8 @@
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
 #include "game/core/Initializer.h"
+#include "game/core/LoadingScreen.h"
+#include "engine/ui/Text.h"
 #include "game/core/Vib.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,34 @@ TEST_F(StartupTest, VibrationFollowsTheSwitchExceptForPlainPulses) {
     int before = engine::Vibration::Requests();
     A::Vibrate(Vib(6));
     EXPECT_EQ(engine::Vibration::Requests(), before);
+}
+
+TEST_F(StartupTest, LoadingTextPulsesItsAlphaWithGameTime) {
+    engine::SceneManager::LoadSceneNow("Empty");
+    engine::SceneObject* root = engine::SceneObject::Create("loading");
+    engine::SceneObject* hidden = engine::SceneObject::Create("hidden", &root->GetTransform());
+    hidden->AddComponent<engine::Text>();
+    hidden->SetActive(false);
+    engine::SceneObject* shown = engine::SceneObject::Create("shown", &root->GetTransform());
+    engine::Text* text = shown->AddComponent<engine::Text>();
+    text->color = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    LoadingScreen* screen = root->AddComponent<LoadingScreen>();
+    ASSERT_EQ(screen->loadingText.Get(), text); // the first active one
+    // Game time during frame n is n / 60 s: up to 1 at 1 s, back to 0 at 2 s.
+    const std::pair<int, float> samples[] = {{30, 0.5f}, {60, 1.0f}, {90, 0.5f}, {120, 0.0f}, {150, 0.5f}};
+    int frame = 0;
+    for (auto [at, alpha] : samples) {
+        Frame(at - frame);
+        frame = at;
+        EXPECT_NEAR(text->color.a, alpha, 1e-3) << "frame " << at;
+    }
+    EXPECT_FLOAT_EQ(text->color.r, 0.2f);
+    EXPECT_FLOAT_EQ(text->color.g, 0.4f);
+    EXPECT_FLOAT_EQ(text->color.b, 0.6f);
+    // Without any text it does nothing.
+    LoadingScreen* bare = engine::SceneObject::Create("bare")->AddComponent<LoadingScreen>();
+    EXPECT_FALSE(bare->loadingText);
+    Frame();
 }
 
 } // namespace
