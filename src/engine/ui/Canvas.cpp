@@ -28,14 +28,29 @@ Canvas::~Canvas() {
 
 const std::vector<Canvas*>& Canvas::All() {
     // Insertion sort: stable, in place (no buffer), and the list is short and nearly sorted.
-    auto& all = Live();
-    for (std::size_t i = 1; i < all.size(); ++i)
-        for (std::size_t j = i; j > 0 && all[j - 1]->sortingOrder > all[j]->sortingOrder; --j)
-            std::swap(all[j - 1], all[j]);
-    return all;
+    static std::vector<Canvas*> roots;
+    roots.clear();
+    for (Canvas* c : Live())
+        if (c->IsRoot()) roots.push_back(c);
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j)
+            std::swap(roots[j - 1], roots[j]);
+    return roots;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && c->IsLive()) root = c;
+    return root;
+}
+
+bool Canvas::IsRoot() const {
+    return const_cast<Canvas*>(this)->RootCanvas() == this;
 }
 
 float Canvas::ScaleFactor() const {
+    if (!IsRoot()) return const_cast<Canvas*>(this)->RootCanvas()->ScaleFactor();
     if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
@@ -45,6 +60,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Vector2 Canvas::Size() const {
+    if (!IsRoot()) return Rect().Size();
     const float s = ScaleFactor();
     return Vector2(static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s);
 }
@@ -55,7 +71,6 @@ RectTransform& Canvas::Rect() const {
 
 void Canvas::OnEnabledInHierarchy() {
     RectTransform& rt = Rect();
-    rt.canvas_ = this;
     rect_ = Ref<RectTransform>(&rt);
     Live().push_back(this);
     UpdateLayout();
@@ -69,6 +84,12 @@ void Canvas::OnDisabledInHierarchy() {
 
 void Canvas::UpdateLayout() {
     RectTransform& rt = Rect();
+    if (!IsRoot()) {
+        // Nested: an ordinary rectangle of its root canvas.
+        if (rt.canvas_ == this) rt.canvas_ = nullptr;
+        rt.ApplyLayout();
+        return;
+    }
     rt.canvas_ = this;
     rt.pivot_ = Vector2(0.5f, 0.5f);
     const float s = ScaleFactor();

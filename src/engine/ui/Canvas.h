@@ -18,8 +18,10 @@ class RectTransform;
 // `scaleFactor`. The canvas object keeps its Transform at the screen centre, scaled by the
 // factor, so world positions below it are screen pixels (origin bottom-left, y up).
 //
-// A canvas should be a root object (or under unmoved, unscaled parents). Canvases draw in
-// increasing sortingOrder (ties: creation order); the elements of one canvas in hierarchy order.
+// A root canvas should be a root object (or under unmoved, unscaled parents). Root canvases
+// draw in increasing sortingOrder (ties: the order they were enabled), the elements of one in
+// hierarchy order. A canvas below another is nested: an ordinary rectangle of its root, drawn
+// in the root's hierarchy order at the root's scale (its own scaling and sorting are unused).
 class Canvas final : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -45,8 +47,11 @@ public:
     // Draws the live graphics below the canvas, in hierarchy order.
     void Draw(Batcher2D& batcher);
 
-    // Live canvases, in drawing order.
+    // Live root canvases, in drawing order.
     static const std::vector<Canvas*>& All();
+    // The outermost live canvas above (or this one).
+    Canvas* RootCanvas();
+    bool IsRoot() const;
 
 private:
     void OnEnabledInHierarchy() override;

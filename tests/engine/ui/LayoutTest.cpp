@@ -123,3 +123,28 @@ TEST_F(Layout, MovingTheTransformMovesTheAnchoredPosition) {
 }
 
 } // namespace
+
+namespace {
+
+using NestedCanvas = uitest::UiFixture;
+
+TEST_F(NestedCanvas, IsARectangleOfItsRootDrawnOnce) {
+    engine::Screen::SetSize(2160, 3840); // root scale 2
+    RectTransform* inner =
+        Element("inner", nullptr, Vector2(0, 0), Vector2(0, 0), Vector2(100, 100), Vector2(300, 200));
+    auto* nested = inner->GetSceneObject().AddComponent<engine::Canvas>();
+    nested->referenceResolution = Vector2(10, 10); // unused when nested
+    RectTransform* box =
+        Element("box", inner, Vector2(0, 0), Vector2(0, 0), Vector2(10, 10), Vector2(50, 50));
+    box->GetSceneObject().AddComponent<engine::Image>();
+    Step();
+    EXPECT_FALSE(nested->IsRoot());
+    EXPECT_EQ(nested->RootCanvas(), canvas);
+    EXPECT_FLOAT_EQ(nested->ScaleFactor(), 2);
+    ASSERT_EQ(engine::Canvas::All().size(), 1u);
+    EXPECT_TRUE(Near(box->WorldCorners()[0], Vector3(220, 220, 0), 0.01f));
+    EXPECT_EQ(engine::Batcher2D::Screen().VertexCount(), 6u);
+    EXPECT_NE(engine::EventSystem::Raycast(Vector2(250, 250)), nullptr);
+}
+
+} // namespace
