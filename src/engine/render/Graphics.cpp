@@ -55,7 +55,7 @@ bool Outside(const std::array<Vector4, 6>& planes, const Bounds& b) {
 
 // An orthographic light view around the part of the camera's view that gets shadows, snapped
 // to shadow-map texels so the shadows do not shimmer as the camera moves.
-Mat4 ShadowMatrix(const Camera& cam, const Vector3& lightDir, int mapSize) {
+Matrix4x4 ShadowMatrix(const Camera& cam, const Vector3& lightDir, int mapSize) {
     float farPlane = std::min(cam.farClipPlane, std::max(cam.nearClipPlane + 1.0f, RenderSettings::shadowDistance));
     std::array<Vector3, 8> corners;
     int i = 0;
@@ -83,7 +83,7 @@ Mat4 ShadowMatrix(const Camera& cam, const Vector3& lightDir, int mapSize) {
     const float reach = 100.0f;
     Matrix4x4 proj = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - radius - reach,
                                       -c.z + radius);
-    return RenderCollector::ToMat4(proj * worldToLight);
+    return proj * worldToLight;
 }
 
 } // namespace
@@ -134,6 +134,7 @@ void Graphics::Render(float dt) {
         v.background = ToRgba(cam->backgroundColor);
 
         Lighting& l = draw.lighting;
+        std::array<Vector4, 6> lightPlanes{};
         l.ambient = ToRgba(RenderSettings::ambientLight);
         if (RenderSettings::fog) {
             l.fog = RenderSettings::fogMode == FogMode::Off ? FogMode::Linear : RenderSettings::fogMode;
@@ -150,15 +151,20 @@ void Graphics::Render(float dt) {
             l.intensity = sun->intensity;
             l.shadows = sun->shadows != LightShadows::None && !backend.IsNull();
             l.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
-            if (l.shadows) l.lightViewProj = ShadowMatrix(*cam, dir, 2048);
+            if (l.shadows) {
+                Matrix4x4 lightViewProj = ShadowMatrix(*cam, dir, 2048);
+                l.lightViewProj = RenderCollector::ToMat4(lightViewProj);
+                lightPlanes = FrustumPlanes(lightViewProj);
+            }
         }
 
         auto planes = FrustumPlanes(proj * view);
         RenderCollector collector(*cam, draw.items);
         for (Renderer* rend : Renderer::All()) {
-            bool outside = Outside(planes, rend->WorldBounds());
+            Bounds bounds = rend->WorldBounds();
+            bool outside = Outside(planes, bounds);
             // A caster just outside the view may still throw its shadow into it.
-            if (outside && !(l.shadows && rend->castShadows)) {
+            if (outside && !(l.shadows && rend->castShadows && !Outside(lightPlanes, bounds))) {
                 ++s.stats.culled;
                 continue;
             }

@@ -121,6 +121,21 @@ TEST_F(SceneRenderTest, CubeCastsAShadowOnTheFloor) {
     EXPECT_LT(shaded + 40, bright) << shaded << " vs " << bright;
 }
 
+TEST_F(SceneRenderTest, ObjectsOutOfViewAreCulledUnlessTheirShadowMayReachIn) {
+    auto* behind = engine::Primitives::Create(engine::PrimitiveType::Cube, "Behind");
+    behind->GetTransform().SetPosition(Vector3(2.5f, 3.0f, -12.0f)); // behind the camera
+    auto* behindRenderer = behind->GetComponent<engine::MeshRenderer>();
+    behindRenderer->castShadows = false;
+    auto* farAway = engine::Primitives::Create(engine::PrimitiveType::Cube, "Far");
+    farAway->GetTransform().SetPosition(Vector3(0, 0, -500.0f)); // outside the shadow volume too
+    Frame();
+    EXPECT_FALSE(behindRenderer->IsVisible());
+    EXPECT_FALSE(farAway->GetComponent<engine::MeshRenderer>()->IsVisible());
+    EXPECT_TRUE(cube->GetComponent<engine::MeshRenderer>()->IsVisible());
+    EXPECT_EQ(engine::Graphics::LastFrame().culled, 2);
+    EXPECT_EQ(engine::Graphics::LastFrame().views, 1);
+}
+
 TEST_F(SceneRenderTest, OwnMaterialInstanceChangesOnlyThatObject) {
     // Two cubes share the default material; one takes its own instance and turns blue.
     auto* other = engine::Primitives::Create(engine::PrimitiveType::Cube, "Other");
