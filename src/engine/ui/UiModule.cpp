@@ -15,6 +15,7 @@ UiModule::UiModule() {
 
 UiModule::~UiModule() {
     EventSystem::Reset();
+    Batcher2D::Screen().Begin(); // lets go of the last frame's textures
     Runtime::Get().beforeGuiCall = nullptr;
     Gui::EndPass();
 }
