@@ -29,11 +29,12 @@ std::vector<std::string> RunReport::Lines() const {
     lines.push_back(std::string("remote configuration ") +
                     (engine::Analytics::IsRemoteConfigReady() ? "ready" : "not ready") +
                     ", A/B test variable \"" + ab + "\"");
-    static const char* states[] = {"Starting", "Playing", "Pause", "LevelCompleted", "GameOver", "Settings", "Shifting"};
+    static const char* states[] = {"Starting", "Playing",  "Pause",   "LevelCompleted",
+                                   "GameOver", "Settings", "Shifting"};
     int state = int(GameController::State);
-    lines.push_back(std::string("game state ") + (state >= 0 && state < 7 ? states[state] : "?") + ", level " +
-                    std::to_string(GameController::Level) + ", " + std::to_string(engine::Time::FrameCount()) +
-                    " frame(s) run");
+    lines.push_back(std::string("game state ") + (state >= 0 && state < 7 ? states[state] : "?") +
+                    ", level " + std::to_string(GameController::Level) + ", " +
+                    std::to_string(engine::Time::FrameCount()) + " frame(s) run");
     return lines;
 }
 

@@ -21,8 +21,7 @@
 namespace content {
 
 namespace {
-template <class T>
-T* Make(const char* name) {
+template <class T> T* Make(const char* name) {
     return engine::SceneObject::Create(name)->AddComponent<T>();
 }
 } // namespace

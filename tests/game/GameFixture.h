@@ -47,8 +47,8 @@ protected:
         engine::Input::Reset();
         engine = std::make_unique<engine::Engine>();
         engine::SceneManager::Register("Empty", [](engine::Scene&) {});
-        logListener = engine::Log::Subscribe(
-            [this](const std::string& message, const std::string&, engine::LogLevel) { logLines.push_back(message); });
+        logListener = engine::Log::Subscribe([this](const std::string& message, const std::string&,
+                                                    engine::LogLevel) { logLines.push_back(message); });
     }
 
     void TearDown() override {

@@ -18,11 +18,17 @@ void Analytics::Initialize() {
     RemoteConfig::Fetch();
 }
 
-bool Analytics::IsInitialized() { return initialized; }
+bool Analytics::IsInitialized() {
+    return initialized;
+}
 
-bool Analytics::IsRemoteConfigReady() { return RemoteConfig::IsReady(); }
+bool Analytics::IsRemoteConfigReady() {
+    return RemoteConfig::IsReady();
+}
 
-std::string Analytics::RemoteConfigText() { return RemoteConfig::Text(); }
+std::string Analytics::RemoteConfigText() {
+    return RemoteConfig::Text();
+}
 
 std::string Analytics::RemoteConfigValue(const std::string& key, const std::string& fallback) {
     return RemoteConfig::Value(key, fallback);
@@ -38,9 +44,12 @@ void Analytics::Progression(ProgressionStatus status, const std::string& name, i
 
 const char* Analytics::StatusName(ProgressionStatus status) {
     switch (status) {
-    case ProgressionStatus::Start: return "Start";
-    case ProgressionStatus::Complete: return "Complete";
-    case ProgressionStatus::Fail: return "Fail";
+    case ProgressionStatus::Start:
+        return "Start";
+    case ProgressionStatus::Complete:
+        return "Complete";
+    case ProgressionStatus::Fail:
+        return "Fail";
     }
     return "?";
 }

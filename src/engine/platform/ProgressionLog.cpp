@@ -27,7 +27,9 @@ void ProgressionLog::SetPath(const std::string& path) {
     S().warned = false;
 }
 
-const std::string& ProgressionLog::Path() { return S().path; }
+const std::string& ProgressionLog::Path() {
+    return S().path;
+}
 
 void ProgressionLog::Append(const std::string& status, const std::string& name, std::optional<int> score) {
     nlohmann::ordered_json line = {{"status", status}, {"name", name}};
@@ -50,6 +52,8 @@ void ProgressionLog::Append(const std::string& status, const std::string& name, 
     }
 }
 
-void ProgressionLog::Reset() { S() = State{}; }
+void ProgressionLog::Reset() {
+    S() = State{};
+}
 
 } // namespace engine

@@ -29,9 +29,13 @@ void WarnOnce(const std::string& path, const std::string& why) {
 
 } // namespace
 
-void RemoteConfig::SetSource(const std::string& path) { S().source = path; }
+void RemoteConfig::SetSource(const std::string& path) {
+    S().source = path;
+}
 
-const std::string& RemoteConfig::Source() { return S().source; }
+const std::string& RemoteConfig::Source() {
+    return S().source;
+}
 
 void RemoteConfig::Fetch() {
     State& s = S();
@@ -47,9 +51,13 @@ void RemoteConfig::Fetch() {
     s.ready = true;
 }
 
-bool RemoteConfig::IsReady() { return S().ready; }
+bool RemoteConfig::IsReady() {
+    return S().ready;
+}
 
-std::string RemoteConfig::Text() { return S().values.dump(); }
+std::string RemoteConfig::Text() {
+    return S().values.dump();
+}
 
 std::string RemoteConfig::Value(const std::string& key, const std::string& fallback) {
     const State& s = S();
@@ -59,6 +67,8 @@ std::string RemoteConfig::Value(const std::string& key, const std::string& fallb
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-void RemoteConfig::Reset() { S() = State{}; }
+void RemoteConfig::Reset() {
+    S() = State{};
+}
 
 } // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine::service_log {
 
-void Info(std::string_view text) { Log::Info(text); }
+void Info(std::string_view text) {
+    Log::Info(text);
+}
 
-void Warning(std::string_view text) { Log::Warning(text); }
+void Warning(std::string_view text) {
+    Log::Warning(text);
+}
 
 } // namespace engine::service_log

@@ -22,7 +22,9 @@ State& S() {
 
 } // namespace
 
-bool SocialKit::IsInitialized() { return S().initialized; }
+bool SocialKit::IsInitialized() {
+    return S().initialized;
+}
 
 void SocialKit::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHide) {
     State& s = S();
@@ -42,9 +44,13 @@ void SocialKit::ActivateApp() {
     service_log::Info("social: app activated (" + std::to_string(s.activations) + ")");
 }
 
-int SocialKit::Activations() { return S().activations; }
+int SocialKit::Activations() {
+    return S().activations;
+}
 
-void SocialKit::FailNextInit() { S().failNext = true; }
+void SocialKit::FailNextInit() {
+    S().failNext = true;
+}
 
 void SocialKit::ShowOwnInterface(bool gameShown) {
     // Copied: the callback may re-enter the kit.
@@ -52,6 +58,8 @@ void SocialKit::ShowOwnInterface(bool gameShown) {
     if (onHide) onHide(gameShown);
 }
 
-void SocialKit::Reset() { S() = State{}; }
+void SocialKit::Reset() {
+    S() = State{};
+}
 
 } // namespace engine

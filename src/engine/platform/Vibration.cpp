@@ -77,9 +77,13 @@ void Vibration::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
     Play(vibrating, what);
 }
 
-int Vibration::Requests() { return S().requests; }
+int Vibration::Requests() {
+    return S().requests;
+}
 
-const std::vector<std::int64_t>& Vibration::LastPattern() { return S().last; }
+const std::vector<std::int64_t>& Vibration::LastPattern() {
+    return S().last;
+}
 
 void Vibration::Reset() {
     State& s = S();

@@ -2,16 +2,26 @@
 
 std::string_view DataName(Data key) {
     switch (key) {
-    case Data::IsWin: return "IsWin";
-    case Data::Score: return "Score";
-    case Data::Best: return "Best";
-    case Data::Level: return "Level";
-    case Data::Diamond: return "Diamond";
-    case Data::Coin: return "Coin";
-    case Data::PlayerName: return "PlayerName";
-    case Data::IsVibration: return "IsVibration";
-    case Data::PlayerSkinIdx: return "PlayerSkinIdx";
-    case Data::LevelIdx: return "LevelIdx";
+    case Data::IsWin:
+        return "IsWin";
+    case Data::Score:
+        return "Score";
+    case Data::Best:
+        return "Best";
+    case Data::Level:
+        return "Level";
+    case Data::Diamond:
+        return "Diamond";
+    case Data::Coin:
+        return "Coin";
+    case Data::PlayerName:
+        return "PlayerName";
+    case Data::IsVibration:
+        return "IsVibration";
+    case Data::PlayerSkinIdx:
+        return "PlayerSkinIdx";
+    case Data::LevelIdx:
+        return "LevelIdx";
     }
     return {};
 }

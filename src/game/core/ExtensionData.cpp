@@ -7,10 +7,7 @@ namespace ExtensionData {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 } // namespace
 
@@ -43,12 +40,18 @@ DataValue GetValue(Data key) {
             [&](const std::string& d) -> DataValue { return engine::Prefs::GetString(name, d); },
             [&]<class V>(const V& d) -> DataValue {
                 std::string text = engine::Prefs::GetString(name, ExtensionTypeCast::Str(d));
-                if constexpr (std::is_same_v<V, engine::Vector2>) return ExtensionTypeCast::V2(text);
-                else if constexpr (std::is_same_v<V, engine::Vector2Int>) return ExtensionTypeCast::V2I(text);
-                else if constexpr (std::is_same_v<V, engine::Vector3>) return ExtensionTypeCast::V3(text);
-                else if constexpr (std::is_same_v<V, engine::Vector3Int>) return ExtensionTypeCast::V3I(text);
-                else if constexpr (std::is_same_v<V, engine::Vector4>) return ExtensionTypeCast::V4(text);
-                else return ExtensionTypeCast::Col(text);
+                if constexpr (std::is_same_v<V, engine::Vector2>)
+                    return ExtensionTypeCast::V2(text);
+                else if constexpr (std::is_same_v<V, engine::Vector2Int>)
+                    return ExtensionTypeCast::V2I(text);
+                else if constexpr (std::is_same_v<V, engine::Vector3>)
+                    return ExtensionTypeCast::V3(text);
+                else if constexpr (std::is_same_v<V, engine::Vector3Int>)
+                    return ExtensionTypeCast::V3I(text);
+                else if constexpr (std::is_same_v<V, engine::Vector4>)
+                    return ExtensionTypeCast::V4(text);
+                else
+                    return ExtensionTypeCast::Col(text);
             },
         },
         it->second);
@@ -59,15 +62,35 @@ DataValue GetValue(Data key) {
 // The typed reads of ExtensionTypeCast live with the store they read.
 namespace ExtensionTypeCast {
 
-bool B(Data key) { return ExtensionData::Get<bool>(key); }
-int I(Data key) { return ExtensionData::Get<int>(key); }
-float F(Data key) { return ExtensionData::Get<float>(key); }
-std::string Str(Data key) { return ExtensionData::Get<std::string>(key); }
-engine::Vector2 V2(Data key) { return ExtensionData::Get<engine::Vector2>(key); }
-engine::Vector2Int V2I(Data key) { return ExtensionData::Get<engine::Vector2Int>(key); }
-engine::Vector3 V3(Data key) { return ExtensionData::Get<engine::Vector3>(key); }
-engine::Vector3Int V3I(Data key) { return ExtensionData::Get<engine::Vector3Int>(key); }
-engine::Vector4 V4(Data key) { return ExtensionData::Get<engine::Vector4>(key); }
-engine::Color Col(Data key) { return ExtensionData::Get<engine::Color>(key); }
+bool B(Data key) {
+    return ExtensionData::Get<bool>(key);
+}
+int I(Data key) {
+    return ExtensionData::Get<int>(key);
+}
+float F(Data key) {
+    return ExtensionData::Get<float>(key);
+}
+std::string Str(Data key) {
+    return ExtensionData::Get<std::string>(key);
+}
+engine::Vector2 V2(Data key) {
+    return ExtensionData::Get<engine::Vector2>(key);
+}
+engine::Vector2Int V2I(Data key) {
+    return ExtensionData::Get<engine::Vector2Int>(key);
+}
+engine::Vector3 V3(Data key) {
+    return ExtensionData::Get<engine::Vector3>(key);
+}
+engine::Vector3Int V3I(Data key) {
+    return ExtensionData::Get<engine::Vector3Int>(key);
+}
+engine::Vector4 V4(Data key) {
+    return ExtensionData::Get<engine::Vector4>(key);
+}
+engine::Color Col(Data key) {
+    return ExtensionData::Get<engine::Color>(key);
+}
 
 } // namespace ExtensionTypeCast

@@ -18,8 +18,7 @@ void Set(Data key, const DataValue& value);
 // the key's type, std::invalid_argument when a stored vector or colour text does not parse.
 DataValue GetValue(Data key);
 
-template <class T>
-T Get(Data key) {
+template <class T> T Get(Data key) {
     DataValue v = GetValue(key);
     if (T* typed = std::get_if<T>(&v)) return *typed;
     throw std::bad_cast();

@@ -10,7 +10,9 @@ namespace ExtensionTypeCast {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -71,7 +73,9 @@ int Trunc(float v) {
     return int(v);
 }
 
-std::string IntText(int v) { return std::to_string(v); }
+std::string IntText(int v) {
+    return std::to_string(v);
+}
 
 std::string Fixed3(float v) {
     char buf[64];
@@ -113,11 +117,19 @@ std::string Hex2(float channel) {
 
 } // namespace
 
-std::string Str(float value) { return engine::NumberText::General(value); }
+std::string Str(float value) {
+    return engine::NumberText::General(value);
+}
 
-std::string Str(const engine::Vector2& v) { return "(" + Str(v.x) + ", " + Str(v.y) + ")"; }
-std::string Str(const engine::Vector2Int& v) { return "(" + IntText(v.x) + ", " + IntText(v.y) + ")"; }
-std::string Str(const engine::Vector3& v) { return "(" + Str(v.x) + ", " + Str(v.y) + ", " + Str(v.z) + ")"; }
+std::string Str(const engine::Vector2& v) {
+    return "(" + Str(v.x) + ", " + Str(v.y) + ")";
+}
+std::string Str(const engine::Vector2Int& v) {
+    return "(" + IntText(v.x) + ", " + IntText(v.y) + ")";
+}
+std::string Str(const engine::Vector3& v) {
+    return "(" + Str(v.x) + ", " + Str(v.y) + ", " + Str(v.z) + ")";
+}
 std::string Str(const engine::Vector3Int& v) {
     return "(" + IntText(v.x) + ", " + IntText(v.y) + ", " + IntText(v.z) + ")";
 }
@@ -192,36 +204,94 @@ float F(std::string_view text) {
     return ParseFloat(text, v) ? v : 0.0f;
 }
 
-engine::Vector2 V2(const engine::Vector2Int& v) { return engine::Vector2(float(v.x), float(v.y)); }
-engine::Vector2 V2(const engine::Vector3& v) { return engine::Vector2(v.x, v.y); }
-engine::Vector2 V2(const engine::Vector3Int& v) { return engine::Vector2(float(v.x), float(v.y)); }
-engine::Vector2 V2(const engine::Vector4& v) { return engine::Vector2(v.x, v.y); }
-engine::Vector2Int V2I(const engine::Vector2& v) { return engine::Vector2Int(Trunc(v.x), Trunc(v.y)); }
-engine::Vector2Int V2I(const engine::Vector3& v) { return engine::Vector2Int(Trunc(v.x), Trunc(v.y)); }
-engine::Vector2Int V2I(const engine::Vector3Int& v) { return engine::Vector2Int(v.x, v.y); }
-engine::Vector2Int V2I(const engine::Vector4& v) { return engine::Vector2Int(Trunc(v.x), Trunc(v.y)); }
-engine::Vector3 V3(const engine::Vector2& v) { return engine::Vector3(v.x, v.y, 0); }
-engine::Vector3 V3(const engine::Vector2Int& v) { return engine::Vector3(float(v.x), float(v.y), 0); }
-engine::Vector3 V3(const engine::Vector3Int& v) { return engine::Vector3(float(v.x), float(v.y), float(v.z)); }
-engine::Vector3 V3(const engine::Vector4& v) { return engine::Vector3(v.x, v.y, v.z); }
-engine::Vector3Int V3I(const engine::Vector2& v) { return engine::Vector3Int(Trunc(v.x), Trunc(v.y), 0); }
-engine::Vector3Int V3I(const engine::Vector2Int& v) { return engine::Vector3Int(v.x, v.y, 0); }
-engine::Vector3Int V3I(const engine::Vector3& v) { return engine::Vector3Int(Trunc(v.x), Trunc(v.y), Trunc(v.z)); }
-engine::Vector3Int V3I(const engine::Vector4& v) { return engine::Vector3Int(Trunc(v.x), Trunc(v.y), Trunc(v.z)); }
-engine::Vector4 V4(const engine::Vector2& v) { return engine::Vector4(v.x, v.y, 0, 0); }
-engine::Vector4 V4(const engine::Vector2Int& v) { return engine::Vector4(float(v.x), float(v.y), 0, 0); }
-engine::Vector4 V4(const engine::Vector3& v) { return engine::Vector4(v.x, v.y, v.z, 0); }
-engine::Vector4 V4(const engine::Vector3Int& v) { return engine::Vector4(float(v.x), float(v.y), float(v.z), 0); }
-engine::Vector4 V4(const engine::Color& c) { return engine::Vector4(c.r, c.g, c.b, c.a); }
-engine::Color Col(const engine::Vector4& v) { return engine::Color(v.x, v.y, v.z, v.w); }
+engine::Vector2 V2(const engine::Vector2Int& v) {
+    return engine::Vector2(float(v.x), float(v.y));
+}
+engine::Vector2 V2(const engine::Vector3& v) {
+    return engine::Vector2(v.x, v.y);
+}
+engine::Vector2 V2(const engine::Vector3Int& v) {
+    return engine::Vector2(float(v.x), float(v.y));
+}
+engine::Vector2 V2(const engine::Vector4& v) {
+    return engine::Vector2(v.x, v.y);
+}
+engine::Vector2Int V2I(const engine::Vector2& v) {
+    return engine::Vector2Int(Trunc(v.x), Trunc(v.y));
+}
+engine::Vector2Int V2I(const engine::Vector3& v) {
+    return engine::Vector2Int(Trunc(v.x), Trunc(v.y));
+}
+engine::Vector2Int V2I(const engine::Vector3Int& v) {
+    return engine::Vector2Int(v.x, v.y);
+}
+engine::Vector2Int V2I(const engine::Vector4& v) {
+    return engine::Vector2Int(Trunc(v.x), Trunc(v.y));
+}
+engine::Vector3 V3(const engine::Vector2& v) {
+    return engine::Vector3(v.x, v.y, 0);
+}
+engine::Vector3 V3(const engine::Vector2Int& v) {
+    return engine::Vector3(float(v.x), float(v.y), 0);
+}
+engine::Vector3 V3(const engine::Vector3Int& v) {
+    return engine::Vector3(float(v.x), float(v.y), float(v.z));
+}
+engine::Vector3 V3(const engine::Vector4& v) {
+    return engine::Vector3(v.x, v.y, v.z);
+}
+engine::Vector3Int V3I(const engine::Vector2& v) {
+    return engine::Vector3Int(Trunc(v.x), Trunc(v.y), 0);
+}
+engine::Vector3Int V3I(const engine::Vector2Int& v) {
+    return engine::Vector3Int(v.x, v.y, 0);
+}
+engine::Vector3Int V3I(const engine::Vector3& v) {
+    return engine::Vector3Int(Trunc(v.x), Trunc(v.y), Trunc(v.z));
+}
+engine::Vector3Int V3I(const engine::Vector4& v) {
+    return engine::Vector3Int(Trunc(v.x), Trunc(v.y), Trunc(v.z));
+}
+engine::Vector4 V4(const engine::Vector2& v) {
+    return engine::Vector4(v.x, v.y, 0, 0);
+}
+engine::Vector4 V4(const engine::Vector2Int& v) {
+    return engine::Vector4(float(v.x), float(v.y), 0, 0);
+}
+engine::Vector4 V4(const engine::Vector3& v) {
+    return engine::Vector4(v.x, v.y, v.z, 0);
+}
+engine::Vector4 V4(const engine::Vector3Int& v) {
+    return engine::Vector4(float(v.x), float(v.y), float(v.z), 0);
+}
+engine::Vector4 V4(const engine::Color& c) {
+    return engine::Vector4(c.r, c.g, c.b, c.a);
+}
+engine::Color Col(const engine::Vector4& v) {
+    return engine::Color(v.x, v.y, v.z, v.w);
+}
 
-int Sign(bool value) { return value ? 1 : -1; }
-int I(bool value) { return value ? 1 : 0; }
-float F(bool value) { return value ? 1.0f : 0.0f; }
-int Sign(int value) { return value < 0 ? -1 : 1; }
-float F(int value) { return float(value); }
-int Sign(float value) { return value >= 0 ? 1 : -1; }
-int I(float value) { return Trunc(value); }
+int Sign(bool value) {
+    return value ? 1 : -1;
+}
+int I(bool value) {
+    return value ? 1 : 0;
+}
+float F(bool value) {
+    return value ? 1.0f : 0.0f;
+}
+int Sign(int value) {
+    return value < 0 ? -1 : 1;
+}
+float F(int value) {
+    return float(value);
+}
+int Sign(float value) {
+    return value >= 0 ? 1 : -1;
+}
+int I(float value) {
+    return Trunc(value);
+}
 
 ::Tf Tf(const engine::Transform& transform, engine::Transform::Space spc) {
     if (spc == engine::Transform::Space::World)

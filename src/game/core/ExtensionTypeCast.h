@@ -58,8 +58,12 @@ engine::Color HexCol(std::string_view text);
 int I(std::string_view text);   // 0 when not a 32-bit integer
 float F(std::string_view text); // 0 when not a number
 // Literals would otherwise pick the bool overloads.
-inline int I(const char* text) { return I(std::string_view(text)); }
-inline float F(const char* text) { return F(std::string_view(text)); }
+inline int I(const char* text) {
+    return I(std::string_view(text));
+}
+inline float F(const char* text) {
+    return F(std::string_view(text));
+}
 
 // Vector conversions.
 engine::Vector2 V2(const engine::Vector2Int& v);
@@ -86,10 +90,10 @@ engine::Vector4 V4(const engine::Color& c);
 engine::Color Col(const engine::Vector4& v);
 
 // Numbers.
-int Sign(bool value);  // +1 / -1
-int I(bool value);     // 1 / 0
-float F(bool value);   // 1 / 0
-int Sign(int value);   // -1 if negative, else +1
+int Sign(bool value); // +1 / -1
+int I(bool value);    // 1 / 0
+float F(bool value);  // 1 / 0
+int Sign(int value);  // -1 if negative, else +1
 float F(int value);
 int Sign(float value); // +1 if >= 0 (so -0 gives +1), else -1
 int I(float value);    // truncated toward zero
@@ -99,29 +103,30 @@ int I(float value);    // truncated toward zero
 ::Tf Tf(const engine::Transform& transform, engine::Transform::Space spc = engine::Transform::Space::Self);
 
 // Collections.
-template <class T>
-std::vector<T> Lis(std::span<const T> array) {
+template <class T> std::vector<T> Lis(std::span<const T> array) {
     return std::vector<T>(array.begin(), array.end());
 }
-template <class T, std::size_t N>
-std::vector<T> Lis(const std::array<T, N>& array) {
+template <class T, std::size_t N> std::vector<T> Lis(const std::array<T, N>& array) {
     return std::vector<T>(array.begin(), array.end());
 }
-template <class T, std::size_t N>
-std::vector<T> Lis(const T (&array)[N]) {
+template <class T, std::size_t N> std::vector<T> Lis(const T (&array)[N]) {
     return std::vector<T>(array, array + N);
 }
-template <class T>
-std::vector<T> Arr(const std::vector<T>& list) {
+template <class T> std::vector<T> Arr(const std::vector<T>& list) {
     return list;
 }
 
 namespace detail {
-inline std::string ItemText(const std::string& s) { return s; }
-inline std::string ItemText(const char* s) { return s; }
-inline std::string ItemText(bool b) { return b ? "True" : "False"; }
-template <class T>
-std::string ItemText(const T& item) {
+inline std::string ItemText(const std::string& s) {
+    return s;
+}
+inline std::string ItemText(const char* s) {
+    return s;
+}
+inline std::string ItemText(bool b) {
+    return b ? "True" : "False";
+}
+template <class T> std::string ItemText(const T& item) {
     if constexpr (std::is_integral_v<T>)
         return std::to_string(item);
     else
@@ -130,8 +135,7 @@ std::string ItemText(const T& item) {
 } // namespace detail
 
 // The items' texts joined with the separator.
-template <class T>
-std::string Str(std::span<const T> items, std::string_view separator = ", ") {
+template <class T> std::string Str(std::span<const T> items, std::string_view separator = ", ") {
     std::string text;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i) text += separator;
@@ -139,8 +143,7 @@ std::string Str(std::span<const T> items, std::string_view separator = ", ") {
     }
     return text;
 }
-template <class T>
-std::string Str(const std::vector<T>& items, std::string_view separator = ", ") {
+template <class T> std::string Str(const std::vector<T>& items, std::string_view separator = ", ") {
     return Str(std::span<const T>(items), separator);
 }
 

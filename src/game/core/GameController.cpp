@@ -13,16 +13,21 @@
 
 namespace ETC = ExtensionTypeCast;
 
-float GameController::Best() { return ETC::F(Data::Best); }
+float GameController::Best() {
+    return ETC::F(Data::Best);
+}
 
-bool GameController::IsWin() { return ETC::B(Data::IsWin); }
+bool GameController::IsWin() {
+    return ETC::B(Data::IsWin);
+}
 
 std::vector<engine::Color> GameController::DefaultBotCols() {
-    return {C255(233, 30, 99, 255),  C255(156, 39, 176, 255), C255(103, 58, 183, 255), C255(63, 81, 181, 255),
-            C255(33, 150, 243, 255), C255(3, 169, 244, 255),  C255(0, 188, 212, 255),  C255(0, 150, 136, 255),
-            C255(76, 175, 80, 255),  C255(139, 195, 74, 255), C255(205, 220, 57, 255), C255(255, 235, 59, 255),
-            C255(255, 193, 7, 255),  C255(255, 152, 0, 255),  C255(255, 87, 34, 255),  C255(121, 85, 72, 255),
-            C255(158, 158, 158, 255), C255(96, 125, 139, 255)};
+    return {C255(233, 30, 99, 255),  C255(156, 39, 176, 255),  C255(103, 58, 183, 255),
+            C255(63, 81, 181, 255),  C255(33, 150, 243, 255),  C255(3, 169, 244, 255),
+            C255(0, 188, 212, 255),  C255(0, 150, 136, 255),   C255(76, 175, 80, 255),
+            C255(139, 195, 74, 255), C255(205, 220, 57, 255),  C255(255, 235, 59, 255),
+            C255(255, 193, 7, 255),  C255(255, 152, 0, 255),   C255(255, 87, 34, 255),
+            C255(121, 85, 72, 255),  C255(158, 158, 158, 255), C255(96, 125, 139, 255)};
 }
 
 std::string GameController::LevelName(int level) {
@@ -113,7 +118,9 @@ void GameController::Play() {
     OnGamePlay.Raise(this);
 }
 
-void GameController::GameOver(bool isComplete) { GameOver(isComplete, LeaderBoardData::GetDatas()); }
+void GameController::GameOver(bool isComplete) {
+    GameOver(isComplete, LeaderBoardData::GetDatas());
+}
 
 void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
     if (!IsPlaying()) return;
@@ -134,7 +141,9 @@ void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
     OnGameOver.Raise(this);
 }
 
-void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
+void GameController::LevelCompleted() {
+    LevelCompleted(LeaderBoardData::GetDatas());
+}
 
 void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     if (!IsPlaying()) return;

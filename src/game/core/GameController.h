@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/core/FieldRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "game/core/Data.h"
@@ -83,8 +83,7 @@ public:
     // Debounced assignment of the VarTime<T> field `name` of obj: re-stamps it now and, time
     // seconds later, writes value unless another call re-stamped it meanwhile. A field that is
     // not a VarTime<T> stops the routine with an error.
-    template <class O, class T>
-    void VarTimeSet(O& obj, const std::string& name, T value, float time);
+    template <class O, class T> void VarTimeSet(O& obj, const std::string& name, T value, float time);
 
     // "level_" and the level with at least five digits.
     static std::string LevelName(int level);

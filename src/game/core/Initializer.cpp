@@ -5,7 +5,9 @@
 #include "engine/platform/Analytics.h"
 #include "game/core/ABTestManager.h"
 
-void Initializer::Start() { engine::Analytics::Initialize(); }
+void Initializer::Start() {
+    engine::Analytics::Initialize();
+}
 
 void Initializer::Update() {
     timer += DT();
@@ -13,7 +15,9 @@ void Initializer::Update() {
     if (!ready && timer < SecondsToWait) return;
     engine::Log::Info(std::string("Initializer: remote configuration ready: ") + (ready ? "true" : "false"));
     engine::Log::Info("Initializer: remote configuration: " + engine::Analytics::RemoteConfigText());
-    if (ABTestManager* ab = ABTestManager::Instance.Get()) ab->Init();
-    else engine::Log::Error("Initializer: no ABTestManager in the start-up scene");
+    if (ABTestManager* ab = ABTestManager::Instance.Get())
+        ab->Init();
+    else
+        engine::Log::Error("Initializer: no ABTestManager in the start-up scene");
     engine::SceneManager::LoadScene("Main");
 }

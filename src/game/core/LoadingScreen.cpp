@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
 
-void LoadingScreen::Awake() { loadingText = GetSceneObject().GetComponentInChildren<engine::Text>(); }
+void LoadingScreen::Awake() {
+    loadingText = GetSceneObject().GetComponentInChildren<engine::Text>();
+}
 
 void LoadingScreen::Update() {
     if (!loadingText) return;

@@ -5,7 +5,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RigidBody.h"
 
-
 namespace engine {
 class SceneObject;
 class Transform;

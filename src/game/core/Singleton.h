@@ -18,8 +18,7 @@ std::string TypeName(const std::type_info& type);
 // loaded scenes or, when there is none, creates one on a new object named after the type that
 // survives scene loads. A controller found in the scene dies with it; the next call after a
 // reload finds the new scene's copy.
-template <class T>
-class Singleton : public MB {
+template <class T> class Singleton : public MB {
 public:
     static T& Instance() {
         std::lock_guard<std::recursive_mutex> guard(lockObj);

@@ -16,7 +16,9 @@ void CanvasController::NewBest(float, float, int, const LeaderBoardDatas&) {}
 void CanvasController::GameOver(float, float, float, int, const LeaderBoardDatas&, bool) {}
 void CanvasController::LevelCompleted(float, int, const LeaderBoardDatas&) {}
 
-void CanvasController::Replay(float time) { StartRoutine(ReplayCor(time)); }
+void CanvasController::Replay(float time) {
+    StartRoutine(ReplayCor(time));
+}
 
 engine::Routine CanvasController::ReplayCor(float time) {
     co_await engine::Seconds{time};

@@ -17,8 +17,8 @@ public:
     virtual void HudDiamond(int diamond);
     virtual void HudKills(int kills);
     virtual void HudLife(int life);
-    virtual void HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText,
-                             int stage);
+    virtual void HudLevelBar(int level, float progressScore, float progressBest,
+                             const std::string& progressText, int stage);
     virtual void ShowHud();
     virtual void Resume(float time);
     // Each waits time scaled seconds, then shows its screen; they return at once.

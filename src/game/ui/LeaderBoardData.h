@@ -20,7 +20,8 @@ public:
     bool isLive = false;
     engine::Color col;
 
-    LeaderBoardData(std::string name, float score, float score2, bool isPlayer, bool isLive, engine::Color col)
+    LeaderBoardData(std::string name, float score, float score2, bool isPlayer, bool isLive,
+                    engine::Color col)
         : name(std::move(name)), score(score), score2(score2), isPlayer(isPlayer), isLive(isLive), col(col) {}
 
     // The rows of all characters (A::Characters), in roster order; characters without a row

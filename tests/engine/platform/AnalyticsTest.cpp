@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
+#include "engine/core/Log.h"
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
 

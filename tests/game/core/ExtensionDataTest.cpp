@@ -1,8 +1,8 @@
-#include "engine/platform/Prefs.h"
 #include "game/core/ExtensionData.h"
+#include "engine/platform/Prefs.h"
+#include "game/GameFixture.h"
 #include "game/core/ExtensionTypeCast.h"
 #include "game/core/GameController.h"
-#include "game/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>

@@ -1,7 +1,7 @@
+#include "game/core/ExtensionTypeCast.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/GameFixture.h"
-#include "game/core/ExtensionTypeCast.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ TEST(ExtensionTypeCastTest, VectorAndColourTexts) {
 }
 
 TEST(ExtensionTypeCastTest, TextsReadBackWhatWasWritten) {
-    const Vector3 vectors[] = {{0, 0, 0}, {1.5f, -2.25f, 1e7f}, {123456.7f, -0.001f, 3.4e-6f}, {1e-9f, 9e9f, -7}};
+    const Vector3 vectors[] = {
+        {0, 0, 0}, {1.5f, -2.25f, 1e7f}, {123456.7f, -0.001f, 3.4e-6f}, {1e-9f, 9e9f, -7}};
     for (const Vector3& v : vectors) {
         std::string text = ETC::Str(v);
         SCOPED_TRACE(text);
@@ -57,10 +58,10 @@ TEST(ExtensionTypeCastTest, TextsReadBackWhatWasWritten) {
 TEST(ExtensionTypeCastTest, ParsingPiecesAndParentheses) {
     Vector3 two = ETC::V3("(1, 2)"); // missing pieces are 0
     EXPECT_EQ(ETC::Str(two), "(1, 2, 0)");
-    EXPECT_EQ(ETC::Str(ETC::V3("1, 2, 3")), "(1, 2, 3)");          // no parentheses: same
+    EXPECT_EQ(ETC::Str(ETC::V3("1, 2, 3")), "(1, 2, 3)"); // no parentheses: same
     EXPECT_EQ(ETC::Str(ETC::V3("( 1 ,2 , 3 )")), "(1, 2, 3)");
     EXPECT_THROW(ETC::V3(" (1, 2, 3)"), std::invalid_argument); // parentheses only at the very ends
-    EXPECT_EQ(ETC::Str(ETC::V2("(4, 5, 6)")), "(4, 5)");            // extra pieces ignored
+    EXPECT_EQ(ETC::Str(ETC::V2("(4, 5, 6)")), "(4, 5)");        // extra pieces ignored
     EXPECT_EQ(ETC::Str(ETC::V2("  7 ,\t8  ")), "(7, 8)");
     ExpectColor(ETC::Col("RGBA(1, 0.5, 0.25)"), 1, 0.5f, 0.25f, 0); // no alpha: transparent
     ExpectColor(ETC::Col("0.1, 0.2, 0.3, 0.4"), 0.1f, 0.2f, 0.3f, 0.4f);
@@ -74,7 +75,7 @@ TEST(ExtensionTypeCastTest, PiecesThatAreNotNumbersAreFormatErrors) {
     }
     EXPECT_THROW(ETC::V2I("(1.5, 2)"), std::invalid_argument); // integer pieces take no decimals
     EXPECT_THROW(ETC::V3I("(1, 99999999999)"), std::invalid_argument);
-    EXPECT_THROW(ETC::Col("(1, 1, 1, 1)"), std::invalid_argument);   // "(" is not "RGBA("
+    EXPECT_THROW(ETC::Col("(1, 1, 1, 1)"), std::invalid_argument); // "(" is not "RGBA("
     EXPECT_THROW(ETC::Col("RGBA(1, 1, one)"), std::invalid_argument);
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/GameController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -6,7 +7,6 @@
 #include "game/core/A.h"
 #include "game/core/ExtensionData.h"
 #include "game/core/ExtensionTypeCast.h"
-#include "game/core/GameController.h"
 #include "game/level/LevelSpawner.h"
 #include "game/player/BotSpawner.h"
 #include "game/ui/CanvasController.h"
@@ -161,7 +161,7 @@ TEST_F(GameControllerTest, GameOverStoresScoreZeroAndAppliesTheBestRules) {
         float storedBest;
     };
     const Case cases[] = {
-        {10, 10, true, "GameOver 10 10", 10},  // equal is not beaten
+        {10, 10, true, "GameOver 10 10", 10}, // equal is not beaten
         {12, 10, true, "NewBest 12", 12},
         {12, 10, false, "GameOver 12 12", 12}, // beaten, no new-best screen: the new best is shown
         {7.9f, 20, true, "GameOver 7.9 20", 20},
@@ -302,6 +302,5 @@ TEST_F(GameControllerTest, VarTimeSetOnAFieldOfAnotherTypeStopsWithAnError) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(timed->speed.value, 0);
 }
-
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(ServiceAccessTest, StateShortcutsWorkWithoutAController) {
     struct Probe : MB {};
     engine::SceneManager::LoadSceneNow("Empty");
     Probe* mb = engine::SceneObject::Create("probe")->AddComponent<Probe>();
-    const GameState states[] = {GameState::Starting, GameState::Playing,  GameState::Pause,
+    const GameState states[] = {GameState::Starting,       GameState::Playing,  GameState::Pause,
                                 GameState::LevelCompleted, GameState::GameOver, GameState::Settings,
                                 GameState::Shifting};
     for (GameState s : states) {

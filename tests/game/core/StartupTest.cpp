@@ -5,13 +5,13 @@
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SocialKit.h"
 #include "engine/platform/Vibration.h"
+#include "engine/ui/Text.h"
 #include "game/GameFixture.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
-#include "engine/ui/Text.h"
 #include "game/core/Vib.h"
 
 #include <gtest/gtest.h>
