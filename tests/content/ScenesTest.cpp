@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/RunReport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/RemoteConfig.h"
 #include "game/GameFixture.h"
@@ -39,6 +40,19 @@ TEST_F(ScenesTest, StartUpSceneReachesMainAndAReplayStartsItAgain) {
     // The controllers of the first attempt are gone with their scene: one of each.
     EXPECT_EQ(engine::SceneManager::FindAllOfType<GameController>().size(), 1u);
     EXPECT_EQ(engine::SceneManager::FindAllOfType<CanvasController>().size(), 1u);
+}
+
+TEST_F(ScenesTest, RunReportSaysWhatWasLoadedAndWhen) {
+    content::RegisterScenes();
+    content::RunReport& report = engine->AddModule(std::make_unique<content::RunReport>());
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::StartScene));
+    Frame(130); // no remote configuration: "Main" after 2 s
+    std::vector<std::string> lines = report.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "scene \"Init\" loaded before the first frame");
+    EXPECT_EQ(lines[1].rfind("scene \"Main\" loaded at the end of frame 121", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "remote configuration not ready, A/B test variable \"default\"");
+    EXPECT_EQ(lines[3], "game state Starting, level 1, 130 frame(s) run");
 }
 
 } // namespace
