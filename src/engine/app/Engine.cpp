@@ -1,4 +1,5 @@
 #include "engine/app/Engine.h"
+#include "engine/core/Guarded.h"
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/core/Log.h"
@@ -16,17 +17,6 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    } catch (...) {
-        Log::Exception(std::string_view("unknown exception"));
-    }
-}
 } // namespace
 
 Engine::Engine() {

@@ -1,4 +1,5 @@
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guarded.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -7,19 +8,6 @@
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    } catch (...) {
-        Log::Exception(std::string_view("unknown exception in a callback"));
-    }
-}
-} // namespace
 
 // Runtime state (routines, pass slots, awake/start flags) is never copied.
 Behaviour::Behaviour() : order_(Runtime::Get().nextOrder++) {}

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/Guarded.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -10,17 +11,6 @@
 namespace engine {
 
 namespace {
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    } catch (...) {
-        Log::Exception(std::string_view("unknown exception in a callback"));
-    }
-}
-
 Runtime*& Instance() {
     static Runtime* rt = nullptr;
     return rt;

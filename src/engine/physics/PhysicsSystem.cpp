@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/core/Guarded.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -71,17 +72,6 @@ void ColliderPose(const Collider& c, const RigidBody* owner, const Vector3& scal
         const Quaternion r = t.Rotation();
         rot = inv * r;
         pos = inv * (t.Position() + r * offset - bt.Position());
-    }
-}
-
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    } catch (...) {
-        Log::Exception(std::string_view("unknown exception in a physics callback"));
     }
 }
 
@@ -392,7 +382,7 @@ bool PhysicsSystem::SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event
         if (!m_world->IsCollider(e.a) || !m_world->IsCollider(e.b)) return false;
         Behaviour* b = m_receivers[i].Get();
         if (!b) continue;
-        Guarded([&] { fn(*b); });
+        Guarded([&] { fn(*b); }, "unknown exception in a physics callback");
     }
     return m_world->IsCollider(e.a) && m_world->IsCollider(e.b);
 }
