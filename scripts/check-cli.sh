@@ -21,7 +21,8 @@ expect 2 1 --size 12
 expect 2 1 --headless --screenshot shot.png
 "$bin" --version | grep -q '^forge-runner [0-9]' || { echo "FAIL: --version output"; fail=1; }
 shot=$(mktemp -d)/shot.png
-SDL_VIDEODRIVER=offscreen "$bin" --frames 2 --size 64x48 --screenshot "$shot" >/dev/null 2>&1 \
+# The GL driver is unloaded before a sanitizer build's leak check and cannot be told apart.
+ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen "$bin" --frames 2 --size 64x48 --screenshot "$shot" >/dev/null 2>&1 \
     && head -c 8 "$shot" | od -An -c | grep -q 'P   N   G' || { echo "FAIL: --screenshot wrote no PNG"; fail=1; }
 rm -rf "$(dirname "$shot")"
 exit $fail

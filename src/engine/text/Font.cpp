@@ -46,6 +46,10 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
+// fontconfig keeps its configuration until the process exits; the leak checker of sanitizer
+// builds is told so (the function has no effect in other builds).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 std::string Font::FindFile(const std::string& pattern) {
     if (!FcInit()) return {};
     std::string result;
