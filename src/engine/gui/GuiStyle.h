@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/text/TextAnchor.h"
 
 #include <memory>
 #include <string_view>

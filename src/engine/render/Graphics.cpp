@@ -24,7 +24,6 @@ namespace {
 
 struct GraphicsState {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
-    std::vector<Batch2D> batches;
     std::vector<std::string> screenshots;
     Graphics::Stats stats;
     bool frameOpen = false;
@@ -184,13 +183,9 @@ void Graphics::Render(float dt) {
     DebugLines::Age(dt);
 }
 
-void Graphics::Submit2D(Batch2D batch) { S().batches.push_back(std::move(batch)); }
-
 void Graphics::FinishFrame() {
     GraphicsState& s = S();
     if (!s.frameOpen) s.backend->BeginFrame(Screen::Width(), Screen::Height());
-    s.backend->Draw2D(s.batches);
-    s.batches.clear();
     s.backend->EndFrame();
     s.frameOpen = false;
     std::vector<std::string> shots;
@@ -202,17 +197,11 @@ void Graphics::FinishFrame() {
 }
 
 void Graphics::DiscardPending() {
-    S().batches.clear();
     S().screenshots.clear();
 }
 
 void Graphics::RequestScreenshot(const std::string& path) { S().screenshots.push_back(path); }
 
-void Graphics::AppendQuad(Batch2D& b, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                          const Rgba& c) {
-    Vertex2D tl{x0, y0, u0, v0, c}, tr{x1, y0, u1, v0, c}, br{x1, y1, u1, v1, c}, bl{x0, y1, u0, v1, c};
-    b.vertices.insert(b.vertices.end(), {tl, tr, br, tl, br, bl});
-}
 
 bool Graphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     return S().backend->ReadPixels(rgba, width, height);

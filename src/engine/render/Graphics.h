@@ -12,8 +12,8 @@ namespace engine {
 class Camera;
 
 // The render step of the frame. It turns the live cameras, renderers, light and debug lines
-// into ViewDraw lists and hands them to the backend; 2D batches (UI, GUI pass) submitted
-// during the frame are drawn over the scene by FinishFrame(). Without a GL backend (headless
+// into ViewDraw lists and hands them to the backend; screen-space drawing (canvases, the GUI
+// pass) goes through Batcher2D::Screen(), drawn over the scene before FinishFrame(). Without a GL backend (headless
 // runs, most tests) the null backend is used and nothing is drawn, but particles, trails and
 // debug lines still advance.
 class Graphics {
@@ -27,15 +27,7 @@ public:
     // Draws every live camera (in increasing depth) into a target of the Screen's size.
     // `dt` advances particles, trails and debug lines.
     static void Render(float dt);
-    // Queues screen-space triangles for this frame (pixels, origin top-left, y down), drawn in
-    // submission order over the scene.
-    static void Submit2D(Batch2D batch);
-    // Appends an axis-aligned quad (two triangles) to a batch: pixel corners (x0, y0) top-left
-    // to (x1, y1) bottom-right, texture coordinates u0/v0 at the top-left, u1/v1 at the
-    // bottom-right. Glyph quads from FontAtlas::Layout fit as they are.
-    static void AppendQuad(Batch2D& batch, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                           float v1, const Rgba& color);
-    // Draws the queued 2D batches over the scene and ends the backend frame.
+    // Ends the backend frame and writes the requested screenshots.
     static void FinishFrame();
 
     // Reads the last drawn frame back (RGBA8, row 0 at the bottom). False with the null backend.
@@ -48,7 +40,7 @@ public:
     // A failure is logged as an error.
     static void RequestScreenshot(const std::string& path);
 
-    // Drops queued 2D batches and screenshot requests.
+    // Drops screenshot requests.
     static void DiscardPending();
 
     // Called by meshes and textures when they go away.

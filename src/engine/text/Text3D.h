@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/FontAtlas.h"
+#include "engine/text/TextAnchor.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +12,6 @@
 namespace engine {
 
 class Font;
-
-// Which point of the text block sits at the object's origin.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // A UTF-8 text in the world, in its object's x-y plane, read by a viewer looking along the
 // object's forward axis (+z): turn the object like the camera and the text faces the camera.

@@ -1,6 +1,9 @@
 #include "support/RenderFixture.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiStyle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -187,18 +190,17 @@ TEST_F(EffectsRenderTest, ParticlesTrailsLinesAnd2DQuadsDraw) {
     engine::DebugLines::SetVisible(true);
     engine::DebugLines::Draw(Vector3(-4, 3, 0), Vector3(4, 3, 0), Color(0, 0, 1, 1));
 
-    engine::Batch2D quad; // 20 x 20 white square at the top-left, in GUI pixels
-    auto v = [](float x, float y) { return engine::Vertex2D{x, y, 0, 0, {1, 1, 1, 1}}; };
-    quad.vertices = {v(0, 0), v(20, 0), v(20, 20), v(0, 0), v(20, 20), v(0, 20)};
-    engine::Graphics::Submit2D(quad);
-    // Screen text from glyph quads: a white "W" at (40, 0).
-    engine::FontAtlas& atlas = engine::Font::Default()->Atlas(32);
-    engine::TextLayout layout = atlas.Layout("W");
-    engine::Batch2D text;
-    text.texture = atlas.GetTexture()->View();
-    for (const auto& g : layout.quads)
-        engine::Graphics::AppendQuad(text, 40 + g.x0, g.y0, 40 + g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, {1, 1, 1, 1});
-    engine::Graphics::Submit2D(text);
+    // Screen-space drawing from a GUI callback: a 20 x 20 white square at the top-left and a
+    // white "W" at (40, 0).
+    struct Overlay : engine::Behaviour {
+        void OnGui() override {
+            engine::Gui::DrawRect(engine::Rect(0, 0, 20, 20), Color(1, 1, 1, 1));
+            engine::GuiStyle style;
+            style.fontSize = 32;
+            engine::Gui::Label(engine::Rect(40, 0, 100, 40), "W", style);
+        }
+    };
+    engine::SceneObject::Create("Overlay")->AddComponent<Overlay>();
     auto shot = std::filesystem::path(FR_BINARY_DIR) / "test-output" / "requested.png";
     std::filesystem::remove(shot);
     engine::Graphics::RequestScreenshot(shot.string());

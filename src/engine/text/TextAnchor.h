@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Where a text block sits in its rectangle (screen texts and GUI styles alike).
+// Where a text block sits: in its rectangle (screen texts, GUI styles) or, for a 3D text, at
+// its object's origin.
 enum class TextAnchor {
     UpperLeft = 0,
     UpperCenter = 1,
