@@ -83,7 +83,8 @@ bool IndexedOverlap(RoadDir prvDir, const Vector3Int& prvPrvPos, const Vector3In
 
 // Each position in turn swapped with a uniformly random position of the whole list.
 void Shuffle(std::array<RoadDir, RoadDirs::Count>& dirs) {
-    for (int i = 0; i < RoadDirs::Count; ++i) std::swap(dirs[i], dirs[engine::Random::Range(0, RoadDirs::Count)]);
+    for (int i = 0; i < RoadDirs::Count; ++i)
+        std::swap(dirs[i], dirs[engine::Random::Range(0, RoadDirs::Count)]);
 }
 
 void Search(RoadDir prvDir, RoadDir curDir, const Vector3Int& prvPrvPos, const Vector3Int& prvPos, int iLen,
@@ -163,8 +164,8 @@ RoadDatas RoadCreateDatas(int n, int staF, int endF) {
     return datas;
 }
 
-void RoadCreateData(RoadDir prvDir, RoadDir curDir, const Vector3Int& prvPrvPos, const Vector3Int& prvPos, int iLen,
-                    int len, RoadDatas& datas, bool& isDone) {
+void RoadCreateData(RoadDir prvDir, RoadDir curDir, const Vector3Int& prvPrvPos, const Vector3Int& prvPos,
+                    int iLen, int len, RoadDatas& datas, bool& isDone) {
     CellIndex index(datas);
     Search(prvDir, curDir, prvPrvPos, prvPos, iLen, len, datas, index, isDone);
 }
@@ -175,15 +176,16 @@ bool RoadIsOverlap(RoadDir prvDir, const Vector3Int& prvPrvPos, const Vector3Int
 }
 
 void RoadAddDatas(RoadDir prvDir, const Vector3Int& prvPrvPos, const Vector3Int& prvPos,
-                  const std::vector<RoadDir>& dirs, RoadDatas& datas, RoadDir& refCurDir, Vector3Int& refPrvPos,
-                  Vector3Int& refCurPos) {
-    Prospect(prvDir, prvPrvPos, prvPos, dirs, [&](const Vector3Int& p, RoadDir d, const Vector3Int& previous) {
-        datas.emplace_back(d, p, RoadCurRot(previous, p));
-        refCurDir = d;
-        refPrvPos = previous;
-        refCurPos = p;
-        return false;
-    });
+                  const std::vector<RoadDir>& dirs, RoadDatas& datas, RoadDir& refCurDir,
+                  Vector3Int& refPrvPos, Vector3Int& refCurPos) {
+    Prospect(prvDir, prvPrvPos, prvPos, dirs,
+             [&](const Vector3Int& p, RoadDir d, const Vector3Int& previous) {
+                 datas.emplace_back(d, p, RoadCurRot(previous, p));
+                 refCurDir = d;
+                 refPrvPos = previous;
+                 refCurPos = p;
+                 return false;
+             });
 }
 
 } // namespace A

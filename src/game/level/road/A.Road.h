@@ -17,7 +17,8 @@ RoadDatas RoadDirs2Datas(const std::vector<RoadDir>& dirs);
 RoadDatas RoadCreateDatas(int n, int staF, int endF);
 
 // The steps behind them.
-engine::Vector3Int RoadCurPos(RoadDir prvDir, const engine::Vector3Int& prvPrvPos, const engine::Vector3Int& prvPos);
+engine::Vector3Int RoadCurPos(RoadDir prvDir, const engine::Vector3Int& prvPrvPos,
+                              const engine::Vector3Int& prvPos);
 engine::Quaternion RoadCurRot(const engine::Vector3Int& prvPos, const engine::Vector3Int& curPos);
 // Position of cell i; a negative i gives the implicit cell (0, 0, i).
 engine::Vector3Int RoadDatasPos(const RoadDatas& datas, int i);

@@ -9,8 +9,8 @@
 // One cell of a road on the integer lattice.
 class RoadData {
 public:
-    RoadDir dir = RoadDir::F;                                 // the move from this cell to the next
-    engine::Vector3Int pos;                                    // lattice position
+    RoadDir dir = RoadDir::F;                                // the move from this cell to the next
+    engine::Vector3Int pos;                                  // lattice position
     engine::Quaternion rot = engine::Quaternion::Identity(); // look rotation of the step that arrived here
 
     RoadData() = default;

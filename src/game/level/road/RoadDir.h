@@ -15,8 +15,14 @@ inline constexpr int Count = 9;
 // The move's offset in the heading's frame (x right, y up, z forward).
 engine::Vector3Int Offset(RoadDir dir);
 
-constexpr bool IsDown(RoadDir d) { return static_cast<int>(d) <= 2; }
-constexpr bool IsLevel(RoadDir d) { return static_cast<int>(d) >= 3 && static_cast<int>(d) <= 5; }
-constexpr bool IsUp(RoadDir d) { return static_cast<int>(d) >= 6; }
+constexpr bool IsDown(RoadDir d) {
+    return static_cast<int>(d) <= 2;
+}
+constexpr bool IsLevel(RoadDir d) {
+    return static_cast<int>(d) >= 3 && static_cast<int>(d) <= 5;
+}
+constexpr bool IsUp(RoadDir d) {
+    return static_cast<int>(d) >= 6;
+}
 
 } // namespace RoadDirs

@@ -133,7 +133,8 @@ TEST(RoadTest, BoxedInSearchFailsCleanly) {
     for (int x = -4; x <= 4; ++x)
         for (int y = -4; y <= 4; ++y)
             for (int z = -4; z <= 4; ++z)
-                if (std::max({std::abs(x), std::abs(y), std::abs(z)}) == 2) datas.emplace_back(D::F, Vector3Int(x, y, z), engine::Quaternion::Identity());
+                if (std::max({std::abs(x), std::abs(y), std::abs(z)}) == 2)
+                    datas.emplace_back(D::F, Vector3Int(x, y, z), engine::Quaternion::Identity());
     const size_t before = datas.size();
     bool isDone = false;
     A::RoadCreateData(D::F, D::F, {0, 0, -1}, {0, 0, 0}, 0, 5, datas, isDone);
