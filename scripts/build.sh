@@ -8,5 +8,7 @@ shift || true
 bash scripts/setup.sh
 werror=OFF
 if [ "${FR_WERROR:-${CI:-}}" = "1" ] || [ "${CI:-}" = "true" ]; then werror=ON; fi
+echo "build: configuring (preset $preset)"
 cmake --preset "$preset" -DFR_WERROR=$werror >/dev/null
+echo "build: compiling with $(nproc) jobs"
 cmake --build --preset "$preset" -j "$(nproc)" "$@"

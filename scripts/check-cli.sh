@@ -19,6 +19,36 @@ expect 2 1 --frames many
 expect 0 - --headless --frames 3
 expect 2 1 --size 12
 expect 2 1 --headless --screenshot shot.png
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+echo '{"ab_test_key": "blue"}' >"$tmp/rc.json"
+: >"$tmp/plain"
+expect 2 1 --headless --frames 1 --data-dir "$tmp/plain"
+expect 2 1 --headless --frames 1 --data-dir "$tmp/plain/sub"
+# A directory as remote configuration is one warning, not a library's exception.
+expect 0 1 --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp"
+err=$("$bin" --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp" 2>&1 >/dev/null)
+case $err in *"is a directory"*) ;; *) echo "FAIL: --remote-config DIR: $err"; fail=1 ;; esac
+# With no display the program says what it does instead and how to get a window.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --frames 2 --data-dir "$tmp/d0" 2>&1 >/dev/null)
+case $err in *"running 2 frame(s) headless"*xvfb-run*) ;; *) echo "FAIL: no-display message: $err"; fail=1 ;; esac
+
+# A quit signal ends an open-ended headless run through the quit step: prefs written, summary printed.
+for sig in TERM INT HUP; do
+    data="$tmp/data-$sig"
+    "$bin" --headless --data-dir "$data" --remote-config "$tmp/rc.json" >"$tmp/out" 2>"$tmp/err" &
+    pid=$!
+    for _ in $(seq 100); do [ -s "$data/prefs.json" ] && break; sleep 0.05; done
+    sleep 0.2 # still running: an open-ended run goes on
+    kill -0 "$pid" 2>/dev/null || { echo "FAIL: --headless without --frames stopped by itself"; fail=1; }
+    kill -"$sig" "$pid"
+    wait "$pid"; code=$?
+    if [ "$code" != 0 ] || ! grep -q "SIG$sig received: quitting" "$tmp/out" ||
+        ! grep -q 'frame(s) run' "$tmp/out" || ! grep -q '"LevelZero"' "$data/prefs.json" 2>/dev/null; then
+        echo "FAIL: SIG$sig -> exit $code, stdout: $(cat "$tmp/out"), stderr: $(cat "$tmp/err")"; fail=1
+    fi
+done
+
 "$bin" --version | grep -q '^forge-runner [0-9]' || { echo "FAIL: --version output"; fail=1; }
 shot=$(mktemp -d)/shot.png
 # The GL driver is unloaded before a sanitizer build's leak check and cannot be told apart.

@@ -32,8 +32,11 @@ else
     exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
+echo "setup: installing ${#missing[@]} package(s) and what they need (a few minutes on a fresh machine): ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+echo "setup: updating the package lists"
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# One line per package as it is fetched and set up, so a long install shows that it moves.
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" |
+    { grep --line-buffered -E '^(Get:|Setting up )' | sed -u -E 's/^Get:[0-9]+ [^ ]+ [^ ]+ [^ ]+ ([^ ]+).*/setup: fetched \1/; s/^Setting up ([^ ]+).*/setup: set up \1/' || true; }
 echo "setup: done"

@@ -28,7 +28,9 @@ std::vector<std::string> RunReport::Lines() const {
     const std::string& ab = abVariable_;
     lines.push_back(std::string("remote configuration ") +
                     (engine::Analytics::IsRemoteConfigReady() ? "ready" : "not ready") +
-                    ", A/B test variable \"" + ab + "\"");
+                    (ab.empty() ? std::string(", A/B test variable not read yet (the start-up scene waits up "
+                                              "to 2 s for the remote configuration)")
+                                : ", A/B test variable \"" + ab + "\""));
     static const char* states[] = {"Starting", "Playing",  "Pause",   "LevelCompleted",
                                    "GameOver", "Settings", "Shifting"};
     int state = int(GameController::State);

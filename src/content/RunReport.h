@@ -24,7 +24,7 @@ private:
         float time;
     };
     std::vector<Load> loads_;
-    std::string abVariable_ = "(not read)";
+    std::string abVariable_; // empty until the start-up scene has read it
 };
 
 } // namespace content

@@ -8,17 +8,18 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,36 +94,55 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
     return false;
 }
 
-// Parses the file's text. Returns an empty string on success, otherwise the reason.
-std::string ParseFile(const std::string& text, std::map<std::string, Value, std::less<>>& out) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return "not valid JSON";
-    if (!root.is_object()) return "not a JSON object";
-    auto format = root.find("format");
-    if (format == root.end() || !format->is_number_integer() || format->get<int64_t>() != FormatVersion)
-        return "unknown format";
-    auto prefs = root.find("prefs");
-    if (prefs == root.end() || !prefs->is_object()) return "no \"prefs\" object";
-    for (auto it = prefs->begin(); it != prefs->end(); ++it) {
-        const nlohmann::json& entry = it.value();
-        if (!entry.is_object() || entry.size() != 1) return "bad entry for key '" + it.key() + "'";
-        auto [type, v] = *entry.items().begin();
-        if (type == "int" && v.is_number_integer()) {
-            int64_t i = v.get<int64_t>();
-            if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-                return "integer out of range for key '" + it.key() + "'";
-            out[it.key()] = int(i);
-        } else if (type == "float") {
-            float f = 0;
-            if (!FloatFromJson(v, f)) return "bad float for key '" + it.key() + "'";
-            out[it.key()] = f;
-        } else if (type == "text" && v.is_string()) {
-            out[it.key()] = v.get<std::string>();
-        } else {
-            return "bad entry for key '" + it.key() + "'";
-        }
+// What reading the file gave: `reason` when the file as a whole is unusable, otherwise the
+// values that read and a line for each entry that did not.
+struct Parsed {
+    std::string reason;
+    std::map<std::string, Value, std::less<>> values;
+    std::vector<std::string> dropped;
+};
+
+// Reads one entry into `out`, or says what is wrong with it.
+std::string ParseEntry(const nlohmann::json& entry, Value& out) {
+    if (!entry.is_object() || entry.size() != 1) return "not one typed value";
+    auto [type, v] = *entry.items().begin();
+    if (type == "int" && v.is_number_integer()) {
+        // Unsigned numbers above the signed range must not wrap to negative ones.
+        bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                           : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 v.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) return "integer out of range";
+        out = int(v.get<int64_t>());
+    } else if (type == "float") {
+        float f = 0;
+        if (!FloatFromJson(v, f)) return "bad float";
+        out = f;
+    } else if (type == "text" && v.is_string()) {
+        out = v.get<std::string>();
+    } else {
+        return "bad " + type + " value";
     }
     return {};
+}
+
+Parsed ParseFile(const std::string& text) {
+    Parsed p;
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return p.reason = "not valid JSON", p;
+    if (!root.is_object()) return p.reason = "not a JSON object", p;
+    auto format = root.find("format");
+    if (format == root.end() || !format->is_number_integer() || format->get<int64_t>() != FormatVersion)
+        return p.reason = "unknown format", p;
+    auto prefs = root.find("prefs");
+    if (prefs == root.end() || !prefs->is_object()) return p.reason = "no \"prefs\" object", p;
+    for (auto it = prefs->begin(); it != prefs->end(); ++it) {
+        Value v;
+        if (std::string why = ParseEntry(it.value(), v); !why.empty())
+            p.dropped.push_back("'" + it.key() + "': " + why);
+        else
+            p.values[it.key()] = std::move(v);
+    }
+    return p;
 }
 
 std::string Serialise(const std::map<std::string, Value, std::less<>>& values) {
@@ -137,20 +157,90 @@ std::string Serialise(const std::map<std::string, Value, std::less<>>& values) {
     }
     nlohmann::json root = {{"format", FormatVersion}, {"prefs", std::move(prefs)}};
     // Invalid UTF-8 in a key or text cannot be written as JSON; replacing it beats losing the file.
-    return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // Compact: the file is read by the game, not by people, and stays small.
+    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-void MoveAside(const std::string& path, const std::string& reason) {
+// A free name for a copy of `path` set aside for inspection.
+std::string AsideName(const std::string& path) {
     std::string base = path + ".corrupt-" + UtcStamp();
     std::string target = base;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n)
         target = base + "." + std::to_string(n);
+    return target;
+}
+
+void MoveAside(const std::string& path, const std::string& reason) {
+    std::string target = AsideName(path);
     if (std::rename(path.c_str(), target.c_str()) == 0) {
         Warn("cannot read '" + path + "' (" + reason + "); moved it to '" + target + "', using defaults");
     } else {
         Warn("cannot read '" + path + "' (" + reason + ") and cannot move it to '" + target + "' (" +
              ErrnoText(errno) + "); using defaults");
+    }
+}
+
+std::string Megabytes(long long bytes) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f MB", double(bytes) / 1e6);
+    return buf;
+}
+
+// Reads the whole file into `text`, or says why not. Files above the limit are not read.
+std::string ReadLimited(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot open: " + ErrnoText(errno);
+    std::string why;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = "cannot read: " + ErrnoText(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        why = "it is a directory";
+    } else if (st.st_size > Prefs::MaxFileBytes) {
+        why = Megabytes(st.st_size) + ", far above the " + Megabytes(Prefs::MaxFileBytes) +
+              " a prefs file may have";
+    } else {
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = "read error: " + ErrnoText(errno);
+                break;
+            }
+            if (n == 0) break;
+            text.append(buf, size_t(n));
+            if (text.size() > size_t(Prefs::MaxFileBytes)) {
+                why = "larger than the " + Megabytes(Prefs::MaxFileBytes) + " a prefs file may have";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return why;
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file behind.
+// Those of processes that no longer run are removed; a live writer's (another instance) stays.
+void RemoveStaleTemporaries(const std::string& path) {
+    std::filesystem::path p(path);
+    std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    const std::string prefix = p.filename().string() + ".tmp-";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        pid_t pid = pid_t(std::stol(digits));
+        // This process writes only inside Flush(), so its own name is stale here too.
+        bool alive = pid != ::getpid() && pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (alive) continue;
+        std::error_code rm;
+        if (std::filesystem::remove(it->path(), rm))
+            Log::Info("prefs: removed '" + it->path().string() + "', left by a writer that no longer runs");
     }
 }
 
@@ -161,28 +251,33 @@ void EnsureLoaded() {
     s.dirty = false;
     s.values.clear();
     s.path = s.explicitPath.empty() ? DataPaths::File(Prefs::FileName) : s.explicitPath;
+    RemoveStaleTemporaries(s.path);
 
     std::error_code ec;
     auto status = std::filesystem::status(s.path, ec);
     if (status.type() == std::filesystem::file_type::not_found) return; // first start
-    std::ifstream in(s.path, std::ios::binary);
-    std::string reason;
-    std::map<std::string, Value, std::less<>> parsed;
-    if (!in) {
-        reason = "cannot open: " + ErrnoText(errno);
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad())
-            reason = "read error";
-        else
-            reason = ParseFile(text.str(), parsed);
-    }
-    if (!reason.empty()) {
-        MoveAside(s.path, reason);
+    std::string text;
+    Parsed parsed;
+    parsed.reason = ReadLimited(s.path, text);
+    if (parsed.reason.empty()) parsed = ParseFile(text);
+    if (!parsed.reason.empty()) {
+        MoveAside(s.path, parsed.reason);
         return;
     }
-    s.values = std::move(parsed);
+    s.values = std::move(parsed.values);
+    if (parsed.dropped.empty()) return;
+    // Keep what reads; the original stays aside for inspection and the file is rewritten without
+    // the bad entries at the next flush.
+    std::string list;
+    for (const std::string& d : parsed.dropped) list += (list.empty() ? "" : ", ") + d;
+    std::string target = AsideName(s.path);
+    std::error_code copyError;
+    std::filesystem::copy_file(s.path, target, copyError);
+    Warn("dropped " + std::to_string(parsed.dropped.size()) + " unreadable entr" +
+         (parsed.dropped.size() == 1 ? "y" : "ies") + " of '" + s.path + "' (" + list + "), kept the rest; " +
+         (copyError ? "could not copy the original to '" + target + "' (" + copyError.message() + ")"
+                    : "the original is in '" + target + "'"));
+    s.dirty = true;
 }
 
 bool WriteAll(int fd, const std::string& data) {

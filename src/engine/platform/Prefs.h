@@ -11,13 +11,18 @@ namespace engine {
 // Flush(), which the engine calls at the end of every frame and on quit; it writes only when
 // something changed, through write-temp + fsync + rename + fsync(directory), so a crash loses
 // at most the changes of the current frame and never leaves a half-written file.
-// A file that cannot be read or parsed is moved aside ("prefs.json.corrupt-<UTC time>") with a
-// warning naming both paths, and the store starts from defaults.
+// A file that cannot be read or parsed, or is far larger than any real one, is moved aside
+// ("prefs.json.corrupt-<UTC time>") with a warning naming both paths, and the store starts from
+// defaults. Entries that do not read are dropped with a warning naming them; the other entries
+// are kept and a copy of the original is set aside the same way. At the first access, temporary
+// files left by writers that were killed mid-write are removed.
 //
 // Main thread only. The file is read lazily, on the first call that needs it.
 class Prefs {
 public:
     static constexpr const char* FileName = "prefs.json";
+    // A real file holds a dozen entries; one far above that is refused unread.
+    static constexpr long long MaxFileBytes = 4 * 1000 * 1000;
 
     // Typed reads: `fallback` when the key is missing or holds a value of another type.
     static int GetInt(const std::string& key, int fallback = 0);

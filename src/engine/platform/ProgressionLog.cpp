@@ -3,8 +3,13 @@
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/ServiceLog.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -39,16 +44,28 @@ void ProgressionLog::Append(const std::string& status, const std::string& name, 
 
     State& s = S();
     std::string path = s.path;
+    std::string why;
     if (path.empty()) {
         path = DataPaths::File(FileName);
-        DataPaths::EnsureDir(DataPaths::DataDir()); // a failure shows as the write failing below
+        why = DataPaths::EnsureDir(DataPaths::DataDir());
     }
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out && !s.warned) {
+    if (why.empty()) {
+        text += '\n';
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            why = std::strerror(errno);
+        } else {
+            // One write per line: lines of two instances never interleave.
+            ssize_t n;
+            do n = ::write(fd, text.data(), text.size());
+            while (n < 0 && errno == EINTR);
+            if (n != ssize_t(text.size())) why = n < 0 ? std::strerror(errno) : "short write";
+            ::close(fd);
+        }
+    }
+    if (!why.empty() && !s.warned) {
         s.warned = true;
-        service_log::Warning("cannot append analytics events to '" + path + "'");
+        service_log::Warning("cannot append analytics events to '" + path + "': " + why);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
@@ -104,7 +105,7 @@ int WindowLoop::Run(Engine& engine) {
     while (!quit) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, quit);
-        if (quit) break;
+        if (quit || QuitSignals::Pending()) break;
         Screen::SetSize(window_->Width(), window_->Height());
         engine.Frame(dt);
         ++frame;
@@ -117,7 +118,7 @@ int WindowLoop::Run(Engine& engine) {
             }
         }
         window_->Present();
-        if (last || engine.IsQuitRequested()) break;
+        if (last || engine.IsQuitRequested() || QuitSignals::Pending()) break;
         if (offscreen_) continue; // nobody watches: run at full speed, 1/60 s per frame
         pacer.SetTarget(Time::TargetFrameRate());
         dt = static_cast<float>(pacer.Wait());

@@ -36,7 +36,8 @@ public:
     static std::unique_ptr<WindowLoop> Open(const Options& options, std::string* error = nullptr);
     ~WindowLoop();
 
-    // Runs until the window is closed, the engine asks to quit or the frame count is reached.
+    // Runs until the window is closed, the engine asks to quit, a quit signal arrives or the
+    // frame count is reached.
     // Returns 0, or 1 when the screenshot could not be written (reason on stderr).
     int Run(Engine& engine);
 

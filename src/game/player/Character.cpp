@@ -1,3 +1,73 @@
 #include "game/player/Character.h"
 
-void Character::RemoveName() {}
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Text3D.h"
+#include "game/core/A.h"
+#include "game/core/GameController.h"
+#include "game/player/BotSpawner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+bool HasWorldLabel(FollowType type) {
+    return type == FollowType::Follow || type == FollowType::FollowPointer;
+}
+engine::Text3D* TextOfFirstChild(engine::SceneObject& obj) {
+    if (obj.GetTransform().ChildCount() == 0) return nullptr;
+    return obj.GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text3D>();
+}
+} // namespace
+
+void Character::Init() {
+    tf().SetParent(&A::BS().GetTransform());
+}
+
+std::string Character::DisplayName() const {
+    std::string name = data ? data->name : std::string();
+    if (A::GC().isNameUppercase)
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
+void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
+    data = std::move(lbd);
+    const FollowType type = A::FollowType();
+    if (type == FollowType::None) return;
+    // TODO: hand name, colour and arrow size to the screen marker on this object.
+    if (!HasWorldLabel(type)) return;
+    engine::SceneObject* tpl = engine::Templates::Load(kFollowNamePath);
+    if (!tpl) return;
+    engine::SceneObject* label =
+        engine::Instantiate(tpl, tf().Position(), engine::Quaternion::Identity(), &A::GC().GetTransform());
+    if (!label) return;
+    // TODO: the label's Follow script follows this character.
+    followTmp = TextOfFirstChild(*label);
+    if (followTmp) {
+        followTmp->SetText(DisplayName());
+        if (data) followTmp->SetColor(data->col);
+    }
+}
+
+void Character::RemoveName() {
+    const FollowType type = A::FollowType();
+    if (type == FollowType::None) return;
+    // TODO: empty the screen marker's text and arrow.
+    if (HasWorldLabel(type) && followTmp) followTmp->SetText("");
+}
+
+void Character::AddScore(const engine::Vector3& pos, int dScore, float time) {
+    engine::SceneObject* tpl = engine::Templates::Load(kAddScorePath);
+    if (!tpl) return;
+    const engine::Vector3 at = pos == engine::Vector3::Zero() ? tf().Position() : pos;
+    engine::SceneObject* popup =
+        engine::Instantiate(tpl, at, engine::Quaternion::Identity(), &A::GC().GetTransform());
+    if (!popup) return;
+    engine::Object::Destroy(popup, time);
+    if (engine::Text3D* text = TextOfFirstChild(*popup)) text->SetText("+" + std::to_string(dScore));
+}

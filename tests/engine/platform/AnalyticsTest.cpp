@@ -66,6 +66,10 @@ TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
         {"broken JSON", Write("broken.json", "{\"ab_test_key\": ")},
         {"not an object", Write("array.json", "[1, 2]")},
         {"no file given", ""},
+        {"a directory", dir.string()},
+        {"far too large", Write("big.json", "{\"k\": \"" + std::string(RemoteConfig::MaxFileBytes, 'x') + "\"}")},
+        // Deep enough to exhaust the stack when written back out.
+        {"nested too deep", Write("deep.json", "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +87,7 @@ TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
         } else {
             EXPECT_NE(err.find(c.path), std::string::npos) << err;
             EXPECT_EQ(err.find(c.path), err.rfind(c.path)) << "warned more than once: " << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
         }
     }
 }
@@ -109,6 +114,7 @@ TEST_F(AnalyticsTest, UnwritableProgressionFileDoesNotStopTheGame) {
     Analytics::Progression(ProgressionStatus::Start, "b");
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no-such-dir"), std::string::npos);
+    EXPECT_NE(err.find("No such file or directory"), std::string::npos) << "gives the reason: " << err;
     EXPECT_EQ(err.find("no-such-dir"), err.rfind("no-such-dir"));
 }
 

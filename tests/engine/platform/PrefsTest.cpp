@@ -241,13 +241,6 @@ TEST_F(PrefsTest, FilesThatParseButAreNotPrefsAreMovedAside) {
         "{}",
         R"({"format": 2, "prefs": {}})",
         R"({"format": 1, "prefs": []})",
-        R"({"format": 1, "prefs": {"a": 3}})",
-        R"({"format": 1, "prefs": {"a": {"int": 1.5}}})",
-        R"({"format": 1, "prefs": {"a": {"int": 4294967296}}})",
-        R"({"format": 1, "prefs": {"a": {"float": 1e300}}})",
-        R"({"format": 1, "prefs": {"a": {"float": "big"}}})",
-        R"({"format": 1, "prefs": {"a": {"int": 1, "text": "x"}}})",
-        R"({"format": 1, "prefs": {"a": {"colour": "red"}}})",
     };
     for (const char* text : texts) {
         WriteText(path, text);
@@ -264,6 +257,90 @@ TEST_F(PrefsTest, FilesThatParseButAreNotPrefsAreMovedAside) {
     EXPECT_EQ(Prefs::GetInt("a"), -5);
     EXPECT_EQ(Prefs::GetFloat("b"), 0.5f);
     EXPECT_EQ(Prefs::GetString("c"), "t");
+}
+
+// One entry that does not read costs that entry only; the original is kept aside as it was.
+TEST_F(PrefsTest, ABadEntryIsDroppedAndEveryOtherEntryKept) {
+    const char* badEntries[] = {
+        R"({"int": 1.5})",
+        R"({"int": 2147483648})",
+        R"({"int": 4294967296})",
+        R"({"int": 18446744073709551615})", // unsigned: must not wrap to -1
+        R"({"int": 9223372036854775808})",
+        R"({"float": 1e300})",
+        R"({"float": "abc"})",
+        R"({"int": 1, "text": "x"})",
+        R"({"colour": "red"})",
+        R"(3)",
+    };
+    for (const char* bad : badEntries) {
+        SCOPED_TRACE(bad);
+        for (const std::string& f : CorruptFiles(dir.Path())) fs::remove(f);
+        std::string text = std::string(R"({"format": 1, "prefs": {"Level": {"int": 7}, "Best": )") + bad +
+                           R"(, "PlayerName": {"text": "Ann"}}})";
+        WriteText(path, text);
+        Prefs::Reload();
+        log.Clear();
+        EXPECT_EQ(Prefs::GetInt("Level"), 7);
+        EXPECT_EQ(Prefs::GetString("PlayerName"), "Ann");
+        EXPECT_FALSE(Prefs::HasKey("Best"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_NE(Warnings().find("'Best'"), std::string::npos) << Warnings();
+
+        std::vector<std::string> aside = CorruptFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), text);
+        EXPECT_NE(Warnings().find(aside[0]), std::string::npos) << Warnings();
+
+        // The next flush writes the entries that read, in the compact form, one line.
+        ASSERT_TRUE(Prefs::Flush());
+        std::string rewritten = ReadText(path);
+        EXPECT_EQ(rewritten.find("Best"), std::string::npos) << rewritten;
+        EXPECT_EQ(rewritten.find('\n'), rewritten.size() - 1) << rewritten;
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("Level"), 7);
+    }
+}
+
+TEST_F(PrefsTest, AFileFarAboveAnyRealSizeIsSetAsideUnread) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << R"({"format": 1, "prefs": {"pad": {"text": ")";
+        out << std::string(size_t(Prefs::MaxFileBytes), 'x') << R"("}}})";
+    }
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("pad"));
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_EQ(CorruptFiles(dir.Path()).size(), 1u);
+    std::string w = Warnings();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_NE(w.find("MB"), std::string::npos) << w;
+    EXPECT_EQ(w.find('\n'), w.size() - 1) << "one line: " << w;
+}
+
+// Temporary files of writers killed mid-write are removed at start; a live writer's is not.
+TEST_F(PrefsTest, StaleTemporaryFilesOfDeadWritersAreRemoved) {
+    pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    pid_t live = ::fork();
+    ASSERT_GE(live, 0);
+    if (live == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const std::string deadTmp = path + ".tmp-" + std::to_string(dead);
+    const std::string liveTmp = path + ".tmp-" + std::to_string(live);
+    const std::string other = path + ".tmp-notes";
+    for (const std::string& f : {deadTmp, liveTmp, other}) WriteText(f, "{\"format\": 1, \"pr");
+
+    EXPECT_FALSE(Prefs::HasKey("x")); // first access
+    EXPECT_FALSE(fs::exists(deadTmp));
+    EXPECT_TRUE(fs::exists(liveTmp));
+    EXPECT_TRUE(fs::exists(other));
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
 }
 
 TEST_F(PrefsTest, AFailedWriteKeepsTheChangesAndIsRetried) {

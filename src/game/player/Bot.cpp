@@ -1,0 +1,5 @@
+#include "game/player/Bot.h"
+
+void Bot::Start() {
+    Init();
+}

@@ -1,0 +1,183 @@
+#include "game/player/Movement.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Scalar.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "game/player/AnimationController.h"
+
+#include <utility>
+
+namespace {
+constexpr const char* kGotoName = "Goto";
+constexpr float kFrontRayHeights[] = {0.2f, 0.9f, 1.6f};
+
+float Step() {
+    return engine::Time::FixedDeltaTime();
+}
+// A temporary target made by the point form of GoToPosition.
+bool IsGoto(const engine::Ref<engine::Transform>& t) {
+    return t && t->GetSceneObject().Name() == kGotoName;
+}
+void DestroyGoto(engine::Ref<engine::Transform>& t) {
+    if (IsGoto(t)) engine::Object::Destroy(&t->GetSceneObject());
+}
+} // namespace
+
+void Movement::Start() {
+    if (GetTransform().ChildCount() > 0) childModel = GetTransform().GetChild(0);
+}
+
+void Movement::Update() {
+    if (!IsPlaying()) return;
+    engine::Transform& t = tf();
+    const float pointerX = MP().x;
+
+    if (ControlAble) {
+        t.SetPosition(t.Position() + engine::Vector3::Forward() * (speed * Step()));
+        if (IsDown()) lastFrameFingerPositionX = pointerX;
+        engine::Vector3 p = t.Position();
+        const bool inside = p.x >= -kCorridor && p.x <= kCorridor;
+        if (IsClick() && inside && !shouldROt) {
+            targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
+            p.x += (targetX - p.x) * engine::Scalar::Clamp01(DT() * speedX);
+            t.SetPosition(p);
+            const float d = targetX - p.x;
+            if (d > kLeanDeadZone)
+                Lean(kLeanAngle, kLeanRate);
+            else if (d < -kLeanDeadZone)
+                Lean(-kLeanAngle, kLeanRate);
+            else
+                Lean(0, kStraightenRate);
+        } else if (!IsClick() && !shouldROt) {
+            Lean(0, kStraightenRate);
+        }
+        p = t.Position();
+        if (p.x < -kCorridor)
+            t.SetPosition({-kClampX, p.y, p.z});
+        else if (p.x > kCorridor)
+            t.SetPosition({kClampX, p.y, p.z});
+    } else {
+        if (targetPos) {
+            ForwardMove(targetPos->Position());
+        } else if (!NoLookTaget) {
+            lastFrameFingerPositionX = pointerX;
+            return;
+        } else {
+            MoveNoLook();
+        }
+        Lean(0, kStraightenRate);
+        targetX = t.Position().x;
+    }
+    lastFrameFingerPositionX = pointerX;
+}
+
+void Movement::Lean(float angle, float rate) {
+    if (!childModel) return;
+    const engine::Quaternion to = engine::Quaternion::AngleAxis(angle, engine::Vector3::Up());
+    childModel->SetLocalRotation(engine::Quaternion::Lerp(childModel->LocalRotation(), to, rate * Step()));
+}
+
+void Movement::SetSpeed(float percent) {
+    speed = MaxSpeed * percent;
+    if (animationController) animationController->SetSpeed(MaxSpeed != 0 ? speed / MaxSpeed : 0);
+}
+
+void Movement::SetTargetX() {
+    targetX = tf().Position().x;
+}
+
+void Movement::LastFrameFingerPos() {
+    lastFrameFingerPositionX = MP().x;
+}
+
+void Movement::GoToPosition(const engine::Vector3& point, bool /*noLook*/, float speedPercent,
+                            Action afterAction) {
+    SetSpeed(speedPercent);
+    DestroyGoto(targetPos);
+    targetPos = {};
+    CancelDistance = kGotoCancelDistance;
+    NoLookTaget = point;
+    afterGoAction = std::move(afterAction);
+}
+
+void Movement::GoToPosition(engine::Transform* target, float cancelDistance, float speedPercent,
+                            Action afterAction) {
+    SetSpeed(speedPercent);
+    if (targetPos.Get() != target) DestroyGoto(targetPos);
+    targetPos = target;
+    CancelDistance = cancelDistance;
+    afterGoAction = std::move(afterAction);
+}
+
+void Movement::GoToPosition(const engine::Vector3& point, float cancelDistance, Action afterAction) {
+    SetSpeed(1);
+    CancelDistance = cancelDistance;
+    DestroyGoto(targetPos);
+    engine::SceneObject* marker = engine::SceneObject::Create(kGotoName);
+    marker->GetTransform().SetPosition(point);
+    targetPos = &marker->GetTransform();
+    afterGoAction = std::move(afterAction);
+}
+
+void Movement::Cancel(bool cancelAfterInvoke) {
+    DestroyGoto(targetPos);
+    targetPos = {};
+    NoLookTaget.reset();
+    SetSpeed(0);
+    // Taken out first: the callback may start the next move.
+    Action action = std::exchange(afterGoAction, nullptr);
+    if (!cancelAfterInvoke && action) action();
+}
+
+void Movement::ForwardMove(const engine::Vector3& p) {
+    engine::Transform& t = tf();
+    const engine::Vector3 ground(p.x, 0, p.z);
+    t.LookAt(ground);
+    SetBodyPosition(t.Position() + t.Forward() * (speed * Step()));
+    if (engine::Vector3::Distance(t.Position(), ground) < CancelDistance) Cancel(false);
+    ClampPosition();
+}
+
+void Movement::MoveNoLook() {
+    const engine::Vector3 target = *NoLookTaget;
+    SetBodyPosition(engine::Vector3::MoveTowards(tf().Position(), target, speed * Step()));
+    if (engine::Vector3::Distance(tf().Position(), target) < CancelDistance) Cancel(false);
+}
+
+void Movement::ClampPosition() {
+    engine::Vector3 p = tf().Position();
+    if (p.x > -kCorridor && p.x < kCorridor) return;
+    p.x = engine::Scalar::Clamp(p.x, -kCorridor, kCorridor);
+    SetBodyPosition(p);
+}
+
+void Movement::SetBodyPosition(const engine::Vector3& p) {
+    if (engine::RigidBody* body = rb()) body->SetPosition(p);
+    tf().SetPosition(p);
+}
+
+bool Movement::IsGrounded() const {
+    return engine::Physics::Raycast(GetTransform().Position() + engine::Vector3::Up(),
+                                    engine::Vector3::Down(), kGroundRay)
+        .has_value();
+}
+
+bool Movement::IsOnAir() const {
+    return !engine::Physics::Raycast(GetTransform().Position() + engine::Vector3::Up(),
+                                     engine::Vector3::Down(), kAirRay)
+                .has_value();
+}
+
+engine::Collider* Movement::FrontRayCast(float length) const {
+    const engine::Transform& t = GetTransform();
+    for (float h : kFrontRayHeights)
+        if (auto hit =
+                engine::Physics::Raycast(t.Position() + engine::Vector3::Up() * h, t.Forward(), length))
+            return hit->collider.Get();
+    return nullptr;
+}

@@ -1,0 +1,124 @@
+#include "game/player/Player.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "game/core/A.h"
+#include "game/core/GameController.h"
+#include "game/player/AnimationController.h"
+#include "game/player/Inventory.h"
+#include "game/player/Movement.h"
+
+void Player::Start() {
+    movement = GetComponent<::Movement>();
+    if (movement) animationController = movement->animationController;
+    GameController& gc = A::GC();
+    subscribed_ = &gc;
+    playToken_ = gc.OnGamePlay.Add([this](engine::Object* s, const EventArgs& e) { OnGamePlay(s, e); });
+    overToken_ = gc.OnGameOver.Add([this](engine::Object* s, const EventArgs& e) { OnGameOver(s, e); });
+}
+
+void Player::OnDestroy() {
+    if (!subscribed_) return;
+    subscribed_->OnGamePlay.Remove(playToken_);
+    subscribed_->OnGameOver.Remove(overToken_);
+}
+
+void Player::OnGamePlay(engine::Object*, const EventArgs&) {
+    if (!movement) return;
+    movement->ControlAble = true;
+    movement->SetSpeed(1);
+}
+
+void Player::OnGameOver(engine::Object*, const EventArgs&) {
+    Spin = false;
+    if (animationController) animationController->Spin(false);
+    if (movement) movement->SetSpeed(0);
+}
+
+void Player::Update() {
+    if (!Spin) return;
+    // Degrees per frame: the turning rate follows the frame rate.
+    tf().Rotate(engine::Vector3(0, spinSpeed, 0));
+    waitTime -= DT();
+    if (waitTime < 0) {
+        waitTime = kSpinStepTime;
+        spinSpeed += kSpinSpeedStep;
+        if (movement) movement->SetSpeed(speedPercent);
+        speedPercent += kSpinPercentStep;
+    }
+}
+
+void Player::OnTriggerEnter(engine::Collider& other) {
+    engine::SceneObject& obj = other.GetSceneObject();
+    if (obj.CompareTag("iron") && Inventory) Inventory->AddInventory(&obj);
+}
+
+void Player::OnCollisionEnter(engine::Collision& collision) {
+    engine::SceneObject* obj = collision.GetSceneObject();
+    if (!obj || !obj->CompareTag("Obstacle") || !Inventory) return;
+    for (int i = 0; i < kObstacleDrop; ++i) Inventory->RemoveFirst(false);
+    Inventory->RefreshInventoryPositions();
+}
+
+void Player::OnTriggerExit(engine::Collider& other) {
+    const std::string& name = other.GetSceneObject().Name();
+    if (name == "Spin") {
+        if (animationController) animationController->Spin(true);
+        Spin = true;
+    } else if (name == "Throw") {
+        OnThrowZoneLeft(other);
+    }
+}
+
+void Player::OnThrowZoneLeft(engine::Collider& zone) {
+    zone.SetEnabled(false); // fires once
+    // TODO: the enemy on the zone's parent becomes the thrown-at one (its ThrowEnemy flag).
+    if (animationController) {
+        animationController->Spin(false);
+        animationController->Throw();
+    }
+    if (!movement) return;
+    movement->ControlAble = false;
+    const engine::Vector3 end = zone.GetTransform().Position() + engine::Vector3(0, 0, kThrowWalk);
+    engine::Ref<Player> self(this);
+    movement->GoToPosition(end, true, 1, [self] {
+        if (!self) return;
+        // TODO: throw the held sword at the enemy and turn to look at it.
+        self->Spin = false;
+    });
+}
+
+void Player::Slash() {
+    if (animationController) {
+        if (comboCount == 0)
+            animationController->Slash();
+        else
+            animationController->Combo();
+    }
+    ++comboCount;
+    ComboTime = 0.5f;
+}
+
+void Player::GrabAnimation() {
+    if (animationController) animationController->Grab();
+}
+
+void Player::GrabSword(::Sword* swordScript) {
+    TakeSword(swordScript, -1);
+}
+
+void Player::GrabSword(::Sword* swordScript, float duration) {
+    TakeSword(swordScript, duration);
+}
+
+void Player::TakeSword(::Sword* swordScript, float duration) {
+    // TODO: hold the sword in the hand (owner, parent, hide uurgewch, BeAtHand).
+    (void)swordScript;
+    (void)duration;
+}
+
+void Player::SwordNull(::Sword*) {
+    grabbingSword = {};
+}
