@@ -139,3 +139,45 @@ void SetLayerDeep(engine::SceneObject& obj, int layer) {
 }
 
 } // namespace content::art
+
+namespace content::art {
+
+std::shared_ptr<engine::Mesh> Gear(float radius, int teeth, float thickness) {
+    using engine::Quaternion;
+    using engine::Vector3;
+    auto disc = Baked(engine::Primitives::Cylinder(0.5f, 2, 28), Vector3::Zero(), Quaternion::Euler(90, 0, 0),
+                      Vector3(radius * 2, thickness / 2, radius * 2));
+    auto hub = Tinted(Baked(engine::Primitives::Cylinder(0.5f, 2, 12), Vector3::Zero(), Quaternion::Euler(90, 0, 0),
+                            Vector3(radius * 0.6f, thickness, radius * 0.6f)),
+                      engine::Color(0.45f, 0.45f, 0.5f, 1));
+    auto out = Merged({disc, hub});
+    for (int i = 0; i < teeth; ++i) {
+        float a = 360.0f * static_cast<float>(i) / static_cast<float>(teeth);
+        Quaternion q = Quaternion::Euler(0, 0, a);
+        float tooth = radius * 0.28f;
+        auto t = Baked(engine::Primitives::GetMesh(engine::PrimitiveType::Cube), q * Vector3(0, radius, 0),
+                       q * Quaternion::Euler(0, 0, 45), Vector3(tooth, tooth, thickness * 0.8f));
+        out = Merged({out, t});
+    }
+    return out;
+}
+
+std::shared_ptr<engine::Mesh> SpikedBall(float radius, float spike) {
+    using engine::Quaternion;
+    using engine::Vector3;
+    auto out = Ball(radius);
+    const Vector3 dirs[] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},   {0, -1, 0},  {0, 0, 1},
+                            {0, 0, -1}, {1, 0, 1},  {-1, 0, 1},  {1, 0, -1},  {-1, 0, -1},
+                            {1, 1, 0},  {-1, 1, 0}, {0, 1, 1},   {0, 1, -1}};
+    for (const Vector3& d : dirs) {
+        Vector3 n = d.Normalized();
+        auto s = Tinted(Baked(engine::Primitives::Sphere(1, 8, 5), n * (radius + spike * 0.35f),
+                              Quaternion::FromToRotation(Vector3::Up(), n),
+                              Vector3(spike * 0.22f, spike, spike * 0.22f)),
+                        engine::Color(0.75f, 0.75f, 0.8f, 1));
+        out = Merged({out, s});
+    }
+    return out;
+}
+
+} // namespace content::art

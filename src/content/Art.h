@@ -57,3 +57,10 @@ engine::BoxCollider* BoxCol(engine::SceneObject& obj, const engine::Vector3& siz
 void SetLayerDeep(engine::SceneObject& obj, int layer);
 
 } // namespace content::art
+
+namespace content::art {
+// A round blade with teeth, in the x-y plane (its axis along z).
+std::shared_ptr<engine::Mesh> Gear(float radius, int teeth, float thickness);
+// A ball with spikes pointing out along the axes and the diagonals of the x-z plane.
+std::shared_ptr<engine::Mesh> SpikedBall(float radius, float spike);
+} // namespace content::art

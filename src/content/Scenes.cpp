@@ -1,11 +1,14 @@
 #include "content/Scenes.h"
 
+#include "content/Characters.h"
+#include "content/Layers.h"
+#include "content/Look.h"
+#include "content/Track.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/camera/CameraController.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
@@ -13,7 +16,6 @@
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
 #include "game/level/EnvSpawner.h"
-#include "game/level/LevelSpawner.h"
 #include "game/player/BotSpawner.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
@@ -23,6 +25,14 @@ namespace content {
 namespace {
 template <class T> T* Make(const char* name) {
     return engine::SceneObject::Create(name)->AddComponent<T>();
+}
+
+void RegisterTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Track::RegisterTemplates();
+    Characters::RegisterTemplates();
 }
 } // namespace
 
@@ -48,19 +58,22 @@ void BuildInit() {
 }
 
 void BuildMain() {
-    Make<GameController>("GameController");
+    layers::SetUpLayers();
+    auto* gc = Make<GameController>("GameController");
+    // PENDING gc->isStartButton = true;
+    (void)gc;
     Make<CanvasController>("CanvasController");
-    Make<CameraController>("CameraController");
     Make<GameSettings>("GameSettings");
-    Make<LevelSpawner>("LevelSpawner");
     Make<EnvSpawner>("EnvSpawner");
-    engine::SceneObject* player = engine::SceneObject::Create("Player");
-    player->SetTag("Player");
-    player->AddComponent<Player>();
+    Look::BuildLighting();
+    Track::Build();
+    Player* player = Characters::BuildPlayer();
+    Look::BuildCameraRig(player->GetTransform());
     Make<BotSpawner>("BotSpawner");
 }
 
 void RegisterScenes() {
+    RegisterTemplates();
     engine::SceneManager::Register(StartScene, [](engine::Scene&) { BuildInit(); });
     engine::SceneManager::Register(MainScene, [](engine::Scene&) { BuildMain(); });
 }
