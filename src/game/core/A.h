@@ -5,6 +5,7 @@
 #include "game/core/Singleton.h"
 #include "game/player/FollowType.h"
 #include "game/ui/LeaderBoardData.h"
+#include "toolkit/A.h" // the generic helpers of the same namespace
 
 #include <string>
 #include <vector>

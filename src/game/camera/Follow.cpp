@@ -1,0 +1,5 @@
+#include "game/camera/Follow.h"
+
+void Follow::Update() {
+    if (followTf) tf().SetPosition(followTf->Position());
+}

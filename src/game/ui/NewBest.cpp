@@ -1,0 +1,7 @@
+#include "game/ui/NewBest.h"
+
+#include "game/ui/FormatTxt.h"
+
+void NewBest::Data(float scoreValue, int, const LeaderBoardDatas&) {
+    if (score) score->Data(scoreValue);
+}
