@@ -3,6 +3,7 @@
 #include "content/Characters.h"
 #include "content/Layers.h"
 #include "content/Look.h"
+#include "content/Scenery.h"
 #include "content/Track.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +34,7 @@ void RegisterTemplates() {
     done = true;
     Track::RegisterTemplates();
     Characters::RegisterTemplates();
+    Scenery::RegisterTemplates();
 }
 } // namespace
 
@@ -67,6 +69,7 @@ void BuildMain() {
     Make<EnvSpawner>("EnvSpawner");
     Look::BuildLighting();
     Track::Build();
+    Scenery::Build();
     Player* player = Characters::BuildPlayer();
     Look::BuildCameraRig(player->GetTransform());
     Make<BotSpawner>("BotSpawner");
