@@ -69,6 +69,7 @@ void Engine::EachModule(Fn&& fn) {
 void Engine::Frame(float realDelta) {
     if (quit_) return;
     Runtime& rt = Runtime::Get();
+    if (rt.quitPending && !rt.MustDefer()) return Quit();
     detail::TimeState& t = rt.time;
     if (!(realDelta > 0)) realDelta = 0; // also NaN
     rt.inFrame = true;
@@ -117,17 +118,22 @@ void Engine::Frame(float realDelta) {
     // 8. end of frame
     rt.ProcessDestroys();
     rt.inFrame = false;
-    if (rt.loadPending) {
-        rt.loadPending = false;
-        rt.BuildScene(rt.pendingLoad);
-    }
+    rt.RunPendingLoads();
     EachModule([](EngineModule& m) { m.FrameEnd(); });
+    if (rt.quitPending) Quit();
 }
 
 void Engine::Quit() {
     if (quit_) return;
-    quit_ = true;
     Runtime& rt = Runtime::Get();
+    if (rt.MustDefer()) {
+        // From a callback: unloading now would free the caller. The frame (or the next one) quits.
+        rt.quitPending = true;
+        quitRequested_ = true;
+        return;
+    }
+    rt.quitPending = false;
+    quit_ = true;
     std::vector<Ref<Behaviour>> all;
     SceneManager::VisitActiveObjects([&](SceneObject& o) {
         for (std::size_t i = 0; i < o.ComponentCount(); ++i)
@@ -136,7 +142,10 @@ void Engine::Quit() {
     });
     for (auto& b : all)
         if (b) Guarded([&] { b->OnQuit(); });
+    ++rt.sceneWork; // loads and quits asked for by OnQuit/OnDestroy wait for good
     for (Scene* s : {&rt.Active(), &rt.Survivor()}) rt.UnloadScene(*s);
+    --rt.sceneWork;
+    rt.loadPending = rt.loadSoon = false;
     EachModule([](EngineModule& m) { m.Quit(); });
 }
 

@@ -23,7 +23,9 @@ public:
     // Runs exactly one frame with the given real delta (seconds; negative counts as 0).
     void Frame(float realDelta);
     // Quit callbacks on all, then every object is disabled and destroyed, then modules' Quit().
-    // Runs once; later calls do nothing.
+    // Runs once; later calls do nothing. Called from a callback (inside a frame, a scene build or
+    // an unload) it only requests: the quit happens at the end of that frame, or at the next
+    // Frame() call when no frame was running.
     void Quit();
     bool HasQuit() const noexcept { return quit_; }
     // Asks the loop driving the engine to stop (the loop calls Quit()).

@@ -70,12 +70,28 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 RoutineHandle Behaviour::StartOwned(std::coroutine_handle<detail::RoutinePromise> h) {
+    detail::RoutinePromise& promise = h.promise();
+    Behaviour* bound = promise.boundBehaviour;
+    const bool boundGone = promise.boundTo.Control() && !promise.boundTo;
+    const bool boundAsleep = bound && (bound->dying_ || !bound->object_ || !bound->object_->IsLiveInHierarchy());
+    if (boundGone || boundAsleep) {
+        Log::Error("StartRoutine: the object the routine belongs to is gone or not active; the routine is not started");
+        h.destroy();
+        return {};
+    }
     auto state = std::make_shared<detail::RoutineState>();
     state->handle = h;
     state->owner = this;
     state->seq = Runtime::Get().nextSeq++;
-    h.promise().state = state.get();
+    promise.state = state.get();
     routines_.push_back(state);
+    if (bound && bound != this) {
+        std::erase_if(bound->boundRoutines_, [](const std::weak_ptr<detail::RoutineState>& w) {
+            auto r = w.lock();
+            return !r || r->dead;
+        });
+        bound->boundRoutines_.push_back(state);
+    }
     Runtime::Resume(state);
     return RoutineHandle(state);
 }
@@ -93,6 +109,12 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 void Behaviour::StopAllRoutines() { KillRoutines(); }
 
 void Behaviour::KillRoutines() {
+    if (!boundRoutines_.empty()) {
+        auto bound = std::move(boundRoutines_);
+        boundRoutines_.clear();
+        for (auto& w : bound)
+            if (auto r = w.lock()) Runtime::Kill(r.get());
+    }
     if (routines_.empty()) return;
     auto list = std::move(routines_);
     routines_.clear();

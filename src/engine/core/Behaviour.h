@@ -58,7 +58,9 @@ public:
 
     // --- timed routines -------------------------------------------------------------------
     // Runs the body up to its first suspension now. On an object that is not active in the
-    // hierarchy it logs an error, drops the routine and returns an empty handle.
+    // hierarchy it logs an error, drops the routine and returns an empty handle. A member routine
+    // of another behaviour (`a->StartRoutine(b->Grow())`) is tied to both: it stops when either is
+    // destroyed or deactivated.
     RoutineHandle StartRoutine(Routine routine);
     // Stops one routine of this behaviour (a running one is destroyed once it suspends).
     void StopRoutine(const RoutineHandle& handle);
@@ -102,6 +104,8 @@ private:
 
     std::vector<std::pair<std::string, Method>> methods_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+    // Member routines of this behaviour run by other behaviours: they die with this one too.
+    std::vector<std::weak_ptr<detail::RoutineState>> boundRoutines_;
     std::vector<std::shared_ptr<detail::InvokeState>> invokes_;
     std::uint64_t order_ = 0; // pass order: creation order, renumbered in scene order after a scene build
     std::uint8_t passMask_ = 0xF; // which per-frame callbacks the concrete type overrides

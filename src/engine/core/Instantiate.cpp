@@ -10,8 +10,35 @@ namespace engine {
 
 namespace detail {
 
+struct CloneContext::Impl {
+    std::unordered_map<const ObjectControl*, ObjectControl*> blocks;
+};
+
+ObjectControl* CloneContext::Map(ObjectControl* original) const noexcept {
+    auto it = impl->blocks.find(original);
+    return it == impl->blocks.end() ? original : it->second;
+}
+
 struct Cloner {
-    std::unordered_map<const Object*, Object*> map;
+    CloneContext::Impl impl;
+
+    // Phase 0: a control block for the copy of every object and component that will be copied.
+    void Reserve(const SceneObject& src) {
+        auto reserve = [&](const Object& o) { impl.blocks.emplace(o.Control(), new ObjectControl{nullptr, 1}); };
+        reserve(src);
+        for (std::size_t i = 0; i < src.components_.size(); ++i)
+            if (!src.components_[i]->dying_) reserve(*src.components_[i]);
+        for (auto& child : src.transform_->children_)
+            if (!child->destroying_) Reserve(*child);
+    }
+    void ReleaseBlocks() {
+        for (auto& [original, copy] : impl.blocks) copy->Release();
+        impl.blocks.clear();
+    }
+    ObjectControl* BlockFor(const Object& o) const {
+        auto it = impl.blocks.find(o.Control());
+        return it == impl.blocks.end() ? nullptr : it->second;
+    }
 
     // Phase 1: objects and components, children in order. Nothing is attached to a scene yet.
     std::unique_ptr<SceneObject> Copy(const SceneObject& src) {
@@ -24,8 +51,8 @@ struct Cloner {
         t.localPosition_ = st.localPosition_;
         t.localRotation_ = st.localRotation_;
         t.localScale_ = st.localScale_;
-        map[&src] = copy.get();
-        map[&st] = &t;
+        copy->AdoptControl(BlockFor(src));
+        t.AdoptControl(BlockFor(st));
         for (std::size_t i = 1; i < src.components_.size(); ++i) {
             const Component& sc = *src.components_[i];
             if (sc.dying_) continue;
@@ -38,7 +65,8 @@ struct Cloner {
             c->live_ = false;
             c->dying_ = false;
             copy->components_.emplace_back(c);
-            map[&sc] = c;
+            // A Clone() override that did not copy-construct still takes its block.
+            if (ObjectControl* b = BlockFor(sc); b && c->Control() != b && b->target == nullptr) c->AdoptControl(b);
         }
         for (auto& child : st.children_) {
             if (child->destroying_) continue;
@@ -49,16 +77,6 @@ struct Cloner {
         return copy;
     }
 
-    // Phase 2: handles into the copied subtree now name the copies.
-    void Remap(CloneContext& ctx) {
-        for (RefBase* r : ctx.refs) {
-            Object* target = r->GetObjectPtr();
-            if (!target) continue;
-            auto it = map.find(target);
-            if (it != map.end()) r->Retarget(it->second->Control());
-        }
-    }
-
     static SceneObject* Run(const SceneObject* original, Transform* parent, bool keepWorld, const Vector3* pos,
                             const Quaternion* rot) {
         if (!original || !original->IsAlive()) {
@@ -67,7 +85,9 @@ struct Cloner {
         }
         if (parent && !parent->IsAlive()) parent = nullptr;
         Cloner cloner;
+        cloner.Reserve(*original);
         CloneContext ctx;
+        ctx.impl = &cloner.impl;
         CloneContext* outer = CloneContext::Active();
         CloneContext::Active() = &ctx;
         std::unique_ptr<SceneObject> root;
@@ -75,10 +95,11 @@ struct Cloner {
             root = cloner.Copy(*original);
         } catch (...) {
             CloneContext::Active() = outer;
+            cloner.ReleaseBlocks();
             throw;
         }
         CloneContext::Active() = outer;
-        cloner.Remap(ctx);
+        cloner.ReleaseBlocks();
 
         SceneObject* raw = root.get();
         const Transform& st = original->GetTransform();

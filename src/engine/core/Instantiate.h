@@ -12,10 +12,10 @@ namespace detail {
 Component* CopyOfComponent(const Component& original, SceneObject* copy);
 } // namespace detail
 
-// Copies `original` and its whole subtree, in two phases: every object and component is created
-// first (components through their copy constructors), then every Ref inside the copy that points
-// into the copied subtree is pointed at the copy; references to outside objects stay, empty stays
-// empty. Runtime state (routines, physics bodies, start-up) is not copied. Only then is the copy
+// Copies `original` and its whole subtree: components through their copy constructors, while
+// every Ref copied into the copy that points into the copied subtree names the copy from the
+// start (so hashed or ordered containers of handles stay valid); references to outside objects
+// stay, empty stays empty, and a handle to a component that could not be copied tests empty. Runtime state (routines, physics bodies, start-up) is not copied. Only then is the copy
 // placed and, if active, given Awake and OnEnable in hierarchy order before the call returns.
 // The copy goes into the scene being built, else the active scene; it keeps the original's name.
 // A null or dead original logs an error and returns null.

@@ -19,7 +19,22 @@ Object::Object() : id_(NextId()), control_(new detail::ObjectControl{this, 1}) {
 Object::Object(std::string name) : name_(std::move(name)), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
 
 Object::Object(const Object& other)
-    : name_(other.name_), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
+    : name_(other.name_), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {
+    if (detail::CloneContext* ctx = detail::CloneContext::Active()) {
+        detail::ObjectControl* mine = ctx->Map(other.control_);
+        if (mine != other.control_ && mine->target == nullptr) AdoptControl(mine);
+    }
+}
+
+void Object::AdoptControl(detail::ObjectControl* c) noexcept {
+    if (c == control_) return;
+    // Nothing can hold the fresh block yet.
+    control_->target = nullptr;
+    control_->Release();
+    c->target = this;
+    c->Retain();
+    control_ = c;
+}
 
 Object::~Object() {
     control_->target = nullptr;

@@ -36,6 +36,8 @@ public:
     static void DestroyImmediate(Object* obj);
 
     detail::ObjectControl* Control() const noexcept { return control_; }
+    // Instantiate only: take over the block made up front for this copy.
+    void AdoptControl(detail::ObjectControl* c) noexcept;
 
 protected:
     // Carries out a destroy request. Scene objects and components destroy their subtree; a plain

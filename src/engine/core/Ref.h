@@ -26,23 +26,18 @@ struct ObjectControl {
     static void Free(ObjectControl* c) noexcept; // out of line: keeps the deletion opaque to inlining
 };
 
-class RefBase;
-
-// Active while Instantiate copies components: every handle copy-constructed meanwhile records
-// its address, so the copier can point handles into the copied subtree at the copies.
+// Active while Instantiate copies components. Every object of the copied subtree has its copy's
+// control block made up front, so a handle copied meanwhile names the copy from the moment it
+// exists: containers that hash or order handles stay consistent in the copy.
 struct CloneContext {
-    std::vector<RefBase*> refs;
-    void Forget(RefBase* r) noexcept {
-        for (std::size_t i = refs.size(); i-- > 0;)
-            if (refs[i] == r) {
-                refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
-    }
+    // The copy's block for an original's block, or the original itself when it is not copied.
+    ObjectControl* Map(ObjectControl* original) const noexcept;
     static CloneContext*& Active() noexcept {
         static CloneContext* active = nullptr;
         return active;
     }
+    struct Impl;
+    Impl* impl = nullptr;
 };
 
 class RefBase {
@@ -52,13 +47,12 @@ public:
         if (c_) c_->Retain();
     }
     RefBase(const RefBase& o) noexcept : c_(o.c_) {
-        if (c_) c_->Retain();
-        if (CloneContext* ctx = CloneContext::Active()) ctx->refs.push_back(this);
+        if (c_) {
+            if (CloneContext* ctx = CloneContext::Active()) c_ = ctx->Map(c_);
+            c_->Retain();
+        }
     }
-    RefBase(RefBase&& o) noexcept : c_(o.c_) {
-        o.c_ = nullptr;
-        if (CloneContext* ctx = CloneContext::Active()) ctx->refs.push_back(this);
-    }
+    RefBase(RefBase&& o) noexcept : c_(o.c_) { o.c_ = nullptr; }
     RefBase& operator=(const RefBase& o) noexcept {
         if (o.c_) o.c_->Retain();
         if (c_) c_->Release();
@@ -75,18 +69,10 @@ public:
     }
     ~RefBase() {
         if (c_) c_->Release();
-        // A temporary made while copying must not stay on the copier's list.
-        if (CloneContext* ctx = CloneContext::Active()) ctx->Forget(this);
     }
 
     Object* GetObjectPtr() const noexcept { return c_ ? c_->target : nullptr; }
     ObjectControl* Control() const noexcept { return c_; }
-    // Used by the copier only: retarget this handle (same static type) at another object.
-    void Retarget(ObjectControl* c) noexcept {
-        if (c) c->Retain();
-        if (c_) c_->Release();
-        c_ = c;
-    }
 
 protected:
     ObjectControl* c_ = nullptr;

@@ -23,7 +23,7 @@ RoutinePromise::JoinAwaiter RoutinePromise::await_transform(Routine&& child) {
         return {state, nullptr};
     }
     RoutineHandle started = state->owner->StartOwned(h);
-    return {state, started.State()};
+    return {state, started.State(), true};
 }
 
 RoutinePromise::JoinAwaiter RoutinePromise::await_transform(const RoutineHandle& other) noexcept {
@@ -35,6 +35,7 @@ bool RoutinePromise::JoinAwaiter::await_ready() const noexcept { return !other |
 void RoutinePromise::JoinAwaiter::await_suspend(std::coroutine_handle<>) const {
     ++state->token;
     other->joiners.push_back(state->shared_from_this());
+    if (nested) state->awaited = other;
 }
 
 RoutineState::~RoutineState() {

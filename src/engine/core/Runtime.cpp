@@ -170,18 +170,43 @@ void Runtime::RunPass(detail::Pass p) {
 void Runtime::ProcessDestroys() {
     const double now = time.frameTime + kEpsilon;
     for (int round = 0; round < 16 && !destroyQueue.empty(); ++round) {
-        std::vector<DestroyRequest> todo;
-        for (auto it = destroyQueue.begin(); it != destroyQueue.end();) {
-            if (it->due <= now) {
-                todo.push_back(std::move(*it));
-                it = destroyQueue.erase(it);
-            } else {
-                ++it;
-            }
+        // One pass: due requests out (in request order), the others stay.
+        std::vector<DestroyRequest>& todo = destroyDue;
+        todo.clear();
+        std::size_t keep = 0;
+        for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
+            if (destroyQueue[i].due <= now) todo.push_back(std::move(destroyQueue[i]));
+            else if (keep != i) destroyQueue[keep++] = std::move(destroyQueue[i]);
+            else ++keep;
         }
+        destroyQueue.resize(keep);
         if (todo.empty()) break;
-        for (auto& r : todo)
-            if (Object* o = r.obj.Get()) Object::DestroyImmediate(o);
+        DestroyTrees(todo);
+        todo.clear();
+    }
+}
+
+void Runtime::RunDestroyCallbacks(std::vector<Ref<SceneObject>>& objs, std::size_t from) {
+    for (std::size_t k = from; k < objs.size(); ++k) objs[k]->destroying_ = true;
+    for (std::size_t k = from; k < objs.size(); ++k) {
+        SceneObject* o = objs[k].Get();
+        for (std::size_t i = 0; o && i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->dying_) continue;
+            c->dying_ = true;
+            c->Reconcile();
+            c->Teardown();
+            o = objs[k].Get();
+        }
+    }
+}
+
+void Runtime::MarkTreeDead(std::vector<Ref<SceneObject>>& objs, std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+        SceneObject* o = objs[k].Get();
+        if (!o) continue;
+        for (auto& c : o->components_) c->MarkDead();
+        o->MarkDead();
     }
 }
 
@@ -189,22 +214,8 @@ void Runtime::DestroyTree(SceneObject& root) {
     if (root.destroying_) return;
     std::vector<Ref<SceneObject>> objs;
     root.CollectSubtree(objs);
-    for (auto& o : objs) o->destroying_ = true;
-    for (auto& o : objs) {
-        if (!o) continue;
-        for (std::size_t i = 0; o && i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (c->dying_) continue;
-            c->dying_ = true;
-            c->Reconcile();
-            c->Teardown();
-        }
-    }
-    for (auto& o : objs) {
-        if (!o) continue;
-        for (auto& c : o->components_) c->MarkDead();
-        o->MarkDead();
-    }
+    RunDestroyCallbacks(objs, 0);
+    MarkTreeDead(objs, 0, objs.size());
     // Free the subtree: it is owned by the parent's transform or by the scene.
     std::unique_ptr<SceneObject> own;
     if (Transform* p = root.transform_->Parent()) own = p->ReleaseChild(root);
@@ -212,9 +223,68 @@ void Runtime::DestroyTree(SceneObject& root) {
     own.reset();
 }
 
+void Runtime::DestroyTrees(std::vector<DestroyRequest>& requests) {
+    // Callbacks first, tree by tree as single destroys run them; a callback may destroy more.
+    std::vector<Ref<SceneObject>> objs;
+    std::vector<std::size_t> starts;
+    for (auto& r : requests) {
+        Object* o = r.obj.Get();
+        if (!o) continue;
+        auto* so = dynamic_cast<SceneObject*>(o);
+        if (!so) {
+            Object::DestroyImmediate(o); // a component or an asset
+            continue;
+        }
+        if (so->destroying_) continue;
+        starts.push_back(objs.size());
+        so->CollectSubtree(objs);
+        RunDestroyCallbacks(objs, starts.back());
+    }
+    // Then every tree still there dies at once (no callbacks run from here on).
+    std::vector<SceneObject*> roots;
+    roots.reserve(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        SceneObject* root = objs[starts[i]].Get();
+        if (!root) continue; // freed by a callback with an ancestor
+        roots.push_back(root);
+        root->detaching_ = true;
+        MarkTreeDead(objs, starts[i], i + 1 < starts.size() ? starts[i + 1] : objs.size());
+    }
+    if (roots.empty()) return;
+    // One pass over each list that holds some of them, not one search per object.
+    std::vector<std::unique_ptr<SceneObject>> graveyard;
+    graveyard.reserve(roots.size());
+    auto sweep = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
+        std::size_t keep = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->detaching_) {
+                list[i]->detaching_ = false;
+                list[i]->transform_->parent_ = nullptr;
+                graveyard.push_back(std::move(list[i]));
+            } else {
+                if (keep != i) list[keep] = std::move(list[i]);
+                ++keep;
+            }
+        }
+        list.resize(keep);
+    };
+    for (SceneObject* so : roots) {
+        if (!so->detaching_) continue; // swept with a sibling already
+        if (Transform* parent = so->transform_->parent_) sweep(parent->children_);
+        else if (so->scene_) sweep(so->scene_->roots_);
+        so->detaching_ = false;
+    }
+    graveyard.clear();
+}
+
 // --- scenes -----------------------------------------------------------------------------
 
 void Runtime::UnloadScene(Scene& s) {
+    ++sceneWork;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{sceneWork};
     if (onSceneUnloading) onSceneUnloading(s);
     // Callbacks may create objects in the dying scene: repeat until it is empty.
     for (int round = 0; round < 16 && !s.roots_.empty(); ++round) {
@@ -258,7 +328,14 @@ void Runtime::Wait(detail::RoutineState* s, int kind, double seconds) {
 
 void Runtime::Resume(const std::shared_ptr<detail::RoutineState>& s) {
     if (!s || s->dead || s->running) return;
+    const Ref<Object>& bound = s->handle.promise().boundTo;
+    if (bound.Control() && !bound) {
+        // The object whose member this is has gone: its body would use a freed `this`.
+        Kill(s.get());
+        return;
+    }
     ++s->token;
+    s->awaited.reset();
     s->running = true;
     s->handle.resume();
     s->running = false;
@@ -304,6 +381,8 @@ void Runtime::Kill(detail::RoutineState* s) {
     s->dead = true;
     ++s->token;
     DetachFromOwner(s);
+    if (auto nested = s->awaited.lock()) Kill(nested.get());
+    s->awaited.reset();
     auto h = s->handle;
     s->handle = nullptr;
     if (h) h.destroy();

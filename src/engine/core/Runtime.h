@@ -95,9 +95,19 @@ public:
     std::string pendingLoad;
     bool loadPending = false;
     bool inFrame = false;
+    // Scene builds and unloads on the stack: tearing a scene down under one frees its caller.
+    int sceneWork = 0;
+    // A load asked for "now" while a build or unload ran: carried out once that work returns.
+    bool loadSoon = false;
+    // A quit asked for while it could not run (inside a frame, a build or an unload).
+    bool quitPending = false;
+    // Loading or quitting now would free a callback that is still running.
+    bool MustDefer() const noexcept { return inFrame || sceneWork > 0; }
     std::function<void(Scene&)> onSceneUnloading, onSceneLoaded;
     void UnloadScene(Scene& s);
     bool BuildScene(const std::string& name);
+    // Carries out the requested load (and loads those requested by its builders), a few rounds at most.
+    void RunPendingLoads();
 
     // --- lifecycle ---
     detail::PassList passes[detail::kPassCount] = {detail::PassList(detail::kFixedPass),
@@ -119,8 +129,11 @@ public:
         double due;
     };
     std::vector<DestroyRequest> destroyQueue;
+    std::vector<DestroyRequest> destroyDue; // scratch of ProcessDestroys
     void ProcessDestroys();
     void DestroyTree(SceneObject& root); // callbacks, then free
+    // Many trees at once: callbacks for each, then one pass over each parent's list of children.
+    void DestroyTrees(std::vector<DestroyRequest>& requests);
 
     // --- routines and delayed calls ---
     std::vector<detail::WaitEntry> nextFrame;  // NextFrame and Seconds(0)-like waits
@@ -146,6 +159,10 @@ private:
     Runtime();
     ~Runtime();
     void TearDown();
+    // Disable and destroy callbacks of the objects objs[from..] (a subtree), then, separately,
+    // every handle to them tests empty.
+    static void RunDestroyCallbacks(std::vector<Ref<SceneObject>>& objs, std::size_t from);
+    static void MarkTreeDead(std::vector<Ref<SceneObject>>& objs, std::size_t from, std::size_t to);
     std::unique_ptr<Scene> active_, survivor_, templates_;
 };
 

@@ -31,13 +31,25 @@ void SceneManager::LoadScene(std::string_view name) {
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
     Runtime& rt = Runtime::Get();
-    if (rt.inFrame) {
-        // Tearing the scene down under a running pass would free the caller: defer instead.
-        Log::Warning("LoadSceneNow: called during a frame; '" + std::string(name) + "' loads at its end");
+    if (rt.MustDefer()) {
+        // Tearing the scene down under a running callback would free the caller: defer instead.
+        if (!IsRegistered(name)) {
+            Log::Error("LoadScene: no scene named '" + std::string(name) + "'");
+            return false;
+        }
         LoadScene(name);
-        return IsRegistered(name);
+        if (rt.inFrame) {
+            Log::Warning("LoadSceneNow: called during a frame; '" + std::string(name) + "' loads at its end");
+        } else {
+            Log::Warning("LoadSceneNow: called while a scene is built or unloaded; '" + std::string(name) +
+                         "' loads when that is done");
+            rt.loadSoon = true;
+        }
+        return true;
     }
-    return rt.BuildScene(std::string(name));
+    bool ok = rt.BuildScene(std::string(name));
+    if (rt.loadSoon) rt.RunPendingLoads();
+    return ok;
 }
 
 bool SceneManager::IsLoadPending() noexcept { return Runtime::Get().loadPending; }
@@ -103,6 +115,11 @@ bool Runtime::BuildScene(const std::string& name) {
         return false;
     }
     SceneManager::Builder builder = it->second;
+    ++sceneWork;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{sceneWork};
     if (active_) {
         UnloadScene(*active_);
         active_.reset();
@@ -133,6 +150,22 @@ bool Runtime::BuildScene(const std::string& name) {
         if (r) r->ReconcileSubtree();
     if (onSceneLoaded) onSceneLoaded(scene);
     return true;
+}
+
+void Runtime::RunPendingLoads() {
+    // A scene whose builder always asks for another load must not spin forever.
+    for (int round = 0; round < 8 && loadPending && !MustDefer(); ++round) {
+        loadPending = false;
+        loadSoon = false;
+        std::string name = std::move(pendingLoad);
+        pendingLoad.clear();
+        BuildScene(name);
+    }
+    if (loadPending && !MustDefer()) {
+        Log::Error("LoadScene: scene builders keep asking for loads; '" + pendingLoad + "' is dropped");
+        loadPending = loadSoon = false;
+        pendingLoad.clear();
+    }
 }
 
 } // namespace engine

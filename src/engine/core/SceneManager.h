@@ -24,7 +24,9 @@ public:
     // Requests a load at the end of the current frame. Unknown name: logs an error, no effect.
     static void LoadScene(std::string_view name);
     // Loads at once (start-up, tests): unloads the active scene, builds the new one and runs
-    // its Awake/OnEnable calls; its Start calls run in the next frame. False if unknown.
+    // its Awake/OnEnable calls; its Start calls run in the next frame. False if unknown. Called
+    // from a callback it defers: inside a frame to the frame's end, inside a scene build or
+    // unload to the moment that work is done.
     static bool LoadSceneNow(std::string_view name);
     static bool IsLoadPending() noexcept;
 

@@ -36,6 +36,13 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
+void SceneObject::SetLayer(int layer) noexcept {
+    if (layer == layer_) return;
+    layer_ = layer;
+    // Physics filters by layer: tell whoever watches this object.
+    if (transform_->watchers_) transform_->Queue();
+}
+
 SceneObject* SceneObject::Parent() const noexcept {
     Transform* p = transform_->Parent();
     return p ? &p->GetSceneObject() : nullptr;

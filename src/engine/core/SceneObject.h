@@ -36,7 +36,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const noexcept { return tag_ == tag; }
     int Layer() const noexcept { return layer_; }
-    void SetLayer(int layer) noexcept { layer_ = layer; }
+    void SetLayer(int layer) noexcept;
 
     bool IsActiveSelf() const noexcept { return activeSelf_; }
     // Own flag and every ancestor's flag are on.
@@ -138,6 +138,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool detaching_ = false; // taken out of its parent or scene by a batch of destroys
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 Transform::~Transform() {
+    Dequeue();
     // Children die before this object's other components.
     while (!children_.empty()) children_.pop_back();
 }
@@ -141,10 +142,69 @@ namespace engine {
 
 // --- pose -----------------------------------------------------------------------------------
 
+namespace {
+std::uint64_t g_changeClock = 1;
+std::vector<Transform*>& ChangeList() {
+    static std::vector<Transform*> list;
+    return list;
+}
+std::size_t g_changeLive = 0; // non-null entries of the list
+} // namespace
+
+bool Transform::HasChanged() const noexcept {
+    // Own changes and ancestors' ones after the last clear: no walk down the tree on a write.
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->changedAt_ > seenAt_) return true;
+    return false;
+}
+
+void Transform::SetHasChanged(bool v) noexcept {
+    if (v) changedAt_ = ++g_changeClock;
+    else seenAt_ = ++g_changeClock;
+}
+
+void Transform::Watch() noexcept {
+    if (watchers_++ == 0 && dirty_) Queue();
+}
+
+void Transform::Unwatch() noexcept {
+    if (watchers_ == 0) return;
+    if (--watchers_ == 0) Dequeue();
+}
+
+void Transform::Queue() noexcept {
+    if (queueSlot_ >= 0) return;
+    queueSlot_ = static_cast<std::int32_t>(ChangeList().size());
+    ChangeList().push_back(this);
+    ++g_changeLive;
+}
+
+void Transform::Dequeue() noexcept {
+    if (queueSlot_ < 0) return;
+    ChangeList()[static_cast<std::size_t>(queueSlot_)] = nullptr;
+    queueSlot_ = -1;
+    --g_changeLive;
+}
+
+void Transform::TakeChanged(std::vector<Transform*>& out) {
+    out.clear();
+    auto& list = ChangeList();
+    for (Transform* t : list)
+        if (t) {
+            t->queueSlot_ = -1;
+            out.push_back(t);
+        }
+    list.clear();
+    g_changeLive = 0;
+}
+
+bool Transform::AnyChanged() noexcept { return g_changeLive != 0; }
+
 void Transform::MarkDirty() noexcept {
-    hasChanged_ = true;
-    if (dirty_) return; // descendants of a dirty transform are dirty already
+    changedAt_ = ++g_changeClock;
+    if (dirty_) return; // descendants of a dirty transform are dirty (and queued) already
     dirty_ = true;
+    if (watchers_) Queue();
     for (auto& c : children_) c->transform_->MarkDirty();
 }
 

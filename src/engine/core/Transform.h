@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -85,9 +86,21 @@ public:
     Vector3 TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
     Vector3 InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
 
-    // Set whenever the world pose may have changed; modules clear it after syncing.
-    bool HasChanged() const noexcept { return hasChanged_; }
-    void SetHasChanged(bool v) noexcept { hasChanged_ = v; }
+    // True when the world pose may have changed since the last SetHasChanged(false) on this
+    // transform: its own writes, re-parenting, and any write to an ancestor count.
+    bool HasChanged() const noexcept;
+    void SetHasChanged(bool v) noexcept;
+
+    // --- change feed ------------------------------------------------------------------------
+    // A watched transform is put once on the change list when its world pose may have changed
+    // (its own write, an ancestor's, re-parenting) or its object's layer changed. One module
+    // (physics) drains the list; it must read the pose of what it takes (LocalToWorldMatrix), so
+    // that a later change queues the transform again. Watches are counted.
+    void Watch() noexcept;
+    void Unwatch() noexcept;
+    // Moves the queued transforms into `out` (cleared first); null entries are left out.
+    static void TakeChanged(std::vector<Transform*>& out);
+    static bool AnyChanged() noexcept;
 
     // --- hierarchy ------------------------------------------------------------------------
     Transform* Parent() const noexcept { return parent_; }
@@ -121,6 +134,8 @@ private:
     void NotifyHierarchyChanged();
     void MarkDirty() noexcept;
     void Recompute() const;
+    void Queue() noexcept;
+    void Dequeue() noexcept;
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
@@ -131,7 +146,10 @@ private:
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable Vector3 worldScale_ = Vector3::One();
     mutable bool dirty_ = true;
-    bool hasChanged_ = true;
+    std::uint64_t changedAt_ = 1; // change clock at the last own change
+    std::uint64_t seenAt_ = 0;    // change clock at the last SetHasChanged(false)
+    std::uint32_t watchers_ = 0;
+    std::int32_t queueSlot_ = -1;
 };
 
 } // namespace engine

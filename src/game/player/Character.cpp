@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Text3D.h"
+#include "game/camera/Follow.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/player/BotSpawner.h"
@@ -46,7 +47,7 @@ void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
     engine::SceneObject* label =
         engine::Instantiate(tpl, tf().Position(), engine::Quaternion::Identity(), &A::GC().GetTransform());
     if (!label) return;
-    // TODO: the label's Follow script follows this character.
+    if (auto* follow = label->GetComponent<Follow>()) follow->followTf = &tf();
     followTmp = TextOfFirstChild(*label);
     if (followTmp) {
         followTmp->SetText(DisplayName());

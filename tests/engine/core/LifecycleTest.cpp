@@ -328,4 +328,38 @@ TEST_F(Lifecycle, SceneBuildFollowsSceneOrderNotBuildOrder) {
                                        "1:x.Start", "1:y.Update", "1:x.Update", "1:y.LateUpdate", "1:x.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, ManyDestroysInOneFrameRunInRequestOrderAndFreeEachTreeOnce) {
+    SceneObject* parent = SceneObject::Create("P");
+    std::vector<Ref<SceneObject>> kids;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* k = SceneObject::Create("k" + std::to_string(i), &parent->GetTransform());
+        k->AddComponent<Recorder>("k" + std::to_string(i));
+        kids.emplace_back(k);
+    }
+    SceneObject* holder = SceneObject::Create("H");
+    SceneObject* inner = SceneObject::Create("I", &holder->GetTransform());
+    inner->AddComponent<Recorder>("i");
+    // k1's destroy callback takes the holder (and so the later-requested inner) down at once.
+    kids[1]->GetComponent<Recorder>()->onDestroy = [holder = Ref<SceneObject>(holder)](Recorder&) {
+        Object::DestroyImmediate(holder.Get());
+    };
+    Step();
+    Recorder::Take();
+    for (int i : {4, 1, 0}) Object::Destroy(kids[static_cast<std::size_t>(i)].Get());
+    Object::Destroy(inner);
+    Object::Destroy(kids[5].Get());
+    Object::Destroy(kids[4].Get()); // twice: one destroy
+    Step();
+    Lines lines = Recorder::Take();
+    Lines destroys;
+    for (auto& l : lines)
+        if (l.find("OnDestroy") != std::string::npos) destroys.push_back(l);
+    EXPECT_EQ(destroys, (Lines{"2:k4.OnDestroy", "2:k1.OnDestroy", "2:i.OnDestroy", "2:k0.OnDestroy", "2:k5.OnDestroy"}));
+    ASSERT_EQ(parent->GetTransform().ChildCount(), 2u);
+    EXPECT_EQ(parent->GetTransform().GetChild(0)->GetSceneObject().Name(), "k2");
+    EXPECT_EQ(parent->GetTransform().GetChild(1)->GetSceneObject().Name(), "k3");
+    for (int i : {0, 1, 4, 5}) EXPECT_FALSE(kids[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(SceneManager::Find("H"), nullptr);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -255,3 +257,72 @@ TEST_F(Routines, DelayedCallsByName) {
 }
 
 } // namespace
+
+namespace {
+
+struct Grower : engine::Behaviour {
+    int* steps = nullptr;
+    Routine Grow() {
+        for (;;) {
+            co_await NextFrame{};
+            ++*steps; // uses `this`: must never run once the grower is gone
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Routines, StoppingARoutineStopsTheRoutineItAwaits) {
+    // By handle, by stopping all, and by destroying the owner: the nested wait ends with it.
+    for (int how = 0; how < 3; ++how) {
+        SceneObject* o = SceneObject::Create("outer");
+        auto* runner = o->AddComponent<Runner>();
+        RoutineHandle h = runner->StartRoutine(runner->Outer());
+        ASSERT_EQ(Guard::alive, 1) << how;
+        if (how == 0) runner->StopRoutine(h);
+        if (how == 1) runner->StopAllRoutines();
+        if (how == 2) SceneObject::Destroy(o);
+        Step(40);
+        EXPECT_EQ(Guard::alive, 0) << how;
+        EXPECT_FALSE(h.IsRunning());
+        Lines lines = Take();
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](auto& l) { return l.find("end") != std::string::npos; }))
+            << how;
+    }
+    // Waiting on a handle is not ownership: the awaited routine goes on.
+    RoutineHandle other = r->StartRoutine(r->WaitFrames("other", 2));
+    RoutineHandle waiter = r->StartRoutine(r->Join(other));
+    r->StopRoutine(waiter);
+    Take();
+    Step(2);
+    EXPECT_EQ(Take().size(), 2u);
+    EXPECT_FALSE(other.IsRunning());
+}
+
+TEST_F(Routines, AMemberRoutineRunByAnotherBehaviourDiesWithItsObject) {
+    int steps = 0;
+    SceneObject* b = SceneObject::Create("b");
+    auto* grower = b->AddComponent<Grower>();
+    grower->steps = &steps;
+    RoutineHandle h = r->StartRoutine(grower->Grow());
+    Step(2);
+    EXPECT_EQ(steps, 2);
+    ASSERT_TRUE(h.IsRunning());
+    SceneObject::Destroy(b);
+    Step(3);
+    EXPECT_EQ(steps, 3); // one more while it lives out the frame, none after (a use-after-free before)
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(r->RunningRoutineCount(), 0u);
+
+    // Deactivating the grower's object stops it too; starting one for an inactive object is refused.
+    SceneObject* c = SceneObject::Create("c");
+    auto* g2 = c->AddComponent<Grower>();
+    g2->steps = &steps;
+    RoutineHandle h2 = r->StartRoutine(g2->Grow());
+    c->SetActive(false);
+    Step(2);
+    EXPECT_FALSE(h2.IsRunning());
+    EXPECT_FALSE(r->StartRoutine(g2->Grow()).IsRunning());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the routine is not started"));
+    EXPECT_EQ(steps, 3);
+}

@@ -126,4 +126,51 @@ TEST_F(TransformTest, TranslateRotateAndLookAt) {
     ExpectNear(t.EulerAngles(), {0, 180, 0});
 }
 
+TEST_F(TransformTest, HasChangedReachesDescendantsOfAnAlreadyDirtyNode) {
+    Transform& root = Make("root");
+    Transform& child = Make("child", &root);
+    Transform& grandchild = Make("grandchild", &child);
+    root.SetLocalPosition({1, 0, 0}); // root stays dirty: nobody reads its pose
+    child.SetHasChanged(false);
+    grandchild.SetHasChanged(false);
+    root.SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(child.HasChanged());
+    EXPECT_TRUE(grandchild.HasChanged());
+    // Clearing one leaves the others; a sibling's write does not count.
+    grandchild.SetHasChanged(false);
+    Transform& sibling = Make("sibling", &root);
+    sibling.SetLocalPosition({0, 1, 0});
+    EXPECT_FALSE(grandchild.HasChanged());
+    EXPECT_TRUE(child.HasChanged());
+    grandchild.SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(grandchild.HasChanged());
+}
+
+TEST_F(TransformTest, WatchedTransformsAreQueuedOnceForAnyChangeAbove) {
+    Transform& root = Make("root");
+    Transform& child = Make("child", &root);
+    Transform& other = Make("other");
+    std::vector<Transform*> changed;
+    child.Watch();
+    other.Watch();
+    Transform::TakeChanged(changed);
+    for (Transform* t : changed) t->LocalToWorldMatrix();
+    EXPECT_FALSE(Transform::AnyChanged());
+    root.SetLocalPosition({1, 0, 0});
+    root.SetLocalPosition({2, 0, 0});
+    child.GetSceneObject().SetLayer(3);
+    Transform::TakeChanged(changed);
+    EXPECT_EQ(changed, (std::vector<Transform*>{&child}));
+    ExpectNear(child.Position(), {2, 0, 0});
+    // Read, then changed again: queued again; unwatched or destroyed: gone from the list.
+    root.SetLocalPosition({3, 0, 0});
+    other.SetLocalPosition({0, 0, 1});
+    other.Unwatch();
+    EXPECT_TRUE(Transform::AnyChanged());
+    SceneObject::DestroyImmediate(&root.GetSceneObject());
+    EXPECT_FALSE(Transform::AnyChanged());
+    Transform::TakeChanged(changed);
+    EXPECT_TRUE(changed.empty());
+}
+
 } // namespace
