@@ -15,8 +15,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Text3D.h"
-// PENDING #include "game/camera/CamRot.h"
-// PENDING #include "game/camera/Follow.h"
+#include "game/camera/CamRot.h"
+#include "game/camera/Follow.h"
 #include "game/player/AnimationController.h"
 #include "game/player/Bot.h"
 #include "game/player/BotRandomMoveController.h"
@@ -47,13 +47,13 @@ engine::SceneObject* BotTemplate() {
 
 engine::SceneObject* FollowNameTemplate() {
     auto* root = engine::SceneObject::Create("FollowName");
-    // PENDING root->AddComponent<Follow>();
+    root->AddComponent<Follow>();
     auto* label = art::Empty(&root->GetTransform(), "Label", Vector3(0, 2.4f, 0));
     auto* t = label->AddComponent<engine::Text3D>();
     t->SetSize(0.45f);
     t->SetFontPixelSize(48);
     t->castShadows = false;
-    // PENDING label->AddComponent<CamRot>();
+    label->AddComponent<CamRot>();
     return root;
 }
 
@@ -64,7 +64,7 @@ engine::SceneObject* AddScoreTemplate() {
     t->SetSize(0.7f);
     t->SetColor(palette::Gold);
     t->castShadows = false;
-    // PENDING label->AddComponent<CamRot>();
+    label->AddComponent<CamRot>();
     return root;
 }
 

@@ -22,7 +22,7 @@ void Look::BuildLighting() {
     auto* sun = art::Empty(nullptr, "Sun", engine::Vector3(0, 20, 0), engine::Vector3(52, -35, 0));
     auto* light = sun->AddComponent<engine::Light>();
     light->color = engine::Color(1, 0.97f, 0.9f, 1);
-    light->intensity = 1.05f;
+    light->intensity = 0.85f;
     light->shadows = engine::LightShadows::Soft;
     light->shadowStrength = 0.55f;
 }
@@ -32,9 +32,7 @@ void Look::BuildCameraRig(engine::Transform& follow) {
     auto* rig = art::Empty(nullptr, "CameraRig", follow.Position() + engine::Vector3(0, kUp, -kBack),
                            engine::Vector3(kPitch, 0, 0));
     auto* cm = rig->AddComponent<CameraController>();
-    // PENDING cm->followTf = engine::Ref<engine::Transform>(&follow);
-    (void)cm;
-    (void)follow;
+    cm->followTf = engine::Ref<engine::Transform>(&follow);
     auto* camObj = art::Empty(&rig->GetTransform(), "Main Camera");
     camObj->SetTag("MainCamera");
     auto* cam = camObj->AddComponent<engine::Camera>();

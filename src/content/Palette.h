@@ -11,7 +11,7 @@ constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0
 
 inline constexpr engine::Color Sky = Rgb(150, 210, 245);
 inline constexpr engine::Color Fog = Rgb(196, 228, 248);
-inline constexpr engine::Color Ambient = Rgb(120, 128, 150);
+inline constexpr engine::Color Ambient = Rgb(105, 112, 135);
 
 inline constexpr engine::Color Player = Rgb(33, 150, 243);
 inline constexpr engine::Color PlayerDark = Rgb(20, 80, 160);
@@ -22,7 +22,7 @@ inline constexpr engine::Color Boss = Rgb(130, 50, 170);
 inline constexpr engine::Color BossDark = Rgb(70, 25, 100);
 inline constexpr engine::Color Bot = Rgb(76, 175, 80);
 
-inline constexpr engine::Color Iron = Rgb(150, 160, 175);
+inline constexpr engine::Color Iron = Rgb(96, 125, 160);
 inline constexpr engine::Color Steel = Rgb(205, 215, 228);
 inline constexpr engine::Color Wood = Rgb(160, 105, 60);
 inline constexpr engine::Color WoodDark = Rgb(110, 70, 40);
@@ -37,8 +37,8 @@ inline constexpr engine::Color Zone = Rgb(255, 220, 80);
 inline constexpr engine::Color Grass = Rgb(150, 210, 120);
 
 // Pastel floor colours; the level spawner draws one per run.
-inline const std::vector<engine::Color> Tiles = {Rgb(255, 236, 179), Rgb(200, 230, 201), Rgb(187, 222, 251),
-                                                 Rgb(248, 187, 208), Rgb(225, 190, 231), Rgb(255, 224, 178),
-                                                 Rgb(178, 235, 242)};
+inline const std::vector<engine::Color> Tiles = {Rgb(255, 213, 128), Rgb(165, 214, 167), Rgb(144, 202, 249),
+                                                 Rgb(244, 143, 177), Rgb(206, 147, 216), Rgb(255, 183, 77),
+                                                 Rgb(128, 222, 234)};
 
 } // namespace content::palette

@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-// PENDING #include "game/scenery/ForwardHouseSpawner.h"
+#include "game/scenery/ForwardHouseSpawner.h"
 
 #include <string>
 
@@ -88,10 +88,9 @@ void Scenery::Build() {
     // Each spawner lines 100 units; five of them cover the track and the finish.
     for (int i = 0; i < 6; ++i) {
         auto* row = art::Empty(nullptr, "Houses " + std::to_string(i));
-        (void)row;
-        // PENDING auto* hs = row->AddComponent<ForwardHouseSpawner>();
-        // PENDING hs->roadWidth = 25;
-        // PENDING hs->startZ = -40.0f + 100.0f * i;
+        auto* hs = row->AddComponent<ForwardHouseSpawner>();
+        hs->roadWidth = 25;
+        hs->startZ = -40.0f + 100.0f * i;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/Layers.h"
 #include "content/Look.h"
 #include "content/Scenery.h"
+#include "content/Screens.h"
 #include "content/Track.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -62,9 +63,7 @@ void BuildInit() {
 void BuildMain() {
     layers::SetUpLayers();
     auto* gc = Make<GameController>("GameController");
-    // PENDING gc->isStartButton = true;
-    (void)gc;
-    Make<CanvasController>("CanvasController");
+    gc->isStartButton = true;
     Make<GameSettings>("GameSettings");
     Make<EnvSpawner>("EnvSpawner");
     Look::BuildLighting();
@@ -73,6 +72,7 @@ void BuildMain() {
     Player* player = Characters::BuildPlayer();
     Look::BuildCameraRig(player->GetTransform());
     Make<BotSpawner>("BotSpawner");
+    Screens::Build();
 }
 
 void RegisterScenes() {

@@ -37,7 +37,7 @@ engine::SceneObject* FloorTemplate() {
     art::Part(&root->GetTransform(), "Kerbs", kerbs, art::Lit(palette::Wall));
     auto stripes = art::Box(Vector3(13, 0.02f, 0.35f), Vector3(0, 0.005f, 5));
     for (int i = 1; i < 10; ++i) stripes = art::Merged({stripes, art::Box(Vector3(13, 0.02f, 0.35f), Vector3(0, 0.005f, 5 + 10.0f * i))});
-    auto* s = art::Part(&root->GetTransform(), "Stripes", stripes, art::Lit(Color(1, 1, 1, 1)));
+    auto* s = art::Part(&root->GetTransform(), "Stripes", stripes, art::Lit(Color(1, 1, 1, 1) * 0.92f));
     s->GetComponent<engine::MeshRenderer>()->castShadows = false;
     art::BoxCol(*root, Vector3(14, 1, 100), Vector3(0, -0.5f, 50));
     return root;
@@ -47,8 +47,9 @@ engine::SceneObject* IronTemplate() {
     auto* root = engine::SceneObject::Create("Iron");
     root->SetTag("iron");
     root->SetLayer(layers::Iron);
-    auto ingot = art::Merged({art::Box(Vector3(0.55f, 0.16f, 0.3f), Vector3(0, 0.08f, 0)),
-                              art::Box(Vector3(0.45f, 0.08f, 0.22f), Vector3(0, 0.2f, 0))});
+    auto ingot = art::Merged({art::Box(Vector3(0.72f, 0.18f, 0.4f), Vector3(0, 0.09f, 0)),
+                              art::Tinted(art::Box(Vector3(0.6f, 0.08f, 0.3f), Vector3(0, 0.22f, 0)),
+                                          Color(0.82f, 0.88f, 0.95f, 1))});
     art::Show(*root, ingot, art::Lit(palette::Iron));
     art::BoxCol(*root, Vector3(0.9f, 1.2f, 0.9f), Vector3(0, 0.6f, 0), true);
     root->AddComponent<engine::RigidBody>()->SetKinematic(true);
@@ -179,21 +180,20 @@ void BuildSpinZone() {
 } // namespace
 
 void Track::RegisterTemplates() {
-    engine::Templates::Register("Main/Floor", FloorTemplate);
-    engine::Templates::Register("Main/Iron", IronTemplate);
-    engine::Templates::Register("Main/Saw", SawTemplate);
-    engine::Templates::Register("Main/Orgos", OrgosTemplate);
+    engine::Templates::Register(LevelSpawner::FloorPath, FloorTemplate);
+    engine::Templates::Register(LevelSpawner::IronPath, IronTemplate);
+    engine::Templates::Register(LevelSpawner::SawPath, SawTemplate);
+    engine::Templates::Register(LevelSpawner::OrgosPath, OrgosTemplate);
 }
 
 void Track::Build() {
     auto* ls = art::Empty(nullptr, "LevelSpawner")->AddComponent<LevelSpawner>();
-// PENDING     ls->levels.resize(3);
-// PENDING     ls->Floor = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::FloorPath));
-// PENDING     ls->Iron = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::IronPath));
-// PENDING     ls->Saw = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::SawPath));
-// PENDING     ls->Orgos = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::OrgosPath));
-// PENDING     ls->tileColors = palette::Tiles;
-    (void)ls;
+    ls->levels.resize(3);
+    ls->Floor = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::FloorPath));
+    ls->Iron = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::IronPath));
+    ls->Saw = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::SawPath));
+    ls->Orgos = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::OrgosPath));
+    ls->tileColors = palette::Tiles;
     BuildBridge();
     BuildFunnel();
     BuildSpinZone();
