@@ -41,7 +41,7 @@ std::string DataDirProblem(const std::string& dir) {
             continue;
         }
         if (st.type() == fs::file_type::directory) return {};
-        return "'" + p.string() + "' is not a directory";
+        return engine::CommandLine::Quote(p.string()) + " is not a directory";
     }
     return {};
 }

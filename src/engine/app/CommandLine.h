@@ -27,6 +27,11 @@ struct CommandLine {
     // success, otherwise one line naming the problem.
     static std::string Parse(const std::vector<std::string>& args, CommandLine& out);
 
+    // `text` in single quotes for a one-line message, control characters (a newline, an escape
+    // sequence) written as escapes ("\n", "\x1b") so they neither break the line nor reach the
+    // terminal.
+    static std::string Quote(const std::string& text);
+
     // The text printed for --help.
     static std::string Usage();
 };

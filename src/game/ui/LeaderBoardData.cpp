@@ -53,7 +53,7 @@ void LeaderBoardData::SetPlayerData(const std::string& name) {
     ::Player* player = A::Player();
     if (!player) return;
     auto row = std::make_shared<LeaderBoardData>(name, 0.0f, 0.0f, true, true, A::GC().playerCol);
-    player->data = std::move(row);
+    player->CreateName(std::move(row));
 }
 
 void LeaderBoardData::SetDatas() {
@@ -73,8 +73,8 @@ void LeaderBoardData::SetDatas() {
         const engine::Color col = static_cast<std::size_t>(i) < cols.size()
                                       ? cols[static_cast<std::size_t>(i)]
                                       : engine::Color::White();
-        c->data = std::make_shared<LeaderBoardData>(names[static_cast<std::size_t>(i)], 0.0f, 0.0f, false,
-                                                    true, col);
+        c->CreateName(std::make_shared<LeaderBoardData>(names[static_cast<std::size_t>(i)], 0.0f, 0.0f, false,
+                                                        true, col));
     }
 }
 
