@@ -74,6 +74,17 @@ const std::vector<Option>& Options() {
          }},
         {"--remote-config", "FILE", "serve the remote configuration from this JSON file",
          [](CommandLine& c, const std::string& v) { return c.remoteConfig = v, std::string(); }},
+        {"--autoplay", nullptr, "the built-in pilot plays (headless: as fast as the machine can)",
+         [](CommandLine& c, const std::string&) { return c.autoplay = true, std::string(); }},
+        {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",
+         [](CommandLine& c, const std::string& v) {
+             std::optional<long> n;
+             std::string err = ParseCount(v, "--levels", n);
+             if (err.empty() && (*n < 1 || *n > 100000))
+                 err = "invalid value for --levels: '" + v + "' (expected a whole number 1..100000)";
+             if (err.empty()) c.levels = static_cast<int>(*n);
+             return err;
+         }},
     };
     return options;
 }

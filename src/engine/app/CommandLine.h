@@ -20,6 +20,8 @@ struct CommandLine {
     std::string dataDir;        // --data-dir: where prefs and logs are kept; empty = the default
     std::optional<uint32_t> seed; // --seed: seed of the shared random stream
     std::string remoteConfig;   // --remote-config: JSON file serving the remote configuration
+    bool autoplay = false;      // --autoplay: the built-in pilot plays
+    int levels = 1;             // --levels N: attempts the pilot plays before quitting
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.
