@@ -2,8 +2,9 @@
 
 #include "engine/core/Time.h"
 
-// A value with the game time at which it was set. The delayed, last-call-wins set of a field
-// holding one is GameController::VarTimeSet (it needs the game's controller).
+#include <string>
+
+// A value with the game time at which it was set.
 template <class T> struct VarTime {
     T value{};
     float time = 0;
@@ -17,4 +18,8 @@ template <class T> struct VarTime {
         value = std::move(v);
         time = t;
     }
+    // Delayed, last-call-wins set of obj's VarTime<T> field `name`: value is written time
+    // seconds after the last of overlapping requests. It runs on the game controller, so it is
+    // defined in the game layer: include "game/core/VarTime.h" to call it.
+    template <class O> static void Set(O& obj, const std::string& name, T value, float time);
 };

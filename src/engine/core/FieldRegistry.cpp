@@ -14,6 +14,16 @@ const FieldInfo* FieldTable::Find(std::string_view name) const {
     return nullptr;
 }
 
+bool FieldTable::Annotate(std::string_view name, std::shared_ptr<const FieldAnnotation> annotation) {
+    for (FieldInfo& f : fields_) {
+        if (f.name != name) continue;
+        if (annotation) f.annotations.push_back(std::move(annotation));
+        return true;
+    }
+    Log::Error(className_ + " has no field '" + std::string(name) + "' to annotate");
+    return false;
+}
+
 void FieldTable::AddField(FieldInfo info) {
     if (Find(info.name)) {
         Log::Error(className_ + ": field '" + info.name + "' registered twice; the first one stays");

@@ -26,6 +26,12 @@ constexpr bool HasFlag(FieldFlags set, FieldFlags flag) {
     return (unsigned(set) & unsigned(flag)) != 0;
 }
 
+// Extra information a class attaches to one of its fields, for the tools that show or edit
+// fields by name (a tuning panel, an inspector).
+struct FieldAnnotation {
+    virtual ~FieldAnnotation() = default;
+};
+
 // One registered field.
 struct FieldInfo {
     std::string name;
@@ -38,6 +44,7 @@ struct FieldInfo {
     std::function<FieldValue(const void* field)> read;
     std::function<void(void* field, const FieldValue& value)> write; // value already type-checked
     int valueIndex = -1; // FieldValue alternative the field reads as, -1 if none
+    std::vector<std::shared_ptr<const FieldAnnotation>> annotations;
 
     bool IsStatic() const { return HasFlag(flags, FieldFlags::Static); }
 };
@@ -55,6 +62,16 @@ public:
     const std::string& ClassName() const { return className_; }
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     const FieldInfo* Find(std::string_view name) const;
+
+    // Attaches an annotation to a registered field; false (logged) when there is no such field.
+    bool Annotate(std::string_view name, std::shared_ptr<const FieldAnnotation> annotation);
+    // The field's first annotation of type T, or null.
+    template <class T> const T* FindAnnotation(std::string_view name) const {
+        if (const FieldInfo* f = Find(name))
+            for (const auto& a : f->annotations)
+                if (auto* t = dynamic_cast<const T*>(a.get())) return t;
+        return nullptr;
+    }
 
     // `object` may be null for static fields.
     bool GetUntyped(const void* object, std::string_view name, FieldValue& out) const;

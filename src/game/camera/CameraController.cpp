@@ -73,9 +73,10 @@ engine::Routine CameraController::Shake(float duration, float magnitude) {
     while (elapsed < duration) {
         const float rx = engine::Random::Range(-1.0f, 1.0f);
         const float ry = engine::Random::Range(-1.0f, 1.0f);
+        // The camera is the rig's child, so an offset in the rig's own x-y plane moves it by the
+        // rig's direction of that offset in the world, never along the rig's view axis.
         if (engine::Camera* cam = A::Cam())
-            cam->GetTransform().SetLocalPosition(
-                tf().TransformDirection(Vector3(rx * magnitude, ry * magnitude, 0)));
+            cam->GetTransform().SetLocalPosition(Vector3(rx * magnitude, ry * magnitude, 0));
         co_await engine::NextFrame{};
         elapsed += DT();
     }

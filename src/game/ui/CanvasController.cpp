@@ -16,22 +16,16 @@
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
 #include "game/ui/NewBest.h"
-
-#include <type_traits>
+#include "toolkit/ExtensionEntity.h"
 
 namespace {
 
-template <class T> engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
-    if constexpr (std::is_same_v<T, engine::SceneObject>)
-        return ref.Get();
-    else
-        return ref ? &ref->GetSceneObject() : nullptr;
-}
+// An empty reference is skipped: the scene may leave any panel out.
 template <class T> void Show(const engine::Ref<T>& ref) {
-    if (engine::SceneObject* o = ObjectOf(ref)) o->SetActive(true);
+    if (ref) ExtensionEntity::Show(ref);
 }
 template <class T> void Hide(const engine::Ref<T>& ref) {
-    if (engine::SceneObject* o = ObjectOf(ref)) o->SetActive(false);
+    if (ref) ExtensionEntity::Hide(ref);
 }
 
 } // namespace

@@ -6,35 +6,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
+#include "toolkit/ExtensionEntity.h"
 
 #include <algorithm>
-#include <cctype>
+
+namespace EE = ExtensionEntity;
 
 namespace {
-
-// The object at a path of child indexes below from ("1/0", "1.0", "1 0"; empty: from itself);
-// null when an index is out of range.
-engine::SceneObject* ChildAt(engine::SceneObject& from, const std::string& path) {
-    engine::Transform* t = &from.GetTransform();
-    std::size_t i = 0;
-    while (i < path.size()) {
-        if (!std::isdigit(static_cast<unsigned char>(path[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t idx = 0;
-        while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i])))
-            idx = idx * 10 + static_cast<std::size_t>(path[i++] - '0');
-        if (idx >= t->ChildCount()) return nullptr;
-        t = t->GetChild(idx);
-    }
-    return &t->GetSceneObject();
-}
-
-engine::Ref<engine::Text> TextAt(engine::SceneObject& slot, const std::string& path) {
-    engine::SceneObject* o = ChildAt(slot, path);
-    return o ? engine::Ref<engine::Text>(o->GetComponent<engine::Text>()) : engine::Ref<engine::Text>();
-}
 
 bool IsClear(const engine::Color& c) {
     return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
@@ -47,8 +25,9 @@ void LeaderBoard::Awake() {
     engine::Transform& board = tf();
     for (std::size_t i = 0; i < board.ChildCount(); ++i) {
         engine::SceneObject& slot = board.GetChild(i)->GetSceneObject();
-        places.emplace_back(engine::Ref<engine::Image>(slot.GetComponent<engine::Image>()),
-                            TextAt(slot, nameChild), TextAt(slot, scoreChild), TextAt(slot, score2Child));
+        places.emplace_back(EE::Gc<engine::Image>(slot), EE::Child<engine::Text>(slot, nameChild),
+                            EE::Child<engine::Text>(slot, scoreChild),
+                            EE::Child<engine::Text>(slot, score2Child));
     }
 }
 
@@ -113,8 +92,8 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
     if (slot.nameTxt) {
         // Transparent black means: keep the colour the scene gave the text.
         if (!IsClear(nameCol)) slot.nameTxt->color = nameCol;
-        slot.nameTxt->text = data->Format(nameFormat, place);
+        data->Format(slot.nameTxt->text, nameFormat, place);
     }
-    if (slot.scoreTxt) slot.scoreTxt->text = data->Format(scoreFormat, place);
-    if (slot.score2Txt) slot.score2Txt->text = data->Format(score2Format, place);
+    if (slot.scoreTxt) data->Format(slot.scoreTxt->text, scoreFormat, place);
+    if (slot.score2Txt) data->Format(slot.score2Txt->text, score2Format, place);
 }

@@ -8,13 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/ui/A.Format.h"
 #include "game/ui/Stage.h"
+#include "toolkit/ExtensionEntity.h"
 
 #include <vector>
 
 namespace {
 
 template <class T> bool Usable(const engine::Ref<T>& element) {
-    return element && element->GetSceneObject().IsActiveSelf();
+    return ExtensionEntity::Enabled(element);
 }
 
 std::string Number(int v) {
@@ -63,10 +64,7 @@ void LevelBar::BarData(int level, float progressScore, float progressBest, const
 
 void LevelBar::StageData(int level, float progressScore, int stage) {
     engine::Transform& bar = tf();
-    for (std::size_t i = 0; i < bar.ChildCount(); ++i) {
-        engine::SceneObject& child = bar.GetChild(i)->GetSceneObject();
-        if (child.GetComponent<Stage>()) engine::Object::Destroy(&child);
-    }
+    ExtensionEntity::DestroyChilds<Stage>(bar);
 
     const float x0 = (1 - stage) * 0.5f * spc;
     Stage* cur = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "toolkit/Crv.h"
+#include "toolkit/ExtensionEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ void TutorialHand::Start() {
 
 void TutorialHand::Update() {
     if (lis.empty()) return;
-    if (handTf) handTf->SetPosition(tf().TransformPoint(GetPoint(dis)));
+    if (handTf) handTf->SetPosition(ExtensionEntity::TfPnt(this, GetPoint(dis)));
     dis += DT() * speed;
 }
 
