@@ -51,8 +51,8 @@ done
 
 "$bin" --version | grep -q '^forge-runner [0-9]' || { echo "FAIL: --version output"; fail=1; }
 shot=$(mktemp -d)/shot.png
-# The GL driver is unloaded before a sanitizer build's leak check and cannot be told apart.
-ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen "$bin" --frames 2 --size 64x48 --screenshot "$shot" >/dev/null 2>&1 \
+# Also in a sanitizer build: the program itself must keep the GL driver's leaks out of its exit code.
+SDL_VIDEODRIVER=offscreen "$bin" --frames 2 --size 64x48 --screenshot "$shot" >/dev/null 2>&1 \
     && head -c 8 "$shot" | od -An -c | grep -q 'P   N   G' || { echo "FAIL: --screenshot wrote no PNG"; fail=1; }
 rm -rf "$(dirname "$shot")"
 exit $fail

@@ -9,6 +9,8 @@ packages=(
     libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri libegl-mesa0 xvfb
+    # clang with its fuzzer runtime, for the fuzz targets and the clang preset
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -5,3 +5,6 @@ cd "$(dirname "$0")/.."
 preset=${1:-default}
 bash scripts/build.sh "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+# Then every fuzz target for a short while (skipped without clang); FR_FUZZ_SECONDS=0 leaves it out.
+fuzz_seconds=${FR_FUZZ_SECONDS:-20}
+if [ "$fuzz_seconds" != 0 ]; then bash scripts/fuzz.sh "$fuzz_seconds"; fi

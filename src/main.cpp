@@ -1,3 +1,4 @@
+#include "content/Pilot.h"
 #include "content/RunReport.h"
 #include "content/Scenes.h"
 #include "engine/app/CommandLine.h"
@@ -40,7 +41,7 @@ std::string DataDirProblem(const std::string& dir) {
             continue;
         }
         if (st.type() == fs::file_type::directory) return {};
-        return "'" + p.string() + "' is not a directory";
+        return engine::CommandLine::Quote(p.string()) + " is not a directory";
     }
     return {};
 }
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     engine::RemoteConfig::SetSource(options.remoteConfig);
     content::RegisterScenes();
     engine.AddModule(std::make_unique<content::RunReport>());
+    content::Pilot* pilot = nullptr;
+    if (options.autoplay) pilot = &engine.AddModule(std::make_unique<content::Pilot>(options.levels), content::Pilot::kOrder);
     engine::SceneManager::LoadSceneNow(content::StartScene);
     auto quit = [&](int code) {
         if (int s = engine::QuitSignals::Pending())
@@ -107,7 +110,10 @@ int main(int argc, char** argv) {
         wo.frames = options.frames;
         wo.screenshot = options.screenshot;
         std::string why;
-        if (auto loop = engine::WindowLoop::Open(wo, &why)) return quit(loop->Run(engine));
+        if (auto loop = engine::WindowLoop::Open(wo, &why)) {
+            int code = loop->Run(engine);
+            return quit(pilot && code == 0 ? pilot->ExitCode() : code);
+        }
         if (!options.screenshot.empty()) {
             std::fprintf(stderr, "forge-runner: %s; no screenshot written\n", why.c_str());
             return 1;
@@ -116,9 +122,9 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessLoop::Options ho;
     ho.frames = options.frames;
-    ho.paced = !options.frames;
+    ho.paced = !options.frames && !pilot;
     long frames = engine::HeadlessLoop::Run(engine, ho);
-    int code = quit(0);
+    int code = quit(pilot ? pilot->ExitCode() : 0);
     std::printf("forge-runner: ran %ld frame(s) headless\n", frames);
     return code;
 }

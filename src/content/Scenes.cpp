@@ -1,11 +1,16 @@
 #include "content/Scenes.h"
 
+#include "content/Characters.h"
+#include "content/Layers.h"
+#include "content/Look.h"
+#include "content/Scenery.h"
+#include "content/Screens.h"
+#include "content/Track.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/camera/CameraController.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
@@ -13,7 +18,6 @@
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
 #include "game/level/EnvSpawner.h"
-#include "game/level/LevelSpawner.h"
 #include "game/player/BotSpawner.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
@@ -23,6 +27,15 @@ namespace content {
 namespace {
 template <class T> T* Make(const char* name) {
     return engine::SceneObject::Create(name)->AddComponent<T>();
+}
+
+void RegisterTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Track::RegisterTemplates();
+    Characters::RegisterTemplates();
+    Scenery::RegisterTemplates();
 }
 } // namespace
 
@@ -48,19 +61,22 @@ void BuildInit() {
 }
 
 void BuildMain() {
-    Make<GameController>("GameController");
-    Make<CanvasController>("CanvasController");
-    Make<CameraController>("CameraController");
+    layers::SetUpLayers();
+    auto* gc = Make<GameController>("GameController");
+    gc->isStartButton = true;
     Make<GameSettings>("GameSettings");
-    Make<LevelSpawner>("LevelSpawner");
     Make<EnvSpawner>("EnvSpawner");
-    engine::SceneObject* player = engine::SceneObject::Create("Player");
-    player->SetTag("Player");
-    player->AddComponent<Player>();
+    Look::BuildLighting();
+    Track::Build();
+    Scenery::Build();
+    Player* player = Characters::BuildPlayer();
+    Look::BuildCameraRig(player->GetTransform());
     Make<BotSpawner>("BotSpawner");
+    Screens::Build();
 }
 
 void RegisterScenes() {
+    RegisterTemplates();
     engine::SceneManager::Register(StartScene, [](engine::Scene&) { BuildInit(); });
     engine::SceneManager::Register(MainScene, [](engine::Scene&) { BuildMain(); });
 }

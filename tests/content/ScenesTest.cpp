@@ -1,6 +1,8 @@
 #include "content/Scenes.h"
 #include "content/RunReport.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/RemoteConfig.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
@@ -11,7 +13,20 @@
 
 namespace {
 
-using ScenesTest = GameFixture;
+class ScenesTest : public GameFixture {
+protected:
+    // Presses the named button where it is on screen, for one frame.
+    void Tap(const char* name) {
+        engine::SceneObject* o = engine::SceneManager::Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto c = o->GetComponent<engine::RectTransform>()->WorldCorners();
+        engine::Vector2 at((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+        engine::Input::FeedPointerMove(at);
+        engine::Input::FeedPointerDown(at);
+        Frame();
+        engine::Input::FeedPointerUp(at);
+    }
+};
 
 TEST_F(ScenesTest, StartUpSceneReachesMainAndAReplayStartsItAgain) {
     content::RegisterScenes();
@@ -27,9 +42,13 @@ TEST_F(ScenesTest, StartUpSceneReachesMainAndAReplayStartsItAgain) {
     EXPECT_EQ(ABTestManager::Instance->TestABVariable(), "b");
     EXPECT_EQ(Progression().back(), R"({"status":"Start","name":"level_00001"})");
 
-    // One touch plays; completing the level and replaying starts level 2.
+    // A touch beside the play button does not start play; the button does.
     PointerDown();
     Frame();
+    PointerUp();
+    Frame();
+    EXPECT_TRUE(A::IsStarting());
+    Tap("PlayButton");
     EXPECT_TRUE(A::IsPlaying());
     A::LevelCompleted();
     A::Replay(0);

@@ -18,7 +18,7 @@ std::string ParseCount(const std::string& text, const char* name, std::optional<
     long v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < 0)
-        return std::string("invalid value for ") + name + ": '" + text + "' (expected a whole number >= 0)";
+        return std::string("invalid value for ") + name + ": " + CommandLine::Quote(text) + " (expected a whole number >= 0)";
     out = v;
     return {};
 }
@@ -33,7 +33,7 @@ std::string ParseSize(const std::string& text, CommandLine& c) {
         ok = ec1 == std::errc() && e1 == text.data() + x && ec2 == std::errc() &&
              e2 == text.data() + text.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
     }
-    if (!ok) return "invalid value for --size: '" + text + "' (expected WxH, e.g. 720x1280)";
+    if (!ok) return "invalid value for --size: " + CommandLine::Quote(text) + " (expected WxH, e.g. 720x1280)";
     c.width = w;
     c.height = h;
     return {};
@@ -43,7 +43,7 @@ std::string ParseSeed(const std::string& text, std::optional<uint32_t>& out) {
     uint32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return "invalid value for --seed: '" + text + "' (expected a whole number 0..4294967295)";
+        return "invalid value for --seed: " + CommandLine::Quote(text) + " (expected a whole number 0..4294967295)";
     out = v;
     return {};
 }
@@ -74,6 +74,17 @@ const std::vector<Option>& Options() {
          }},
         {"--remote-config", "FILE", "serve the remote configuration from this JSON file",
          [](CommandLine& c, const std::string& v) { return c.remoteConfig = v, std::string(); }},
+        {"--autoplay", nullptr, "the built-in pilot plays (headless: as fast as the machine can)",
+         [](CommandLine& c, const std::string&) { return c.autoplay = true, std::string(); }},
+        {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",
+         [](CommandLine& c, const std::string& v) {
+             std::optional<long> n;
+             std::string err = ParseCount(v, "--levels", n);
+             if (err.empty() && (*n < 1 || *n > 100000))
+                 err = "invalid value for --levels: '" + v + "' (expected a whole number 1..100000)";
+             if (err.empty()) c.levels = static_cast<int>(*n);
+             return err;
+         }},
     };
     return options;
 }
@@ -91,7 +102,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         const Option* match = nullptr;
         for (const Option& o : Options())
             if (arg == o.name) match = &o;
-        if (!match) return "unknown option: '" + args[i] + "'";
+        if (!match) return "unknown option: " + CommandLine::Quote(args[i]);
         std::string value;
         if (match->value) {
             if (inlineValue) {
@@ -107,6 +118,25 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         if (std::string err = match->apply(out, value); !err.empty()) return err;
     }
     return {};
+}
+
+std::string CommandLine::Quote(const std::string& text) {
+    std::string out = "'";
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "'";
 }
 
 std::string CommandLine::Usage() {

@@ -20,10 +20,17 @@ struct CommandLine {
     std::string dataDir;        // --data-dir: where prefs and logs are kept; empty = the default
     std::optional<uint32_t> seed; // --seed: seed of the shared random stream
     std::string remoteConfig;   // --remote-config: JSON file serving the remote configuration
+    bool autoplay = false;      // --autoplay: the built-in pilot plays
+    int levels = 1;             // --levels N: attempts the pilot plays before quitting
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.
     static std::string Parse(const std::vector<std::string>& args, CommandLine& out);
+
+    // `text` in single quotes for a one-line message, control characters (a newline, an escape
+    // sequence) written as escapes ("\n", "\x1b") so they neither break the line nor reach the
+    // terminal.
+    static std::string Quote(const std::string& text);
 
     // The text printed for --help.
     static std::string Usage();

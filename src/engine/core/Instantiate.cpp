@@ -121,10 +121,14 @@ Component* CopyOfComponent(const Component& original, SceneObject* copy) {
     const SceneObject& src = original.GetSceneObject();
     // Same rank among the components of the same type.
     std::size_t rank = 0;
-    for (std::size_t i = 0; i < src.ComponentCount() && src.ComponentAt(i) != &original; ++i)
-        if (typeid(*src.ComponentAt(i)) == typeid(original)) ++rank;
-    for (std::size_t i = 0; i < copy->ComponentCount(); ++i)
-        if (typeid(*copy->ComponentAt(i)) == typeid(original) && rank-- == 0) return copy->ComponentAt(i);
+    for (std::size_t i = 0; i < src.ComponentCount() && src.ComponentAt(i) != &original; ++i) {
+        const Component& c = *src.ComponentAt(i);
+        if (typeid(c) == typeid(original)) ++rank;
+    }
+    for (std::size_t i = 0; i < copy->ComponentCount(); ++i) {
+        Component* c = copy->ComponentAt(i);
+        if (typeid(*c) == typeid(original) && rank-- == 0) return c;
+    }
     return nullptr;
 }
 

@@ -36,10 +36,11 @@ bool Equals(std::string_view a, std::string_view b) {
 
 // Reads the tag starting at text[at] == '<'; false when it is no tag of the markup.
 bool ReadTag(std::string_view text, std::size_t at, Tag& tag) {
-    std::size_t close = text.find('>', at + 1);
-    if (close == std::string_view::npos) return false;
+    // A '<' before the '>' makes this no tag; stopping there keeps the scan linear (each
+    // candidate looks only as far as the next one).
+    std::size_t close = text.find_first_of("<>", at + 1);
+    if (close == std::string_view::npos || text[close] == '<') return false;
     std::string_view body = text.substr(at + 1, close - at - 1);
-    if (body.find('<') != std::string_view::npos) return false;
     tag.begin = at;
     tag.end = close + 1;
     tag.matched = false;
@@ -147,15 +148,24 @@ void RichText::Parse(std::string_view text, bool rich, const RichSpan& base, std
         tags.push_back(t);
         i = t.end - 1;
     }
+    // Open tags of each kind on the stack: a close with none to match skips the search, and a
+    // search pops what it passes, so matching stays linear.
+    std::size_t openOfKind[4] = {};
     for (std::size_t k = 0; k < tags.size(); ++k) {
+        const std::size_t kind = static_cast<std::size_t>(tags[k].kind);
         if (tags[k].open) {
             stack.push_back(k);
+            ++openOfKind[kind];
             continue;
         }
+        if (openOfKind[kind] == 0) continue;
         for (std::size_t j = stack.size(); j-- > 0;) {
             if (tags[stack[j]].kind != tags[k].kind) continue;
             tags[stack[j]].matched = tags[k].matched = true;
-            stack.resize(j); // opens above it stay unclosed
+            // Opens above it stay unclosed.
+            for (std::size_t p = j; p < stack.size(); ++p)
+                --openOfKind[static_cast<std::size_t>(tags[stack[p]].kind)];
+            stack.resize(j);
             break;
         }
     }

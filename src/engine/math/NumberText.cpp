@@ -11,7 +11,12 @@ namespace {
 
 // Decimal digits of |v| rounded to `count` significant digits, and the decimal exponent of
 // the first digit: |v| ~= 0.d1 d2 ... * 10^(exp + 1).
+// A double holds at most 17 significant decimal digits; more would only spell out its binary
+// expansion, and must not outgrow the buffer and lose the exponent.
+constexpr int kMaxSignificant = 17;
+
 void SignificantDigits(double v, int count, std::string& digits, int& exp) {
+    if (count > kMaxSignificant) count = kMaxSignificant;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", count - 1, std::fabs(v));
     const char* e = std::strchr(buf, 'e');

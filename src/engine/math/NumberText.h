@@ -12,7 +12,8 @@ struct NumberText {
     // zeros; exponent form when the decimal exponent is < -5 or >= digits ("1E+07",
     // "1.5E-06"). Negative zero is written "0"; NaN "NaN"; infinities "Infinity" and
     // "-Infinity". Both overloads use 7 digits by default (a double is not printed with more
-    // digits unless asked).
+    // digits unless asked). A double has no more than 17 significant digits to give: asking
+    // for more gives those 17 (the switch to exponent form still follows `digits`).
     static std::string General(float v) { return General(static_cast<double>(v), 7); }
     static std::string General(double v, int digits = 7);
     // Whole numbers of any integer type never go through the float path.

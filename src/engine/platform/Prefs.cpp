@@ -32,7 +32,8 @@ using Value = std::variant<int, float, std::string>;
 // File layout: {"format": 1, "prefs": {"<key>": {"int": 3} | {"float": 0.5} | {"text": "..."}}}.
 // Floats are written as the shortest decimal that reads back as the same double, and a float
 // widened to double and back is exact, so stored floats round-trip bit for bit. Non-finite
-// floats, which JSON cannot hold as numbers, are written as the strings "nan", "inf", "-inf".
+// floats, which JSON cannot hold as numbers, are written as the strings "nan", "inf", "-inf"
+// (a NaN reads back as a NaN, without its sign or payload).
 constexpr int FormatVersion = 1;
 
 struct Store {

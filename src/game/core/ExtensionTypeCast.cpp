@@ -110,7 +110,7 @@ bool ParseHtmlColor(std::string_view s, engine::Color& out) {
 
 std::string Hex2(float channel) {
     float v = std::nearbyint(channel * 255.0f); // ties to even
-    int byte = v < 0 ? 0 : v > 255 ? 255 : int(v);
+    int byte = v > 255 ? 255 : v >= 0 ? int(v) : 0; // NaN compares false both ways: 0
     static const char* digits = "0123456789ABCDEF";
     return {digits[byte >> 4], digits[byte & 15]};
 }

@@ -1,18 +1,16 @@
 #include "game/player/BotRandomMoveController.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
+#include "toolkit/ExtensionRigidbody.h"
 #include "toolkit/M.h"
 #include "toolkit/Q.h"
 #include "toolkit/Rnd.h"
 
 void BotRandomMoveController::Start() {
-    engine::RigidBody* body = rb();
-    if (!body) return;
-    body->SetUseGravity(false);
-    body->SetConstraints(engine::RigidBodyConstraints::FreezePositionY |
-                         engine::RigidBodyConstraints::FreezeRotation);
+    // Wanders on the plane of its creation: x and z free, the height and every rotation held.
+    ExtensionRigidbody::NoG(rb());
+    ExtensionRigidbody::Constraints(rb(), false, true, false, true, true, true);
 }
 
 void BotRandomMoveController::Update() {

@@ -1,15 +1,15 @@
 #include "game/player/BotSpawner.h"
 
 #include "engine/core/Instantiate.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "game/player/Bot.h"
 #include "game/player/Character.h"
+#include "toolkit/A.h"
 #include "toolkit/Q.h"
 
 void BotSpawner::Awake() {
     botPf = engine::Templates::Load<Bot>(kBotPath);
-    for (Character* c : engine::SceneManager::FindAllOfType<Character>()) characters.emplace_back(c);
+    for (Character* c : A::FOsOT<Character>()) characters.emplace_back(c);
     CreateBots(n);
 }
 

@@ -1,6 +1,5 @@
 #include "game/player/Character.h"
 
-#include "engine/core/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -9,6 +8,8 @@
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/player/BotSpawner.h"
+#include "toolkit/Crt.h"
+#include "toolkit/Tf.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,8 +45,7 @@ void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
     if (!HasWorldLabel(type)) return;
     engine::SceneObject* tpl = engine::Templates::Load(kFollowNamePath);
     if (!tpl) return;
-    engine::SceneObject* label =
-        engine::Instantiate(tpl, tf().Position(), engine::Quaternion::Identity(), &A::GC().GetTransform());
+    engine::SceneObject* label = Crt::GoObj(tpl, Tf(tf().Position()), "", &A::GC().GetTransform());
     if (!label) return;
     if (auto* follow = label->GetComponent<Follow>()) follow->followTf = &tf();
     followTmp = TextOfFirstChild(*label);
@@ -66,9 +66,6 @@ void Character::AddScore(const engine::Vector3& pos, int dScore, float time) {
     engine::SceneObject* tpl = engine::Templates::Load(kAddScorePath);
     if (!tpl) return;
     const engine::Vector3 at = pos == engine::Vector3::Zero() ? tf().Position() : pos;
-    engine::SceneObject* popup =
-        engine::Instantiate(tpl, at, engine::Quaternion::Identity(), &A::GC().GetTransform());
-    if (!popup) return;
-    engine::Object::Destroy(popup, time);
-    if (engine::Text3D* text = TextOfFirstChild(*popup)) text->SetText("+" + std::to_string(dScore));
+    if (auto* text = Crt::DstGoChild<engine::Text3D>(tpl, Tf(at), time, "0", "", &A::GC().GetTransform()))
+        text->SetText("+" + std::to_string(dScore));
 }

@@ -6,6 +6,8 @@
 #include "engine/physics/Collision.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
+#include "game/forging/Enemy.h"
+#include "game/forging/Sword.h"
 #include "game/player/AnimationController.h"
 #include "game/player/Inventory.h"
 #include "game/player/Movement.h"
@@ -74,7 +76,9 @@ void Player::OnTriggerExit(engine::Collider& other) {
 
 void Player::OnThrowZoneLeft(engine::Collider& zone) {
     zone.SetEnabled(false); // fires once
-    // TODO: the enemy on the zone's parent becomes the thrown-at one (its ThrowEnemy flag).
+    engine::SceneObject* parent = zone.GetSceneObject().Parent();
+    engine::Ref<::Enemy> enemy = parent ? parent->GetComponent<::Enemy>() : nullptr;
+    if (enemy) enemy->ThrowEnemy = true;
     if (animationController) {
         animationController->Spin(false);
         animationController->Throw();
@@ -83,10 +87,11 @@ void Player::OnThrowZoneLeft(engine::Collider& zone) {
     movement->ControlAble = false;
     const engine::Vector3 end = zone.GetTransform().Position() + engine::Vector3(0, 0, kThrowWalk);
     engine::Ref<Player> self(this);
-    movement->GoToPosition(end, true, 1, [self] {
+    movement->GoToPosition(end, true, 1, [self, enemy] {
         if (!self) return;
-        // TODO: throw the held sword at the enemy and turn to look at it.
+        if (self->grabbingSword && enemy) self->grabbingSword->ThrowTo(enemy.Get());
         self->Spin = false;
+        if (enemy) self->tf().LookAt(enemy->GetTransform());
     });
 }
 
@@ -114,9 +119,15 @@ void Player::GrabSword(::Sword* swordScript, float duration) {
 }
 
 void Player::TakeSword(::Sword* swordScript, float duration) {
-    // TODO: hold the sword in the hand (owner, parent, hide uurgewch, BeAtHand).
-    (void)swordScript;
-    (void)duration;
+    if (!swordScript) return;
+    grabbingSword = swordScript;
+    swordScript->Owner = this;
+    if (hand) swordScript->GetTransform().SetParent(&hand->GetTransform());
+    if (uurgewch) uurgewch->SetActive(false);
+    if (duration < 0)
+        swordScript->BeAtHand();
+    else
+        swordScript->BeAtHand(duration);
 }
 
 void Player::SwordNull(::Sword*) {

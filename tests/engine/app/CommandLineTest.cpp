@@ -29,6 +29,10 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--frames", "12x"}, "invalid value for --frames: '12x' (expected a whole number >= 0)"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"headless"}, "unknown option: 'headless'"},
+        // Control characters in an argument must not break the one-line message.
+        {{"--fly\nnext line"}, "unknown option: '--fly\\nnext line'"},
+        {{"--frames", "1\x1b[2J"}, "invalid value for --frames: '1\\x1b[2J' (expected a whole number >= 0)"},
+        {{"--seed", "\t7"}, "invalid value for --seed: '\\t7' (expected a whole number 0..4294967295)"},
     };
     for (const Case& k : cases) {
         CommandLine c;

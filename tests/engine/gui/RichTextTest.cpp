@@ -58,6 +58,23 @@ TEST(RichText, TagsAreHiddenOnlyWhenClosed) {
     EXPECT_EQ(Runs("<b>x</b>", false).front().text, "<b>x</b>");
 }
 
+// Inputs that made parsing quadratic: each '<' looking for a far '>', each close searching a
+// deep stack of opens of another kind. Both are plain text.
+TEST(RichText, PathologicalMarkupIsPlainText) {
+    const std::string manyOpens = std::string(1 << 20, '<') + ">";
+    std::string mismatched;
+    for (int i = 0; i < 50000; ++i) mismatched += "<b>";
+    for (int i = 0; i < 50000; ++i) mismatched += "</i>";
+    for (const std::string* s : {&manyOpens, static_cast<const std::string*>(&mismatched)}) {
+        std::vector<TextRun> runs = Runs(*s);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text.size(), s->size());
+    }
+    // The last of many opens is closed; those before it stay text.
+    std::string nested = std::string(1000, '<') + "<b>x</b>";
+    EXPECT_EQ(Visible(nested), std::string(1000, '<') + "x");
+}
+
 TEST(RichText, StylesOfTheRuns) {
     auto runs = Runs("a<b>b<i>c</i></b><size=40>d</size><color=#ff000080>e</color><color=lime>f</color>");
     ASSERT_EQ(runs.size(), 6u);

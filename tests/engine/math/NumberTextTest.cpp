@@ -1,7 +1,9 @@
 #include "engine/math/NumberText.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 using engine::NumberText;
 
@@ -49,6 +51,20 @@ TEST(NumberText, DoublesAndIntegers) {
     EXPECT_EQ(NumberText::General(-42LL), "-42");
     EXPECT_EQ(NumberText::Integer(-9000000000LL), "-9000000000");
     EXPECT_EQ(NumberText::Integer(0), "0");
+}
+
+// Asking for more digits than a double has must neither overrun nor lose the exponent: the text
+// reads back as the same double, also for the smallest subnormals.
+TEST(NumberText, ManyDigitsStillReadBackExactly) {
+    const double values[] = {7.9e-323, 2.77e-322, 4.9e-324, -1.0 / 3.0, 1e300, 123456789.123, 0.5};
+    const int digitCounts[] = {17, 58, 61, 62, 127, 1000};
+    for (double v : values)
+        for (int digits : digitCounts) {
+            std::string text = NumberText::General(v, digits);
+            EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text << " (" << digits << " digits)";
+        }
+    EXPECT_EQ(NumberText::General(2.77e-322, 60).substr(0, 4), "2.76");
+    EXPECT_EQ(NumberText::General(2.77e-322, 60).substr(NumberText::General(2.77e-322, 60).size() - 5), "E-322");
 }
 
 TEST(NumberText, GroupedRoundsHalfAwayFromZero) {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <stdexcept>
 
 namespace ETC = ExtensionTypeCast;
@@ -90,6 +92,8 @@ TEST(ExtensionTypeCastTest, HexColours) {
     EXPECT_EQ(ETC::HexStr(Color(1, 0.5f, 0, 0.25f)), "#FF800040");
     EXPECT_EQ(ETC::HexStr(Color(1, 0.5f, 0, 0.25f), false), "#FF8000");
     EXPECT_EQ(ETC::HexStr(Color(2, -1, 0.1f, 1), true, false), "FF001AFF"); // clamped
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(ETC::HexStr(Color(nan, inf, -inf, nan)), "#00FF0000"); // NaN is no channel value: 0
     Color back = ETC::HexCol(ETC::HexStr(Color(0.2f, 0.4f, 0.6f, 0.8f)));
     EXPECT_EQ(ETC::HexStr(back), "#336699CC");
 }

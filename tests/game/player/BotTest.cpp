@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
@@ -71,6 +72,8 @@ TEST_F(BotTest, BotsStandStillOutsidePlay) {
     Load(1);
     auto* body = Mover(1).rb();
     EXPECT_FALSE(body->UseGravity());
+    EXPECT_EQ(body->Constraints(),
+              engine::RigidBodyConstraints::FreezePositionY | engine::RigidBodyConstraints::FreezeRotation);
     for (int i = 0; i < 5; ++i) {
         body->SetVelocity({3, 0, 3});
         Frame();

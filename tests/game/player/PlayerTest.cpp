@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/forging/Enemy.h"
+#include "game/forging/Sword.h"
 
 #include <cmath>
 #include <vector>
@@ -12,6 +14,7 @@ class PlayerTest : public PlayerFixture {
 protected:
     std::vector<engine::SceneObject*> pieces;
     engine::SceneObject* throwZone = nullptr;
+    Enemy* boss = nullptr;
 
     // Frames until done() holds (at most limit); false if it never did.
     template <class Fn> bool RunUntil(Fn done, int limit = 600) {
@@ -28,11 +31,36 @@ protected:
             inventory->AddInventory(pieces.back());
         }
     }
+    // A one-segment sword lying somewhere, held 0.5 forward of the hand and turned up.
+    static Sword* MakeSword() {
+        engine::SceneObject* o = engine::SceneObject::Create("Sword");
+        o->SetTag("Sword");
+        o->GetTransform().SetPosition({5, 0, 5});
+        auto* sword = o->AddComponent<Sword>();
+        sword->HandPosition = {0, 0, 0.5f};
+        sword->HandRotation = {90, 0, 0};
+        engine::SceneObject* blade = engine::SceneObject::Create("Blade", &o->GetTransform());
+        blade->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+        engine::SceneObject::Create("Edge", &blade->GetTransform())
+            ->GetTransform()
+            .SetLocalPosition({0, 0, 1});
+        sword->Blades.emplace_back(blade);
+        return sword;
+    }
+    bool InHandPose(Sword* sword) const {
+        const engine::Transform& t = sword->GetTransform();
+        return t.LocalPosition() == sword->HandPosition &&
+               t.LocalRotation() == engine::Quaternion::Euler(90, 0, 0);
+    }
     // A boss standing at z with its "Throw" zone, 14 wide and 10 long, centred 20 before it.
     void AddBoss(float z) {
-        engine::SceneObject* boss = engine::SceneObject::Create("Boss");
-        boss->GetTransform().SetPosition({0, 0, z});
-        throwZone = engine::SceneObject::Create("Throw", &boss->GetTransform());
+        engine::SceneObject* o = engine::SceneObject::Create("Boss");
+        o->GetTransform().SetPosition({0, 0, z});
+        boss = o->AddComponent<Enemy>();
+        engine::SceneObject* chest = engine::SceneObject::Create("Chest", &o->GetTransform());
+        chest->GetTransform().SetLocalPosition({0, 1.2f, 0});
+        boss->Chest = &chest->GetTransform();
+        throwZone = engine::SceneObject::Create("Throw", &o->GetTransform());
         throwZone->GetTransform().SetLocalPosition({0, 0, -20});
         auto* c = throwZone->AddComponent<engine::BoxCollider>();
         c->SetSize({14, 2, 10});
@@ -151,6 +179,8 @@ TEST_F(PlayerTest, PausedSpinKeepsTurningWithoutSteps) {
 TEST_F(PlayerTest, AThrowZoneFiresOnceAndTheWalkEndsTenUnitsOn) {
     track = [this] { AddBoss(40); }; // zone from z 15 to 25
     LoadAndPlay();
+    Sword* sword = MakeSword();
+    script->GrabSword(sword);
     script->Spin = true;
     anim->Spin(true);
     ASSERT_TRUE(RunUntil([&] { return !movement->ControlAble; }));
@@ -158,12 +188,15 @@ TEST_F(PlayerTest, AThrowZoneFiresOnceAndTheWalkEndsTenUnitsOn) {
     EXPECT_FALSE(zone->IsEnabled());
     EXPECT_FALSE(animator->GetBool("spin"));
     EXPECT_TRUE(script->Spin) << "keeps turning on the walk";
+    EXPECT_TRUE(boss->ThrowEnemy);
     ASSERT_TRUE(movement->NoLookTaget.has_value());
     EXPECT_TRUE(*movement->NoLookTaget == engine::Vector3(0, 0, 30));
     ASSERT_TRUE(RunUntil([&] { return !movement->NoLookTaget; }, 120));
     EXPECT_FALSE(script->Spin);
     EXPECT_NEAR(Z(), 30, 0.11f);
     EXPECT_FLOAT_EQ(movement->GetSpeed(), 0);
+    EXPECT_EQ(sword->GetTransform().Parent(), nullptr) << "thrown";
+    EXPECT_NEAR(player->GetTransform().Forward().z, 1, 1e-3f) << "faces the boss";
     Frame(30);
     EXPECT_NEAR(Z(), 30, 0.11f) << "stands after the throw";
 
@@ -174,6 +207,27 @@ TEST_F(PlayerTest, AThrowZoneFiresOnceAndTheWalkEndsTenUnitsOn) {
     ASSERT_TRUE(RunUntil([&] { return Z() > 28; }, 120));
     EXPECT_TRUE(movement->ControlAble);
     EXPECT_FALSE(movement->NoLookTaget.has_value());
+}
+
+TEST_F(PlayerTest, GrabSwordAtOnceOrOverTime) {
+    for (float duration : {-1.0f, 0.5f}) {
+        SCOPED_TRACE(duration);
+        Load();
+        Sword* sword = MakeSword();
+        if (duration < 0)
+            script->GrabSword(sword);
+        else
+            script->GrabSword(sword, duration);
+        EXPECT_EQ(script->grabbingSword.Get(), sword);
+        EXPECT_EQ(sword->Owner.Get(), script);
+        EXPECT_EQ(sword->GetTransform().Parent(), &hand->GetTransform());
+        EXPECT_FALSE(backpack->IsActiveSelf());
+        EXPECT_EQ(InHandPose(sword), duration < 0);
+        Frame(31);
+        EXPECT_TRUE(InHandPose(sword));
+        script->SwordNull(sword);
+        EXPECT_FALSE(script->grabbingSword);
+    }
 }
 
 TEST_F(PlayerTest, SlashThenCombos) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, with the address and undefined-behaviour sanitizers) and
+# runs each for a while, several at once. Usage: scripts/fuzz.sh [seconds per target] [target...]
+# Seconds default to 20; targets to every tests/fuzz/*.cpp. Seeds come from
+# tests/fuzz/corpus/<target>; inputs that reach new code are kept in build-fuzz/corpus/<target>
+# for the next run; a failing input is left in build-fuzz/crashes/ and the run exits with 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+secs=${1:-20}
+shift || true
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "fuzz: clang++ not found, fuzz targets skipped (scripts/setup.sh installs it)"
+    exit 0
+fi
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for f in tests/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+fi
+echo "fuzz: building ${#targets[@]} target(s) (preset fuzz)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" |
+    { grep --line-buffered -E '^\[ *[0-9]+%\] Linking' || true; }
+
+out=build-fuzz/runs
+mkdir -p "$out" build-fuzz/crashes
+jobs=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
+echo "fuzz: running each target for ${secs} s, ${jobs} at a time"
+run() {
+    local t=$1
+    mkdir -p "build-fuzz/corpus/$t"
+    # The leak check at exit would report the font library's caches in the layout target.
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "./build-fuzz/fuzz_$t" -max_total_time="$secs" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$t-" \
+        "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"$out/$t.log" 2>&1
+    echo $? >"$out/$t.code"
+}
+running=0
+for t in "${targets[@]}"; do
+    run "$t" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+done
+wait || true
+
+status=0
+for t in "${targets[@]}"; do
+    code=$(cat "$out/$t.code" 2>/dev/null || echo 1)
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$t.log" | tail -1)
+    cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$out/$t.log" | tail -1)
+    if [ "$code" = 0 ]; then
+        echo "fuzz: $t: ok, ${runs:-?} runs, ${cov:-no coverage line}"
+    else
+        echo "fuzz: $t: FAILED (exit $code); see $out/$t.log:"
+        grep -E 'ERROR|check failed|SUMMARY|Test unit written' "$out/$t.log" | head -5 | sed 's/^/    /'
+        status=1
+    fi
+done
+exit $status
