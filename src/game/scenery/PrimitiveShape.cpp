@@ -1,5 +1,7 @@
 #include "game/scenery/PrimitiveShape.h"
 
+#include "toolkit/Msh.h"
+
 namespace {
 bool Same(const engine::Vector3& a, const engine::Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
@@ -79,5 +81,29 @@ void PrimitiveShape::Update() {
 }
 
 void PrimitiveShape::Rebuild() {
-    // The builders come with the toolkit's procedural meshes.
+    Msh::Init(mesh, go());
+    if (!mesh) return; // Init has said what the object lacks
+    engine::Mesh& m = *mesh;
+    switch (type) {
+    case PrimitiveShapeType::Box:
+        Msh::Box(m, boxSize);
+        break;
+    case PrimitiveShapeType::Cone:
+        Msh::Cone(m, coneVertices, coneRadius1, coneRadius2, coneDepth, isVertexNormal);
+        break;
+    case PrimitiveShapeType::Cylinder:
+        Msh::Cone(m, cylinderVertices, cylinderRadius, cylinderRadius, cylinderDepth, isVertexNormal);
+        break;
+    case PrimitiveShapeType::UvSphere:
+        Msh::UvSphere(m, uvSphereSegments, uvSphereRings, uvSphereRadius, isVertexNormal);
+        break;
+    case PrimitiveShapeType::IcoSphere:
+        Msh::IcoSphere(m, icoSphereSubdivisions, icoSphereRadius);
+        break;
+    case PrimitiveShapeType::Torus:
+        Msh::Torus(m, torusMajorSegments, torusMinorSegments, torusMajorRadius, torusMinorRadius,
+                   isVertexNormal);
+        break;
+    }
+    Msh::UpdTf(m, t);
 }

@@ -19,18 +19,23 @@ void ReplaceAll(std::string& text, std::string_view key, std::string_view value)
 
 } // namespace
 
-std::string Format(std::string_view format, std::span<const std::string_view> keyDatas) {
-    std::string out(format);
+void Format(std::string& out, std::string_view format, std::span<const std::string_view> keyDatas) {
+    out.assign(format);
     if (keyDatas.size() == 2) {
         // A single pair appends its value when the key is missing: "Best " + 7 gives "Best 7".
         if (!keyDatas[0].empty() && out.find(keyDatas[0]) != std::string::npos)
             ReplaceAll(out, keyDatas[0], keyDatas[1]);
         else
             out += keyDatas[1];
-        return out;
+        return;
     }
-    if (keyDatas.size() < 2) return out;
+    if (keyDatas.size() < 2) return;
     for (std::size_t i = 0; i + 1 < keyDatas.size(); i += 2) ReplaceAll(out, keyDatas[i], keyDatas[i + 1]);
+}
+
+std::string Format(std::string_view format, std::span<const std::string_view> keyDatas) {
+    std::string out;
+    Format(out, format, keyDatas);
     return out;
 }
 

@@ -14,6 +14,9 @@ namespace A {
 // key where it occurs (missing keys are skipped, a trailing odd text is ignored).
 std::string Format(std::string_view format, std::span<const std::string_view> keyDatas);
 std::string Format(std::string_view format, std::initializer_list<std::string_view> keyDatas);
+// The same written into out, reusing its storage (for texts rebuilt every frame). format must
+// not view out itself.
+void Format(std::string& out, std::string_view format, std::span<const std::string_view> keyDatas);
 
 // Minutes and seconds of the whole seconds of time, "mm:ss"; the hours are dropped
 // (65.7 gives "01:05", 3600 gives "00:00").

@@ -92,8 +92,8 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
     if (slot.nameTxt) {
         // Transparent black means: keep the colour the scene gave the text.
         if (!IsClear(nameCol)) slot.nameTxt->color = nameCol;
-        slot.nameTxt->text = data->Format(nameFormat, place);
+        data->Format(slot.nameTxt->text, nameFormat, place);
     }
-    if (slot.scoreTxt) slot.scoreTxt->text = data->Format(scoreFormat, place);
-    if (slot.score2Txt) slot.score2Txt->text = data->Format(score2Format, place);
+    if (slot.scoreTxt) data->Format(slot.scoreTxt->text, scoreFormat, place);
+    if (slot.score2Txt) data->Format(slot.score2Txt->text, score2Format, place);
 }

@@ -8,6 +8,8 @@
 #include "game/ui/A.Format.h"
 #include "toolkit/Rnd.h"
 
+#include <cmath>
+
 LeaderBoardDatas LeaderBoardData::GetDatas() {
     LeaderBoardDatas datas;
     GetDatas(datas);
@@ -83,9 +85,33 @@ void LeaderBoardData::RemoveNames() {
         if (c) c->RemoveName();
 }
 
+namespace {
+
+// The default number text; whole numbers skip the float path (same digits, no heap use), as
+// the in-play board formats its slots every frame.
+std::string NumberOf(float v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e7f)
+        return engine::NumberText::General(static_cast<long long>(v));
+    return engine::NumberText::General(v);
+}
+
+bool Has(std::string_view format, std::string_view key) {
+    return format.find(key) != std::string_view::npos;
+}
+
+} // namespace
+
 std::string LeaderBoardData::Format(std::string_view format, int place) const {
-    const std::string s = engine::NumberText::General(score);
-    const std::string s2 = engine::NumberText::General(score2);
-    const std::string p = engine::NumberText::General(place);
-    return A::Format(format, {"(name)", name, "(score)", s, "(score2)", s2, "(place)", p});
+    std::string out;
+    Format(out, format, place);
+    return out;
+}
+
+void LeaderBoardData::Format(std::string& out, std::string_view format, int place) const {
+    // Only the numbers the format asks for are written.
+    const std::string s = Has(format, "(score)") ? NumberOf(score) : std::string();
+    const std::string s2 = Has(format, "(score2)") ? NumberOf(score2) : std::string();
+    const std::string p = Has(format, "(place)") ? engine::NumberText::General(place) : std::string();
+    const std::string_view keyDatas[] = {"(name)", name, "(score)", s, "(score2)", s2, "(place)", p};
+    A::Format(out, format, keyDatas);
 }

@@ -46,4 +46,6 @@ public:
 
     // format with "(name)", "(score)", "(score2)" and "(place)" filled in; other text stays.
     std::string Format(std::string_view format, int place) const;
+    // The same into out, reusing its storage.
+    void Format(std::string& out, std::string_view format, int place) const;
 };
