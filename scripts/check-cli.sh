@@ -49,6 +49,17 @@ for sig in TERM INT HUP; do
     fi
 done
 
+# In a window too (drawn off screen here): SIGHUP is a quit request, not the end of the process.
+SDL_VIDEODRIVER=offscreen "$bin" --size 64x48 --data-dir "$tmp/data-window" --remote-config "$tmp/rc.json" \
+    >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+for _ in $(seq 100); do [ -s "$tmp/data-window/prefs.json" ] && break; sleep 0.05; done
+kill -HUP "$pid"
+wait "$pid"; code=$?
+if [ "$code" != 0 ] || ! grep -q "SIGHUP received: quitting" "$tmp/out"; then
+    echo "FAIL: SIGHUP in a window -> exit $code, stdout: $(cat "$tmp/out"), stderr: $(cat "$tmp/err")"; fail=1
+fi
+
 "$bin" --version | grep -q '^forge-runner [0-9]' || { echo "FAIL: --version output"; fail=1; }
 shot=$(mktemp -d)/shot.png
 # Also in a sanitizer build: the program itself must keep the GL driver's leaks out of its exit code.

@@ -16,7 +16,8 @@ for a in "$@"; do
     case $a in --headless | --screenshot | --screenshot=* | --help | --version) wants_window=0 ;; esac
 done
 if [ "$wants_window" = 1 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-}" ]; then
-    if "$bin" --help | grep -q -- '--autoplay'; then
+    help=$("$bin" --help)
+    if [[ $help == *--autoplay* ]]; then
         echo "play: no display, so no window: the built-in pilot plays one level headless and prints its summary" >&2
         set -- --headless --autoplay --levels 1 "$@"
     else

@@ -9,9 +9,8 @@
 
 namespace Crt {
 
-engine::SceneObject* GoObj(const engine::SceneObject* goPf, const Tf& tf, const std::string& name,
-                           engine::Transform* parTf) {
-    engine::SceneObject* o = engine::Instantiate(goPf, tf.t, tf.q(), parTf);
+engine::SceneObject* GoObj(GoArg goPf, const Tf& tf, const std::string& name, engine::Transform* parTf) {
+    engine::SceneObject* o = engine::Instantiate(goPf.Get(), tf.t, tf.q(), parTf);
     if (!o) return nullptr;
     o->GetTransform().SetLocalScale(tf.s);
     if (!name.empty()) o->SetName(name);

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Primitives.h"
 #include "toolkit/ChildPath.h"
+#include "toolkit/GoArg.h"
 #include "toolkit/RotType.h"
 #include "toolkit/Tf.h"
 
@@ -15,22 +16,22 @@
 #include <vector>
 
 // Creation helpers: template instances placed by a transform record, primitives, random and
-// spaced scattering. Instances go under parTf when given (null: a root of the active scene).
-// A null template logs an error and gives null. The game layer adds Crt::Effect.
+// spaced scattering. A template (goPf) is given as its root object or any of its components.
+// Instances go under parTf when given (null: a root of the active scene). A null template logs
+// an error and gives null. The game layer adds Crt::Effect.
 namespace Crt {
 
 // An instance of goPf at tf.t with rotation tf.q, then local scale tf.s and (when not empty)
 // the name; returns the new object's first component T (null when it has none).
-engine::SceneObject* GoObj(const engine::SceneObject* goPf, const Tf& tf, const std::string& name = "",
-                           engine::Transform* parTf = nullptr);
+engine::SceneObject* GoObj(GoArg goPf, const Tf& tf, const std::string& name = "", engine::Transform* parTf = nullptr);
 template <class T>
-T* Go(const engine::SceneObject* goPf, const Tf& tf, const std::string& name = "", engine::Transform* parTf = nullptr) {
+T* Go(GoArg goPf, const Tf& tf, const std::string& name = "", engine::Transform* parTf = nullptr) {
     engine::SceneObject* o = GoObj(goPf, tf, name, parTf);
     return o ? o->GetComponent<T>() : nullptr;
 }
 // As Go, destroyed time seconds later.
 template <class T>
-T* DstGo(const engine::SceneObject* goPf, const Tf& tf, float time, const std::string& name = "",
+T* DstGo(GoArg goPf, const Tf& tf, float time, const std::string& name = "",
          engine::Transform* parTf = nullptr) {
     engine::SceneObject* o = GoObj(goPf, tf, name, parTf);
     if (!o) return nullptr;
@@ -39,7 +40,7 @@ T* DstGo(const engine::SceneObject* goPf, const Tf& tf, float time, const std::s
 }
 // As Go, returning the T of the descendant at the child path.
 template <class T>
-T* GoChild(const engine::SceneObject* goPf, const Tf& tf, ChildPath childs = {}, const std::string& name = "",
+T* GoChild(GoArg goPf, const Tf& tf, ChildPath childs = {}, const std::string& name = "",
            engine::Transform* parTf = nullptr) {
     engine::SceneObject* o = GoObj(goPf, tf, name, parTf);
     engine::Transform* c = o ? childs.Walk(&o->GetTransform()) : nullptr;
@@ -47,7 +48,7 @@ T* GoChild(const engine::SceneObject* goPf, const Tf& tf, ChildPath childs = {},
 }
 // As GoChild, the whole instance destroyed time seconds later.
 template <class T>
-T* DstGoChild(const engine::SceneObject* goPf, const Tf& tf, float time, ChildPath childs = {},
+T* DstGoChild(GoArg goPf, const Tf& tf, float time, ChildPath childs = {},
               const std::string& name = "", engine::Transform* parTf = nullptr) {
     engine::SceneObject* o = GoObj(goPf, tf, name, parTf);
     if (!o) return nullptr;

@@ -155,17 +155,6 @@ std::vector<std::shared_ptr<engine::Material>> MatLisTransparent(GoArg a) {
 // ---- rigid body ----
 
 engine::RigidBody* Rb(GoArg a) { return a.Go().GetComponent<engine::RigidBody>(); }
-void RbConstraints(GoArg a, bool isFrzPosX, bool isFrzPosY, bool isFrzPosZ, bool isFrzRotX, bool isFrzRotY,
-                   bool isFrzRotZ) {
-    ExtensionRigidbody::Constraints(Rb(a), isFrzPosX, isFrzPosY, isFrzPosZ, isFrzRotX, isFrzRotY, isFrzRotZ);
-}
-void RbFreezeAll(GoArg a) { ExtensionRigidbody::FreezeAll(Rb(a)); }
-void RbFreezePos(GoArg a) { ExtensionRigidbody::FreezePos(Rb(a)); }
-void RbFreezeRot(GoArg a) { ExtensionRigidbody::FreezeRot(Rb(a)); }
-void RbNone(GoArg a) { ExtensionRigidbody::None(Rb(a)); }
-void RbV0(GoArg a) { ExtensionRigidbody::V0(Rb(a)); }
-void RbUseG(GoArg a, bool useGravity) { ExtensionRigidbody::UseG(Rb(a), useGravity); }
-void RbNoG(GoArg a) { ExtensionRigidbody::NoG(Rb(a)); }
 
 // ---- transform conversions and moves ----
 
@@ -203,59 +192,5 @@ void TfTra(GoArg a, float x, float y, float z, const engine::Transform& tf) { a.
 void TfTra(GoArg a, const V& tra) { a.Tf().Translate(tra); }
 void TfTra(GoArg a, const V& tra, Space spc) { a.Tf().Translate(tra, spc); }
 void TfTra(GoArg a, const V& tra, const engine::Transform& tf) { a.Tf().Translate(tra, &tf); }
-
-// ---- property shortcuts ----
-
-namespace {
-V TpGet(engine::Transform& t) { return t.Position(); }
-void TpSet(engine::Transform& t, const V& v) { t.SetPosition(v); }
-V TlpGet(engine::Transform& t) { return t.LocalPosition(); }
-void TlpSet(engine::Transform& t, const V& v) { t.SetLocalPosition(v); }
-V TlsGet(engine::Transform& t) { return t.LocalScale(); }
-void TlsSet(engine::Transform& t, const V& v) { t.SetLocalScale(v); }
-V TeGet(engine::Transform& t) { return t.EulerAngles(); }
-void TeSet(engine::Transform& t, const V& v) { t.SetEulerAngles(v); }
-V TleGet(engine::Transform& t) { return t.LocalEulerAngles(); }
-void TleSet(engine::Transform& t, const V& v) { t.SetLocalEulerAngles(v); }
-} // namespace
-
-// The seventeen variants of one vector property, from its getter and setter.
-#define FR_VECTOR_PROPERTY(P, GET, SET)                                                                    \
-    V P(GoArg a) { return GET(a.Tf()); }                                                                   \
-    void P(GoArg a, const V& v) { SET(a.Tf(), v); }                                                        \
-    void P(GoArg a, float x, float y, float z) { SET(a.Tf(), V(x, y, z)); }                                \
-    void P##X(GoArg a, float x) { engine::Transform& t = a.Tf(); V v = GET(t); v.x = x; SET(t, v); }        \
-    void P##Y(GoArg a, float y) { engine::Transform& t = a.Tf(); V v = GET(t); v.y = y; SET(t, v); }        \
-    void P##Z(GoArg a, float z) { engine::Transform& t = a.Tf(); V v = GET(t); v.z = z; SET(t, v); }        \
-    void P##Xy(GoArg a, float x, float y) {                                                                \
-        engine::Transform& t = a.Tf(); V v = GET(t); v.x = x; v.y = y; SET(t, v);                          \
-    }                                                                                                      \
-    void P##Xz(GoArg a, float x, float z) {                                                                \
-        engine::Transform& t = a.Tf(); V v = GET(t); v.x = x; v.z = z; SET(t, v);                          \
-    }                                                                                                      \
-    void P##Yz(GoArg a, float y, float z) {                                                                \
-        engine::Transform& t = a.Tf(); V v = GET(t); v.y = y; v.z = z; SET(t, v);                          \
-    }                                                                                                      \
-    void P##D(GoArg a, const V& d) { engine::Transform& t = a.Tf(); SET(t, GET(t) + d); }                  \
-    void P##D(GoArg a, float x, float y, float z) { P##D(a, V(x, y, z)); }                                 \
-    void P##Dx(GoArg a, float x) { P##D(a, V(x, 0, 0)); }                                                  \
-    void P##Dy(GoArg a, float y) { P##D(a, V(0, y, 0)); }                                                  \
-    void P##Dz(GoArg a, float z) { P##D(a, V(0, 0, z)); }                                                  \
-    void P##Dxy(GoArg a, float x, float y) { P##D(a, V(x, y, 0)); }                                        \
-    void P##Dxz(GoArg a, float x, float z) { P##D(a, V(x, 0, z)); }                                        \
-    void P##Dyz(GoArg a, float y, float z) { P##D(a, V(0, y, z)); }
-
-FR_VECTOR_PROPERTY(Tp, TpGet, TpSet)
-FR_VECTOR_PROPERTY(Tlp, TlpGet, TlpSet)
-FR_VECTOR_PROPERTY(Tls, TlsGet, TlsSet)
-FR_VECTOR_PROPERTY(Te, TeGet, TeSet)
-FR_VECTOR_PROPERTY(Tle, TleGet, TleSet)
-#undef FR_VECTOR_PROPERTY
-
-engine::Quaternion Tr(GoArg a) { return a.Tf().Rotation(); }
-void Tr(GoArg a, const engine::Quaternion& v) { a.Tf().SetRotation(v); }
-engine::Quaternion Tlr(GoArg a) { return a.Tf().LocalRotation(); }
-void Tlr(GoArg a, const engine::Quaternion& v) { a.Tf().SetLocalRotation(v); }
-V Ts(GoArg a) { return a.Tf().LossyScale(); }
 
 } // namespace ExtensionEntity

@@ -56,6 +56,10 @@ TEST_F(CrtTest, GoPlacesScalesNamesAndReturnsTheComponent) {
     EXPECT_EQ(tip->GetSceneObject().Name(), "b");
     EXPECT_EQ(Crt::GoChild<Tip>(pop, Tf(), "0"), nullptr); // "a" has no Tip
     EXPECT_EQ(Crt::Go<Label>(nullptr, Tf()), nullptr);
+    // A template given by one of its components.
+    Tip* viaComponent = Crt::GoChild<Tip>(pop->GetComponent<Label>(), Tf(), {0, 0});
+    ASSERT_NE(viaComponent, nullptr);
+    EXPECT_NE(viaComponent, tip);
 }
 
 TEST_F(CrtTest, DelayedFormsDestroyTheWholeInstance) {

@@ -8,6 +8,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/Text3D.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +241,17 @@ TEST_F(ExtensionEntityTest, RendererMaterialsAreTheRenderersOwn) {
     ASSERT_EQ(lis.size(), 3u); // o's twice, then the child's
     EXPECT_EQ(lis[0], lis[1]);
     for (auto& m : lis) EXPECT_EQ(m->RenderQueue(), 3000);
+}
+
+TEST_F(ExtensionEntityTest, UiColTakesTheFirstColouredElement) {
+    const engine::Color fallback(0.1f, 0.2f, 0.3f, 0.4f);
+    SceneObject* o = Make("o");
+    EXPECT_EQ(UiCol(o), engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(UiCol(o, fallback), fallback);
+    o->AddComponent<engine::Text3D>()->SetColor(engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(UiCol(o, fallback), engine::Color(0, 0, 1, 1));
+    o->AddComponent<engine::Image>()->color = engine::Color(1, 0, 0, 1);
+    EXPECT_EQ(UiCol(o, fallback), engine::Color(1, 0, 0, 1)); // the image comes first
 }
 
 // One spelling for every argument kind: a scene object, a component and a collision record
