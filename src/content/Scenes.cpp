@@ -2,7 +2,9 @@
 
 #include "content/Characters.h"
 #include "content/Layers.h"
+#include "content/Layout.h"
 #include "content/Look.h"
+#include "content/RunProgress.h"
 #include "content/Scenery.h"
 #include "content/Screens.h"
 #include "content/Track.h"
@@ -71,6 +73,9 @@ void BuildMain() {
     Scenery::Build();
     Player* player = Characters::BuildPlayer();
     Look::BuildCameraRig(player->GetTransform());
+    auto* progress = Make<RunProgress>("Rules");
+    progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());
+    progress->endZ = layout::BossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
 }
