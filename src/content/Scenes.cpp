@@ -8,6 +8,7 @@
 #include "content/Scenery.h"
 #include "content/Screens.h"
 #include "content/Track.h"
+#include "content/demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -84,6 +85,7 @@ void RegisterScenes() {
     RegisterTemplates();
     engine::SceneManager::Register(StartScene, [](engine::Scene&) { BuildInit(); });
     engine::SceneManager::Register(MainScene, [](engine::Scene&) { BuildMain(); });
+    engine::SceneManager::Register(demo::DemoScene, [](engine::Scene&) { demo::BuildDemo(); });
 }
 
 } // namespace content
