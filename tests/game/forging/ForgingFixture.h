@@ -88,7 +88,8 @@ protected:
     }
 
     // An enemy standing at pos: a dynamic body with a box, an animated figure and a chest point.
-    static Enemy* MakeEnemy(const engine::Vector3& pos, bool throwZone = false) {
+    // A throw target's zone lies zoneDepth in front of it.
+    static Enemy* MakeEnemy(const engine::Vector3& pos, bool throwZone = false, float zoneDepth = 8) {
         engine::SceneObject* o = engine::SceneObject::Create("Enemy");
         o->GetTransform().SetPosition(pos);
         o->AddComponent<engine::RigidBody>()->SetConstraints(engine::RigidBodyConstraints::FreezeRotation);
@@ -106,7 +107,7 @@ protected:
         enemy->particle = effect->AddComponent<engine::ParticleSystem>();
         if (throwZone) {
             engine::SceneObject* zone = engine::SceneObject::Create("Throw", &o->GetTransform());
-            zone->GetTransform().SetLocalPosition({0, 1, -8});
+            zone->GetTransform().SetLocalPosition({0, 0.5f, -zoneDepth});
             auto* c = zone->AddComponent<engine::BoxCollider>();
             c->SetSize({14, 3, 2});
             c->SetTrigger(true);
