@@ -77,6 +77,26 @@ TEST_F(ForgeTableTest, EntryLeadsTheRunnerToTheSpotWhileANewSwordSlidesThere) {
     EXPECT_FLOAT_EQ(movement->GetSpeed(), movement->MaxSpeed);
 }
 
+TEST_F(ForgeTableTest, TheSwordIsInTheHandPoseEightTenthsOfASecondAfterTheArrival) {
+    PlayCarrying(2);
+    ForgeTable& t = *table.script;
+    RunUntil([&] { return t.IsInvoking("Grab"); }); // the arrival frame
+    ASSERT_TRUE(t.IsInvoking("Grab"));
+    Sword& sword = *t.createdSword;
+    Frame(17);
+    EXPECT_FALSE(script->grabbingSword);
+    Frame(1); // 0.3 s: taken into the hand, then blended there over 0.5 s
+    ASSERT_EQ(script->grabbingSword.Get(), &sword);
+    EXPECT_EQ(sword.Owner.Get(), script);
+    EXPECT_EQ(sword.GetTransform().Parent(), &hand->GetTransform());
+    EXPECT_EQ(animator->Controller(), sword.swordAnimation);
+    Frame(StepsFor(ForgeTable::kGrabTime) - 2);
+    EXPECT_FALSE(sword.GetTransform().LocalPosition() == sword.HandPosition);
+    Frame(1);
+    EXPECT_TRUE(sword.GetTransform().LocalPosition() == sword.HandPosition);
+    EXPECT_TRUE(sword.GetTransform().LocalRotation() == engine::Quaternion::Euler(sword.HandRotation));
+}
+
 TEST_F(ForgeTableTest, NPiecesGiveNSwallowsHalfASecondApartAndATip) {
     const int n = 4;
     PlayCarrying(n);

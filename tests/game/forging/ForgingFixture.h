@@ -88,7 +88,8 @@ protected:
     }
 
     // An enemy standing at pos: a dynamic body with a box, an animated figure and a chest point.
-    static Enemy* MakeEnemy(const engine::Vector3& pos, bool throwZone = false) {
+    // A throw target's zone lies zoneDepth in front of it.
+    static Enemy* MakeEnemy(const engine::Vector3& pos, bool throwZone = false, float zoneDepth = 8) {
         engine::SceneObject* o = engine::SceneObject::Create("Enemy");
         o->GetTransform().SetPosition(pos);
         o->AddComponent<engine::RigidBody>()->SetConstraints(engine::RigidBodyConstraints::FreezeRotation);
@@ -99,6 +100,14 @@ protected:
         rig.root->GetTransform().SetParent(&o->GetTransform(), false);
         auto* enemy = o->AddComponent<Enemy>();
         enemy->animationController = rig.root->AddComponent<AnimationController>();
+        // One ragdoll part, the spine: animated (kinematic, no collision) until the enemy dies.
+        engine::SceneObject* spine = engine::SceneObject::Create("Spine", &rig.root->GetTransform());
+        spine->GetTransform().SetLocalPosition({0, 1.2f, 0});
+        spine->AddComponent<engine::RigidBody>();
+        auto* spineBox = spine->AddComponent<engine::BoxCollider>();
+        spineBox->SetSize({0.3f, 0.5f, 0.3f});
+        enemy->animationController->ragdollCollisers = {spineBox};
+        enemy->animationController->spineCollider = spineBox;
         engine::SceneObject* chest = engine::SceneObject::Create("Chest", &o->GetTransform());
         chest->GetTransform().SetLocalPosition({0, 1.3f, 0});
         enemy->Chest = &chest->GetTransform();
@@ -106,7 +115,7 @@ protected:
         enemy->particle = effect->AddComponent<engine::ParticleSystem>();
         if (throwZone) {
             engine::SceneObject* zone = engine::SceneObject::Create("Throw", &o->GetTransform());
-            zone->GetTransform().SetLocalPosition({0, 1, -8});
+            zone->GetTransform().SetLocalPosition({0, 0.5f, -zoneDepth});
             auto* c = zone->AddComponent<engine::BoxCollider>();
             c->SetSize({14, 3, 2});
             c->SetTrigger(true);

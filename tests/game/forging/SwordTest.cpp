@@ -1,6 +1,7 @@
 #include "ForgingFixture.h"
 
 #include "game/camera/CameraController.h"
+#include "toolkit/Ease.h"
 
 #include <cmath>
 #include <string>
@@ -165,10 +166,15 @@ TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
     engine::Random::Seed(99);
     const int spread = engine::Random::Range(0, Enemy::kThrowSpread);
     engine::Random::Seed(99);
+    const Vector3 start = sword->GetTransform().Position();
+    const Vector3 end = chest - Vector3(0, 0, reach - 0.5f);
     sword->ThrowTo(enemy.Get());
+    // The first step is taken at once, eased in: far less than a linear fifteenth of the way.
+    const float share = (sword->GetTransform().Position() - start).Magnitude() / (end - start).Magnitude();
+    EXPECT_NEAR(share, Ease::InSine(1.0f / 60.0f / Sword::kThrowTime), 1e-4f);
 
     EXPECT_EQ(sword->GetTransform().Parent(), nullptr);
-    EXPECT_EQ(sword->GetComponent<engine::RigidBody>() == nullptr, false); // removed at the frame's end
+    EXPECT_NE(sword->GetComponent<engine::RigidBody>(), nullptr); // removed at the end of the frame
     for (const auto& blade : sword->Blades) EXPECT_FALSE(blade->GetComponent<engine::Collider>()->IsEnabled());
     EXPECT_EQ(A::CM().followTf.Get(), &sword->GetTransform());
     EXPECT_TRUE(A::CM().offsetRoutine.IsRunning());
@@ -176,7 +182,7 @@ TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
     const int steps = StepsFor(Sword::kThrowTime);
     Frame(steps - 1); // the last step of the flight
     EXPECT_EQ(sword->GetComponent<engine::RigidBody>(), nullptr);
-    EXPECT_NEAR((sword->GetTransform().Position() - (chest - Vector3(0, 0, reach - 0.5f))).Magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((sword->GetTransform().Position() - end).Magnitude(), 0, 1e-3f);
     EXPECT_TRUE(sword->GetTransform().Rotation() == engine::Quaternion::Euler(Sword::kThrowRotation));
     EXPECT_TRUE(enemy->IsAlive);
     Frame(1);
@@ -187,6 +193,8 @@ TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
     const Vector3 v = enemy->GetComponent<engine::RigidBody>()->Velocity();
     EXPECT_NEAR(v.z, force * engine::Time::FixedDeltaTime(), 1e-2f);
     EXPECT_NEAR(v.y, 0.5f * v.z, 1e-2f);
+    Frame(60); // the camera swung behind and above the sword over 1 s
+    EXPECT_TRUE(A::CM().offset == Sword::kThrowCameraOffset);
 }
 
 TEST_F(SwordTest, DevelopmentKeysAddTenSegmentsAndCutOne) {
