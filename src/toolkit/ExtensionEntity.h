@@ -35,14 +35,24 @@ using Space = engine::Transform::Space;
 
 // ---- component lookup ---------------------------------------------------------------------
 
-template <class T> T* Gc(GoArg a) { return a.Go().GetComponent<T>(); }
+template <class T> T* Gc(GoArg a) {
+    return a.Go().GetComponent<T>();
+}
 // a or its active descendants, depth first, a first.
-template <class T> T* Gcic(GoArg a) { return a.Go().GetComponentInChildren<T>(); }
+template <class T> T* Gcic(GoArg a) {
+    return a.Go().GetComponentInChildren<T>();
+}
 // a or its ancestors, nearest first.
-template <class T> T* Gcip(GoArg a) { return a.Go().GetComponentInParent<T>(); }
-template <class T> std::vector<T*> Gcs(GoArg a) { return a.Go().GetComponents<T>(); }
+template <class T> T* Gcip(GoArg a) {
+    return a.Go().GetComponentInParent<T>();
+}
+template <class T> std::vector<T*> Gcs(GoArg a) {
+    return a.Go().GetComponents<T>();
+}
 // a's own first, then its active descendants depth first.
-template <class T> std::vector<T*> Gcsic(GoArg a) { return a.Go().GetComponentsInChildren<T>(); }
+template <class T> std::vector<T*> Gcsic(GoArg a) {
+    return a.Go().GetComponentsInChildren<T>();
+}
 // a's own, then each ancestor's, nearest first.
 template <class T> std::vector<T*> Gcsip(GoArg a) {
     std::vector<T*> out;
@@ -50,7 +60,9 @@ template <class T> std::vector<T*> Gcsip(GoArg a) {
         for (T* t : o->GetComponents<T>()) out.push_back(t);
     return out;
 }
-template <class T> bool Contains(GoArg a) { return a.Go().GetComponent<T>() != nullptr; }
+template <class T> bool Contains(GoArg a) {
+    return a.Go().GetComponent<T>() != nullptr;
+}
 // When a has a T: a's own components T, then the whole of Gcsic (so a's own appear twice);
 // otherwise Gcsic.
 template <class T> std::vector<T*> Gca(GoArg a) {
@@ -124,7 +136,9 @@ void SibFirst(GoArg a);
 void SibLast(GoArg a);
 // Makes a a child of parTf (null: a root), keeping its world pose.
 void Parent(GoArg a, engine::Transform* parTf);
-inline void Parent(GoArg a, engine::Transform& parTf) { Parent(a, &parTf); }
+inline void Parent(GoArg a, engine::Transform& parTf) {
+    Parent(a, &parTf);
+}
 // Destroys a's object after t scaled seconds (at the end of a frame at the earliest).
 void Destroy(GoArg a, float t = 0);
 // Destroys the direct children with index sta up to end - 1 (end < 0: up to the last).

@@ -1,7 +1,7 @@
+#include "toolkit/ExtensionEntity.h"
 #include "toolkit/ExtensionCollision.h"
 #include "toolkit/ExtensionCollision2D.h"
 #include "toolkit/ExtensionComponent.h"
-#include "toolkit/ExtensionEntity.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
@@ -78,7 +78,7 @@ TEST_F(ExtensionEntityTest, AncestorLevelsAndSiblings) {
     EXPECT_EQ(ParentGo(c100, 3), nullptr);
     EXPECT_EQ(SiblingGo(c0, 2), c2);
     EXPECT_EQ(SiblingGo(c100, 0), c100); // an only child is its own sibling 0
-    EXPECT_EQ(SiblingGo(root), nullptr);  // a root has no parent
+    EXPECT_EQ(SiblingGo(root), nullptr); // a root has no parent
     EXPECT_EQ(FindGo(root, "c1/c10/c100"), c100);
     auto gos = ChildGos(root);
     EXPECT_EQ(gos, (std::vector<SceneObject*>{c0, c1, c2}));
