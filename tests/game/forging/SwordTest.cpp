@@ -175,7 +175,8 @@ TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
 
     EXPECT_EQ(sword->GetTransform().Parent(), nullptr);
     EXPECT_NE(sword->GetComponent<engine::RigidBody>(), nullptr); // removed at the end of the frame
-    for (const auto& blade : sword->Blades) EXPECT_FALSE(blade->GetComponent<engine::Collider>()->IsEnabled());
+    for (const auto& blade : sword->Blades)
+        EXPECT_FALSE(blade->GetComponent<engine::Collider>()->IsEnabled());
     EXPECT_EQ(A::CM().followTf.Get(), &sword->GetTransform());
     EXPECT_TRUE(A::CM().offsetRoutine.IsRunning());
 
