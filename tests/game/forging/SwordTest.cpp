@@ -152,6 +152,17 @@ TEST_F(SwordTest, BeAtHandSwapsTheAnimationsAtOnceAndBlendsIntoThePose) {
     EXPECT_TRUE(sword->GetTransform().LocalRotation() == engine::Quaternion::Euler(sword->HandRotation));
 }
 
+TEST_F(SwordTest, AZeroBlendTimeStillEndsInTheHandPose) {
+    Load();
+    Sword* sword = MakeSword(1);
+    sword->Owner = script;
+    sword->GetTransform().SetParent(&hand->GetTransform(), true);
+    sword->BeAtHand(0);
+    EXPECT_TRUE(sword->GetTransform().LocalPosition() == sword->HandPosition);
+    EXPECT_TRUE(sword->GetTransform().LocalRotation() == engine::Quaternion::Euler(sword->HandRotation));
+    EXPECT_EQ(animator->Controller(), sword->swordAnimation);
+}
+
 TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
     engine::Ref<Enemy> enemy;
     track = [&] { enemy = MakeEnemy({0, 0, 20}); };
