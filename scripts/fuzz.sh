@@ -23,6 +23,7 @@ cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" |
     { grep --line-buffered -E '^\[ *[0-9]+%\] Linking' || true; }
 
 out=build-fuzz/runs
+rm -rf "$out"
 mkdir -p "$out" build-fuzz/crashes
 jobs=${FR_FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
 echo "fuzz: running each target for ${secs} s, ${jobs} at a time"
