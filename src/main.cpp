@@ -1,6 +1,7 @@
 #include "content/Pilot.h"
 #include "content/RunReport.h"
 #include "content/Scenes.h"
+#include "content/demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessLoop.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
         engine::DataPaths::SetDataDir(options.dataDir);
     }
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.demo && options.autoplay) {
+        std::fprintf(stderr, "forge-runner: --demo has no pilot: leave out --autoplay\n");
+        return 2;
+    }
     if (options.headless && !options.screenshot.empty()) {
         std::fprintf(stderr, "forge-runner: --screenshot needs rendering: leave out --headless\n");
         return 2;
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
     engine.AddModule(std::make_unique<content::RunReport>());
     content::Pilot* pilot = nullptr;
     if (options.autoplay) pilot = &engine.AddModule(std::make_unique<content::Pilot>(options.levels), content::Pilot::kOrder);
-    engine::SceneManager::LoadSceneNow(content::StartScene);
+    engine::SceneManager::LoadSceneNow(options.demo ? content::demo::DemoScene : content::StartScene);
     auto quit = [&](int code) {
         if (int s = engine::QuitSignals::Pending())
             std::printf("forge-runner: %s received: quitting\n", engine::QuitSignals::Name(s));

@@ -22,9 +22,6 @@
 namespace content {
 
 namespace {
-PilotSteering steering;
-
-Player* ThePlayer() { return engine::SceneManager::FindFirstOfType<Player>(); }
 } // namespace
 
 std::string Pilot::Attempt::Summary() const {
@@ -34,7 +31,7 @@ std::string Pilot::Attempt::Summary() const {
            std::to_string(finishSegment) + ", score " + engine::NumberText::General(score);
 }
 
-Pilot::Pilot(int levels, bool print) : levels_(levels < 1 ? 1 : levels), print_(print) {
+Pilot::Pilot(int levels, bool print, Style style) : levels_(levels < 1 ? 1 : levels), print_(print), style_(style) {
     logListener_ = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogLevel level) {
         if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception) Fail("error logged: " + message);
     });
@@ -51,7 +48,11 @@ void Pilot::SceneLoaded(engine::Scene& scene) {
     Release();
     phase_ = Phase::Waiting;
     frames_ = 0;
-    if (scene.Name() == MainScene) steering.Bind();
+    if (scene.Name() == MainScene) {
+        steering_.Bind();
+        player_ = engine::Ref<Player>(engine::SceneManager::FindFirstOfType<Player>());
+        steering_.avoidIron = style_ == Style::AvoidIron;
+    }
 }
 
 void Pilot::Quit() {
@@ -152,7 +153,7 @@ void Pilot::Observe() {
 }
 
 void Pilot::Steer() {
-    Player* player = ThePlayer();
+    Player* player = player_.Get();
     if (!player || !player->movement) return;
     Movement& m = *player->movement;
     if (player->Inventory)
@@ -161,7 +162,7 @@ void Pilot::Steer() {
     current_.iron = static_cast<int>(ironSeen_.size());
     if (int s = PilotSteering::Segments(*player); s > 0) current_.segmentsAtThrow = s;
 
-    float want = steering.TargetX(*player);
+    float want = steering_.TargetX(*player);
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     if (!fingerDown_) {
         finger_ = engine::Vector2(w * 0.5f, h * 0.2f);

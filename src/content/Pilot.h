@@ -1,12 +1,16 @@
 #pragma once
 
+#include "content/PilotSteering.h"
 #include "engine/app/EngineModule.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+
+class Player;
 
 namespace content {
 
@@ -32,7 +36,10 @@ public:
         std::string Summary() const;
     };
 
-    explicit Pilot(int levels, bool print = true);
+    // How it plays: like a careful player, or keeping away from every iron piece.
+    enum class Style { Careful, AvoidIron };
+
+    explicit Pilot(int levels, bool print = true, Style style = Style::Careful);
     ~Pilot() override;
 
     void FrameBegin() override;
@@ -60,6 +67,9 @@ private:
 
     int levels_;
     bool print_;
+    Style style_;
+    PilotSteering steering_;
+    engine::Ref<Player> player_; // found once per load of "Main"
     int logListener_ = 0;
     Phase phase_ = Phase::Waiting;
     int frames_ = 0;       // in the current phase

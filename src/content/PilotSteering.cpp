@@ -126,6 +126,7 @@ float PilotSteering::TargetX(const Player& player) {
     float want = 0;
     float bestZ = std::numeric_limits<float>::max();
     for (const auto& t : iron_) {
+        if (avoidIron) break;
         engine::Vector3 p = t->Position();
         if (p.z < pz + 0.6f || p.z > pz + 30 || p.z >= bestZ) continue;
         if (Danger(p.x, pz, p.z - 1.5f, p.z + 1.5f) > 0) continue; // guarded when we get there
@@ -137,6 +138,11 @@ float PilotSteering::TargetX(const Player& player) {
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
         float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, player);
+        if (avoidIron)
+            for (const auto& t : iron_) {
+                engine::Vector3 p = t->Position();
+                if (p.z > pz - 1 && p.z < pz + 8 && std::abs(x - p.x) < 1.9f) cost += 30;
+            }
         if (cost < bestCost) bestCost = cost, best = x;
     }
     for (Saw& s : saws_)

@@ -17,6 +17,9 @@ namespace content {
 // afford to cut (every second kill costs a segment) and the gaps beside the ones it cannot.
 class PilotSteering {
 public:
+    // true: keep away from every iron piece (a run with the template's one blade).
+    bool avoidIron = false;
+
     // Finds the track's pieces in the scene just built.
     void Bind();
     // The runner's target x for this frame.

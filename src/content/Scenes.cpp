@@ -2,10 +2,13 @@
 
 #include "content/Characters.h"
 #include "content/Layers.h"
+#include "content/Layout.h"
 #include "content/Look.h"
+#include "content/RunProgress.h"
 #include "content/Scenery.h"
 #include "content/Screens.h"
 #include "content/Track.h"
+#include "content/demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +74,9 @@ void BuildMain() {
     Scenery::Build();
     Player* player = Characters::BuildPlayer();
     Look::BuildCameraRig(player->GetTransform());
+    auto* progress = Make<RunProgress>("Rules");
+    progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());
+    progress->endZ = layout::BossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
 }
@@ -79,6 +85,7 @@ void RegisterScenes() {
     RegisterTemplates();
     engine::SceneManager::Register(StartScene, [](engine::Scene&) { BuildInit(); });
     engine::SceneManager::Register(MainScene, [](engine::Scene&) { BuildMain(); });
+    engine::SceneManager::Register(demo::DemoScene, [](engine::Scene&) { demo::BuildDemo(); });
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/Screens.h"
 
 #include "content/CanvasFit.h"
+#include "content/PauseKey.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "engine/core/SceneObject.h"
@@ -136,44 +137,42 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     cc.hud = R(&hud->GetSceneObject());
 
     // Level bar: the current level, the progress to the boss, the next level.
-    auto* bar = At(hud, "LevelBar", Vector2(0.5f, 1), Vector2(0, -120), Vector2(560, 44));
+    auto* bar = At(hud, "LevelBar", Vector2(0.5f, 1), Vector2(-20, -100), Vector2(500, 40));
     auto* bg = Panel(bar, Color(0, 0, 0, 0.3f));
     auto* fill = Panel(Stretch(bar, "Fill"), kGreen, false);
     fill->type = engine::Image::Type::Filled;
     fill->SetFillAmount(0);
-    auto* cur = At(bar, "Current", Vector2(0, 0.5f), Vector2(-60, 0), Vector2(96, 96));
+    auto* cur = At(bar, "Current", Vector2(0, 0.5f), Vector2(-50, 0), Vector2(92, 92));
     ui::Disc(cur, kGreen);
-    auto* curTxt = Label(Stretch(cur, "Text"), "1", 50, kWhite);
-    auto* nxt = At(bar, "Next", Vector2(1, 0.5f), Vector2(60, 0), Vector2(96, 96));
+    auto* curTxt = Label(Stretch(cur, "Text"), "1", 48, kWhite);
+    auto* nxt = At(bar, "Next", Vector2(1, 0.5f), Vector2(50, 0), Vector2(92, 92));
     auto* nxtImg = ui::Disc(nxt, Color(0.55f, 0.58f, 0.62f, 1));
-    auto* nxtTxt = Label(Stretch(nxt, "Text"), "2", 50, kWhite);
-    auto* lvl = Label(At(hud, "LevelCaption", Vector2(0.5f, 1), Vector2(0, -200), Vector2(600, 70)), "LEVEL 1", 48, kWhite);
+    auto* nxtTxt = Label(Stretch(nxt, "Text"), "2", 48, kWhite);
     auto* lb = bar->GetSceneObject().AddComponent<LevelBar>();
     lb->bgImg = R(bg);
     lb->scrImg = R(fill);
     lb->nxtLvlImg = R(nxtImg);
     lb->curLvlTxt = R(curTxt);
     lb->nxtLvlTxt = R(nxtTxt);
-    lb->lvlTxt = R(lvl);
     cc.hudLevelBar = R(lb);
 
-    auto* timeBox = At(hud, "Time", Vector2(0, 1), Vector2(150, -110), Vector2(230, 100));
+    auto* timeBox = At(hud, "Time", Vector2(0.5f, 1), Vector2(-20, -215), Vector2(230, 96));
     Panel(timeBox, Color(0, 0, 0, 0.3f));
-    auto* time = Label(Stretch(timeBox, "Text"), "02:00", 60, kWhite);
+    auto* time = Label(Stretch(timeBox, "Text"), "02:00", 62, kWhite);
     auto* ht = timeBox->GetSceneObject().AddComponent<HudTime>();
     ht->txt = R(time);
     cc.hudTime = R(ht);
 
-    auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -260), Vector2(440, 80)), "0", 58, kGold,
+    auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56, kGold,
                         TextAnchor::MiddleRight);
     cc.hudScore = R(Format(score, "SCORE (data)"));
-    auto* kills = Label(At(hud, "Kills", Vector2(1, 1), Vector2(-250, -340), Vector2(440, 70)), "0", 48, kWhite,
+    auto* kills = Label(At(hud, "Kills", Vector2(1, 1), Vector2(-250, -300), Vector2(440, 70)), "0", 46, kWhite,
                         TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
 
-    Button(hud, "PauseButton", Vector2(1, 1), Vector2(-110, -110), Vector2(130, 130), Color(0, 0, 0, 0.35f), "II", 64,
+    Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);
-    cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(230, -240), 400, 62, 4, true));
+    cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(225, -300), 390, 62, 4, true));
 }
 
 void BuildPause(RectTransform* canvas, CanvasController& cc) {
@@ -229,6 +228,7 @@ void Screens::Build() {
     auto* c = canvas->GetSceneObject().AddComponent<engine::Canvas>();
     c->referenceResolution = Vector2(1080, 1920);
     canvas->GetSceneObject().AddComponent<CanvasFit>();
+    canvas->GetSceneObject().AddComponent<PauseKey>();
     auto* cc = canvas->GetSceneObject().AddComponent<CanvasController>();
 
     BuildHud(canvas, *cc);

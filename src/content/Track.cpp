@@ -47,8 +47,8 @@ engine::SceneObject* IronTemplate() {
     auto* root = engine::SceneObject::Create("Iron");
     root->SetTag("iron");
     root->SetLayer(layers::Iron);
-    auto ingot = art::Merged({art::Box(Vector3(0.72f, 0.18f, 0.4f), Vector3(0, 0.09f, 0)),
-                              art::Tinted(art::Box(Vector3(0.6f, 0.08f, 0.3f), Vector3(0, 0.22f, 0)),
+    auto ingot = art::Merged({art::Box(Vector3(0.56f, 0.16f, 0.34f), Vector3(0, 0.08f, 0)),
+                              art::Tinted(art::Box(Vector3(0.46f, 0.07f, 0.25f), Vector3(0, 0.195f, 0)),
                                           Color(0.82f, 0.88f, 0.95f, 1))});
     art::Show(*root, ingot, art::Lit(palette::Iron));
     art::BoxCol(*root, Vector3(0.9f, 1.2f, 0.9f), Vector3(0, 0.6f, 0), true);

@@ -49,16 +49,21 @@ template <class O> float ObjPosDis(const void* a, const engine::Vector3& pos) {
     engine::Vector3 pa;
     return PosOf<O>(a, pa) ? engine::Vector3::Distance(pa, pos) : kInf;
 }
-template <class V> const V& As(const void* p) { return *static_cast<const V*>(p); }
+template <class V> const V& As(const void* p) {
+    return *static_cast<const V*>(p);
+}
 
 } // namespace
 
 const std::unordered_map<std::type_index, DisFunc>& dicDisFunc() {
     static const std::unordered_map<std::type_index, DisFunc> table = {
-        {typeid(int), [](const void* a, const void* b) { return std::fabs(float(As<int>(a)) - float(As<int>(b))); }},
+        {typeid(int),
+         [](const void* a, const void* b) { return std::fabs(float(As<int>(a)) - float(As<int>(b))); }},
         {typeid(float), [](const void* a, const void* b) { return std::fabs(As<float>(a) - As<float>(b)); }},
         {typeid(engine::Vector2),
-         [](const void* a, const void* b) { return engine::Vector2::Distance(As<engine::Vector2>(a), As<engine::Vector2>(b)); }},
+         [](const void* a, const void* b) {
+             return engine::Vector2::Distance(As<engine::Vector2>(a), As<engine::Vector2>(b));
+         }},
         {typeid(engine::Vector2Int),
          [](const void* a, const void* b) {
              const auto& p = As<engine::Vector2Int>(a);
@@ -66,7 +71,9 @@ const std::unordered_map<std::type_index, DisFunc>& dicDisFunc() {
              return std::hypot(float(p.x - q.x), float(p.y - q.y));
          }},
         {typeid(engine::Vector3),
-         [](const void* a, const void* b) { return engine::Vector3::Distance(As<engine::Vector3>(a), As<engine::Vector3>(b)); }},
+         [](const void* a, const void* b) {
+             return engine::Vector3::Distance(As<engine::Vector3>(a), As<engine::Vector3>(b));
+         }},
         {typeid(engine::Vector3Int),
          [](const void* a, const void* b) {
              const auto& p = As<engine::Vector3Int>(a);
@@ -91,7 +98,9 @@ const std::unordered_map<std::type_index, DisFunc>& dicDisFunc() {
 const std::unordered_map<std::type_index, PosDisFunc>& dicPosDisFunc() {
     static const std::unordered_map<std::type_index, PosDisFunc> table = {
         {typeid(engine::Vector3),
-         [](const void* a, const engine::Vector3& pos) { return engine::Vector3::Distance(As<engine::Vector3>(a), pos); }},
+         [](const void* a, const engine::Vector3& pos) {
+             return engine::Vector3::Distance(As<engine::Vector3>(a), pos);
+         }},
         {typeid(engine::Transform), ObjPosDis<engine::Transform>},
         {typeid(engine::SceneObject), ObjPosDis<engine::SceneObject>},
         {typeid(engine::Behaviour), ObjPosDis<engine::Behaviour>},

@@ -39,7 +39,8 @@ template <class T> void Swap(T& a, T& b) {
 // whole list (Rnd::Idx).
 template <class T> void Shuffle(std::vector<T>& lis) {
     const int n = static_cast<int>(lis.size());
-    for (int i = 0; i < n; ++i) Swap(lis[static_cast<std::size_t>(i)], lis[static_cast<std::size_t>(Rnd::Idx(n))]);
+    for (int i = 0; i < n; ++i)
+        Swap(lis[static_cast<std::size_t>(i)], lis[static_cast<std::size_t>(Rnd::Idx(n))]);
 }
 
 // Appends all items of b to a, in order; returns a.
@@ -53,10 +54,14 @@ template <class T> std::vector<T> EnumArr() {
     return std::vector<T>(std::begin(EnumValues<T>::values), std::end(EnumValues<T>::values));
 }
 std::vector<std::string> SplitEnumList(std::string_view list);
-template <class T> std::vector<std::string> EnumStrArr() { return SplitEnumList(EnumValues<T>::list); }
+template <class T> std::vector<std::string> EnumStrArr() {
+    return SplitEnumList(EnumValues<T>::list);
+}
 
 // Components T on the objects active in the loaded scenes, in scene order.
-template <class T> std::vector<T*> FOsOT() { return engine::SceneManager::FindAllOfType<T>(); }
+template <class T> std::vector<T*> FOsOT() {
+    return engine::SceneManager::FindAllOfType<T>();
+}
 // Components T on every object of the loaded scenes, inactive ones included.
 template <class T> std::vector<T*> FOsOTA() {
     std::vector<T*> out;
@@ -89,30 +94,31 @@ const std::unordered_map<std::type_index, DisFunc>& dicDisFunc();
 const std::unordered_map<std::type_index, PosDisFunc>& dicPosDisFunc();
 
 namespace detail {
-template <class T> struct Pointee {
-    using type = void;
-};
+template <class T> struct Pointee { using type = void; };
 template <class T>
-    requires std::is_base_of_v<engine::Object, std::remove_cv_t<T>>
+requires std::is_base_of_v<engine::Object, std::remove_cv_t<T>>
 struct Pointee<T*> {
     using type = T;
 };
-template <class T> struct Pointee<engine::Ref<T>> {
-    using type = T;
-};
+template <class T> struct Pointee<engine::Ref<T>> { using type = T; };
 template <class T> constexpr bool IsObjectItem = !std::is_void_v<typename Pointee<T>::type>;
 
 // The address a row is given for an item: values by address, objects as engine::Object*.
 template <class T> const void* Addr(const T& v) {
-    if constexpr (std::is_pointer_v<T>) return static_cast<const engine::Object*>(v);
-    else if constexpr (IsObjectItem<T>) return static_cast<const engine::Object*>(v.Get());
-    else return &v;
+    if constexpr (std::is_pointer_v<T>)
+        return static_cast<const engine::Object*>(v);
+    else if constexpr (IsObjectItem<T>)
+        return static_cast<const engine::Object*>(v.Get());
+    else
+        return &v;
 }
 std::type_index ObjectRow(const engine::Object* o);
 // The row of an item's type: objects by their run-time kind, values by their type.
 template <class T> std::type_index Row(const T& v) {
-    if constexpr (IsObjectItem<T>) return ObjectRow(static_cast<const engine::Object*>(Addr(v)));
-    else return typeid(T);
+    if constexpr (IsObjectItem<T>)
+        return ObjectRow(static_cast<const engine::Object*>(Addr(v)));
+    else
+        return typeid(T);
 }
 template <class Table> auto* RowOf(const Table& table, std::type_index row) {
     auto it = table.find(row);
@@ -135,7 +141,8 @@ template <class T> int GetNearIdx(const std::vector<T>& lis, const T& t) {
     if (lis.empty()) return -1;
     const DisFunc* f = detail::RowOf(dicDisFunc(), detail::Row(lis[0]));
     if (!f) return -1;
-    return detail::NearIdx(lis.size(), [&](std::size_t i) { return (*f)(detail::Addr(lis[i]), detail::Addr(t)); });
+    return detail::NearIdx(lis.size(),
+                           [&](std::size_t i) { return (*f)(detail::Addr(lis[i]), detail::Addr(t)); });
 }
 // The same, measured to the point pos.
 template <class T> int GetPosNearIdx(const std::vector<T>& l, const engine::Vector3& pos) {
@@ -152,7 +159,8 @@ template <class T> std::optional<std::vector<T>> DisSort(const std::vector<T>& l
     if (!f) return std::nullopt;
     std::vector<std::pair<float, std::size_t>> keyed;
     keyed.reserve(l.size());
-    for (std::size_t i = 0; i < l.size(); ++i) keyed.emplace_back((*f)(detail::Addr(l[i]), detail::Addr(t)), i);
+    for (std::size_t i = 0; i < l.size(); ++i)
+        keyed.emplace_back((*f)(detail::Addr(l[i]), detail::Addr(t)), i);
     std::stable_sort(keyed.begin(), keyed.end(), [](auto& x, auto& y) { return x.first < y.first; });
     std::vector<T> out;
     out.reserve(l.size());

@@ -9,17 +9,16 @@
 
 namespace Crt {
 
-engine::SceneObject* GoObj(const engine::SceneObject* goPf, const Tf& tf, const std::string& name,
-                           engine::Transform* parTf) {
-    engine::SceneObject* o = engine::Instantiate(goPf, tf.t, tf.q(), parTf);
+engine::SceneObject* GoObj(GoArg goPf, const Tf& tf, const std::string& name, engine::Transform* parTf) {
+    engine::SceneObject* o = engine::Instantiate(goPf.Get(), tf.t, tf.q(), parTf);
     if (!o) return nullptr;
     o->GetTransform().SetLocalScale(tf.s);
     if (!name.empty()) o->SetName(name);
     return o;
 }
 
-engine::SceneObject* Pri(engine::PrimitiveType type, const Tf& tf, const engine::Color& col, const std::string& name,
-                         engine::Transform* parTf) {
+engine::SceneObject* Pri(engine::PrimitiveType type, const Tf& tf, const engine::Color& col,
+                         const std::string& name, engine::Transform* parTf) {
     engine::SceneObject* o = engine::Primitives::Create(type);
     engine::Transform& t = o->GetTransform();
     t.SetPositionAndRotation(tf.t, tf.q());
@@ -40,19 +39,22 @@ engine::SceneObject* RndGo(const engine::Vector3& pos, const Templates& goPfs, R
     const engine::SceneObject* pf = goPfs[static_cast<std::size_t>(Rnd::Idx(static_cast<int>(goPfs.size())))];
     if (!pf) return engine::Instantiate(pf); // logs the missing template
     engine::Quaternion q = pf->GetTransform().Rotation();
-    if (rt == RotType::Rnd) q = engine::Quaternion::Euler(0, Rnd::Ang(), 0);
-    else if (rt == RotType::Rot) q = rot;
+    if (rt == RotType::Rnd)
+        q = engine::Quaternion::Euler(0, Rnd::Ang(), 0);
+    else if (rt == RotType::Rot)
+        q = rot;
     return engine::Instantiate(pf, pos, q, parTf);
 }
 
-engine::SceneObject* RndGo(const engine::Vector3& a, const engine::Vector3& b, const Templates& goPfs, RotType rt,
-                           const engine::Quaternion& rot, engine::Transform* parTf) {
+engine::SceneObject* RndGo(const engine::Vector3& a, const engine::Vector3& b, const Templates& goPfs,
+                           RotType rt, const engine::Quaternion& rot, engine::Transform* parTf) {
     const engine::Vector3 pos = Rnd::Pos(a, b);
     return RndGo(pos, goPfs, rt, rot, parTf);
 }
 
-std::vector<engine::SceneObject*> RndGos(const engine::Vector3& a, const engine::Vector3& b, const Templates& goPfs,
-                                         int n, RotType rt, const engine::Quaternion& rot, engine::Transform* parTf) {
+std::vector<engine::SceneObject*> RndGos(const engine::Vector3& a, const engine::Vector3& b,
+                                         const Templates& goPfs, int n, RotType rt,
+                                         const engine::Quaternion& rot, engine::Transform* parTf) {
     std::vector<engine::SceneObject*> out;
     if (n > 0 && goPfs.empty()) {
         RndGo(a, goPfs, rt, rot, parTf); // logs the empty list once
@@ -63,15 +65,15 @@ std::vector<engine::SceneObject*> RndGos(const engine::Vector3& a, const engine:
     return out;
 }
 
-std::vector<engine::SceneObject*> RndGos(const engine::Vector3& a, const engine::Vector3& b, const Templates& goPfs,
-                                         int n, float dis, RotType rt, const engine::Quaternion& rot,
-                                         engine::Transform* parTf) {
+std::vector<engine::SceneObject*> RndGos(const engine::Vector3& a, const engine::Vector3& b,
+                                         const Templates& goPfs, int n, float dis, RotType rt,
+                                         const engine::Quaternion& rot, engine::Transform* parTf) {
     return RndGos(a, b, {}, goPfs, n, dis, rt, rot, parTf);
 }
 
 std::vector<engine::SceneObject*> RndGos(const engine::Vector3& a, const engine::Vector3& b,
-                                         const std::vector<engine::SceneObject*>& gos, const Templates& goPfs, int n,
-                                         float dis, RotType rt, const engine::Quaternion& rot,
+                                         const std::vector<engine::SceneObject*>& gos, const Templates& goPfs,
+                                         int n, float dis, RotType rt, const engine::Quaternion& rot,
                                          engine::Transform* parTf) {
     std::vector<engine::Vector3> taken;
     for (engine::SceneObject* g : gos)

@@ -12,10 +12,13 @@ namespace {
 constexpr int kChords = 10;
 constexpr float kDeg = 0.017453292f;
 
-engine::Color Ink(const engine::Color& c) { return ExtensionOther::IsDefault(c) ? engine::Color(0, 0, 0, 1) : c; }
+engine::Color Ink(const engine::Color& c) {
+    return ExtensionOther::IsDefault(c) ? engine::Color(0, 0, 0, 1) : c;
+}
 
 // Point k of a circle of radius r about pos in the plane spanned by axes u and v.
-engine::Vector3 OnCircle(const engine::Vector3& pos, float r, const engine::Vector3& u, const engine::Vector3& v, int k) {
+engine::Vector3 OnCircle(const engine::Vector3& pos, float r, const engine::Vector3& u,
+                         const engine::Vector3& v, int k) {
     const float a = 36.0f * static_cast<float>(k) * kDeg;
     return pos + u * (std::cos(a) * r) + v * (std::sin(a) * r);
 }
@@ -36,8 +39,8 @@ void Ray(const engine::Vector3& a, const engine::Vector3& dir, const engine::Col
     engine::DebugLines::DrawRay(a, dir, Ink(col), dur);
 }
 
-void Curve(const std::vector<engine::Vector3>& pnts, const engine::Color& col, float dur, bool isShowPnt, float r,
-           const engine::Color& col2) {
+void Curve(const std::vector<engine::Vector3>& pnts, const engine::Color& col, float dur, bool isShowPnt,
+           float r, const engine::Color& col2) {
     for (std::size_t i = 1; i < pnts.size(); ++i) Line(pnts[i - 1], pnts[i], col, dur);
     if (isShowPnt)
         for (const auto& p : pnts) Sphere(p, r, col2, dur);

@@ -19,6 +19,7 @@ void Sphere(const engine::Vector3& pos, float r, const engine::Color& col = {}, 
 // The circles at pos -+ (0, h/2, 0) and a vertical line at each of their 10 points.
 void Cylinder(const engine::Vector3& pos, float r, float h, const engine::Color& col = {}, float dur = 0);
 // The 12 edges of the axis-aligned box of that size centred on pos.
-void Cube(const engine::Vector3& pos, const engine::Vector3& size, const engine::Color& col = {}, float dur = 0);
+void Cube(const engine::Vector3& pos, const engine::Vector3& size, const engine::Color& col = {},
+          float dur = 0);
 
 } // namespace Dbg

@@ -13,7 +13,9 @@ namespace ExtensionEntity {
 
 namespace {
 
-engine::SceneObject* GoOf(engine::Transform* t) { return t ? &t->GetSceneObject() : nullptr; }
+engine::SceneObject* GoOf(engine::Transform* t) {
+    return t ? &t->GetSceneObject() : nullptr;
+}
 
 void SetActive(engine::Transform* t, bool active) {
     if (t) t->GetSceneObject().SetActive(active);
@@ -26,7 +28,9 @@ bool Enabled(GoArg a) {
     return o && o->IsAlive() && o->IsActiveSelf();
 }
 
-bool Tag(GoArg a, std::string_view tag) { return a.Go().CompareTag(tag); }
+bool Tag(GoArg a, std::string_view tag) {
+    return a.Go().CompareTag(tag);
+}
 
 engine::Color UiCol(GoArg a, const engine::Color& col) {
     engine::SceneObject& o = a.Go();
@@ -43,10 +47,16 @@ engine::Transform* Parent(GoArg a, int parent) {
     for (int i = 0; i < parent && t; ++i) t = t->Parent();
     return t;
 }
-engine::SceneObject* ParentGo(GoArg a, int parent) { return GoOf(Parent(a, parent)); }
+engine::SceneObject* ParentGo(GoArg a, int parent) {
+    return GoOf(Parent(a, parent));
+}
 
-engine::Transform* Child(GoArg a, ChildPath childs) { return childs.Walk(&a.Tf()); }
-engine::SceneObject* ChildGo(GoArg a, ChildPath childs) { return GoOf(Child(a, childs)); }
+engine::Transform* Child(GoArg a, ChildPath childs) {
+    return childs.Walk(&a.Tf());
+}
+engine::SceneObject* ChildGo(GoArg a, ChildPath childs) {
+    return GoOf(Child(a, childs));
+}
 
 engine::Transform* ParentChild(GoArg a, int parent, ChildPath childs) {
     return childs.Walk(Parent(a, parent));
@@ -59,10 +69,16 @@ engine::Transform* Sibling(GoArg a, int sibling) {
     engine::Transform* p = Parent(a, 0);
     return p ? Child(p, {sibling}) : nullptr;
 }
-engine::SceneObject* SiblingGo(GoArg a, int sibling) { return GoOf(Sibling(a, sibling)); }
+engine::SceneObject* SiblingGo(GoArg a, int sibling) {
+    return GoOf(Sibling(a, sibling));
+}
 
-engine::Transform* Find(GoArg a, std::string_view name) { return a.Tf().Find(name); }
-engine::SceneObject* FindGo(GoArg a, std::string_view name) { return GoOf(Find(a, name)); }
+engine::Transform* Find(GoArg a, std::string_view name) {
+    return a.Tf().Find(name);
+}
+engine::SceneObject* FindGo(GoArg a, std::string_view name) {
+    return GoOf(Find(a, name));
+}
 
 std::vector<engine::Transform*> Childs(GoArg a) {
     const engine::Transform& tf = a.Tf();
@@ -81,33 +97,73 @@ std::vector<engine::SceneObject*> ChildGos(GoArg a) {
 
 // ---- activation ----
 
-void Active(GoArg a, bool active) { a.Go().SetActive(active); }
-void Show(GoArg a) { Active(a, true); }
-void Hide(GoArg a) { Active(a, false); }
-void SiblingActive(GoArg a, bool active, int sibling) { SetActive(Sibling(a, sibling), active); }
-void SiblingShow(GoArg a, int sibling) { SiblingActive(a, true, sibling); }
-void SiblingHide(GoArg a, int sibling) { SiblingActive(a, false, sibling); }
-void ParentActive(GoArg a, bool active, int parent) { SetActive(Parent(a, parent), active); }
-void ParentShow(GoArg a, int parent) { ParentActive(a, true, parent); }
-void ParentHide(GoArg a, int parent) { ParentActive(a, false, parent); }
-void ChildActive(GoArg a, bool active, ChildPath childs) { SetActive(Child(a, childs), active); }
-void ChildShow(GoArg a, ChildPath childs) { ChildActive(a, true, childs); }
-void ChildHide(GoArg a, ChildPath childs) { ChildActive(a, false, childs); }
+void Active(GoArg a, bool active) {
+    a.Go().SetActive(active);
+}
+void Show(GoArg a) {
+    Active(a, true);
+}
+void Hide(GoArg a) {
+    Active(a, false);
+}
+void SiblingActive(GoArg a, bool active, int sibling) {
+    SetActive(Sibling(a, sibling), active);
+}
+void SiblingShow(GoArg a, int sibling) {
+    SiblingActive(a, true, sibling);
+}
+void SiblingHide(GoArg a, int sibling) {
+    SiblingActive(a, false, sibling);
+}
+void ParentActive(GoArg a, bool active, int parent) {
+    SetActive(Parent(a, parent), active);
+}
+void ParentShow(GoArg a, int parent) {
+    ParentActive(a, true, parent);
+}
+void ParentHide(GoArg a, int parent) {
+    ParentActive(a, false, parent);
+}
+void ChildActive(GoArg a, bool active, ChildPath childs) {
+    SetActive(Child(a, childs), active);
+}
+void ChildShow(GoArg a, ChildPath childs) {
+    ChildActive(a, true, childs);
+}
+void ChildHide(GoArg a, ChildPath childs) {
+    ChildActive(a, false, childs);
+}
 void ParentChildActive(GoArg a, bool active, int parent, ChildPath childs) {
     SetActive(ParentChild(a, parent, childs), active);
 }
-void ParentChildShow(GoArg a, int parent, ChildPath childs) { ParentChildActive(a, true, parent, childs); }
-void ParentChildHide(GoArg a, int parent, ChildPath childs) { ParentChildActive(a, false, parent, childs); }
+void ParentChildShow(GoArg a, int parent, ChildPath childs) {
+    ParentChildActive(a, true, parent, childs);
+}
+void ParentChildHide(GoArg a, int parent, ChildPath childs) {
+    ParentChildActive(a, false, parent, childs);
+}
 
 // ---- hierarchy and destruction ----
 
-void SibIdx(GoArg a, int i) { a.Tf().SetSiblingIndex(i); }
-int SibIdx(GoArg a) { return a.Tf().SiblingIndex(); }
-void SibFirst(GoArg a) { a.Tf().SetAsFirstSibling(); }
-void SibLast(GoArg a) { a.Tf().SetAsLastSibling(); }
-void Parent(GoArg a, engine::Transform* parTf) { a.Tf().SetParent(parTf, true); }
+void SibIdx(GoArg a, int i) {
+    a.Tf().SetSiblingIndex(i);
+}
+int SibIdx(GoArg a) {
+    return a.Tf().SiblingIndex();
+}
+void SibFirst(GoArg a) {
+    a.Tf().SetAsFirstSibling();
+}
+void SibLast(GoArg a) {
+    a.Tf().SetAsLastSibling();
+}
+void Parent(GoArg a, engine::Transform* parTf) {
+    a.Tf().SetParent(parTf, true);
+}
 
-void Destroy(GoArg a, float t) { engine::Object::Destroy(&a.Go(), t); }
+void Destroy(GoArg a, float t) {
+    engine::Object::Destroy(&a.Go(), t);
+}
 
 void DestroyChilds(GoArg a, int sta, int end) {
     const std::vector<engine::SceneObject*> lis = ChildGos(a);
@@ -154,108 +210,103 @@ std::vector<std::shared_ptr<engine::Material>> MatLisTransparent(GoArg a) {
 
 // ---- rigid body ----
 
-engine::RigidBody* Rb(GoArg a) { return a.Go().GetComponent<engine::RigidBody>(); }
-void RbConstraints(GoArg a, bool isFrzPosX, bool isFrzPosY, bool isFrzPosZ, bool isFrzRotX, bool isFrzRotY,
-                   bool isFrzRotZ) {
-    ExtensionRigidbody::Constraints(Rb(a), isFrzPosX, isFrzPosY, isFrzPosZ, isFrzRotX, isFrzRotY, isFrzRotZ);
+engine::RigidBody* Rb(GoArg a) {
+    return a.Go().GetComponent<engine::RigidBody>();
 }
-void RbFreezeAll(GoArg a) { ExtensionRigidbody::FreezeAll(Rb(a)); }
-void RbFreezePos(GoArg a) { ExtensionRigidbody::FreezePos(Rb(a)); }
-void RbFreezeRot(GoArg a) { ExtensionRigidbody::FreezeRot(Rb(a)); }
-void RbNone(GoArg a) { ExtensionRigidbody::None(Rb(a)); }
-void RbV0(GoArg a) { ExtensionRigidbody::V0(Rb(a)); }
-void RbUseG(GoArg a, bool useGravity) { ExtensionRigidbody::UseG(Rb(a), useGravity); }
-void RbNoG(GoArg a) { ExtensionRigidbody::NoG(Rb(a)); }
 
 // ---- transform conversions and moves ----
 
 using V = engine::Vector3;
 
-V TfDir(GoArg a, const V& v) { return a.Tf().TransformDirection(v); }
-V TfDir(GoArg a, float x, float y, float z) { return TfDir(a, V(x, y, z)); }
-V TfInvDir(GoArg a, const V& v) { return a.Tf().InverseTransformDirection(v); }
-V TfInvDir(GoArg a, float x, float y, float z) { return TfInvDir(a, V(x, y, z)); }
-V TfPnt(GoArg a, const V& v) { return a.Tf().TransformPoint(v); }
-V TfPnt(GoArg a, float x, float y, float z) { return TfPnt(a, V(x, y, z)); }
-V TfInvPnt(GoArg a, const V& v) { return a.Tf().InverseTransformPoint(v); }
-V TfInvPnt(GoArg a, float x, float y, float z) { return TfInvPnt(a, V(x, y, z)); }
-V TfVec(GoArg a, const V& v) { return a.Tf().TransformVector(v); }
-V TfVec(GoArg a, float x, float y, float z) { return TfVec(a, V(x, y, z)); }
-V TfInvVec(GoArg a, const V& v) { return a.Tf().InverseTransformVector(v); }
-V TfInvVec(GoArg a, float x, float y, float z) { return TfInvVec(a, V(x, y, z)); }
+V TfDir(GoArg a, const V& v) {
+    return a.Tf().TransformDirection(v);
+}
+V TfDir(GoArg a, float x, float y, float z) {
+    return TfDir(a, V(x, y, z));
+}
+V TfInvDir(GoArg a, const V& v) {
+    return a.Tf().InverseTransformDirection(v);
+}
+V TfInvDir(GoArg a, float x, float y, float z) {
+    return TfInvDir(a, V(x, y, z));
+}
+V TfPnt(GoArg a, const V& v) {
+    return a.Tf().TransformPoint(v);
+}
+V TfPnt(GoArg a, float x, float y, float z) {
+    return TfPnt(a, V(x, y, z));
+}
+V TfInvPnt(GoArg a, const V& v) {
+    return a.Tf().InverseTransformPoint(v);
+}
+V TfInvPnt(GoArg a, float x, float y, float z) {
+    return TfInvPnt(a, V(x, y, z));
+}
+V TfVec(GoArg a, const V& v) {
+    return a.Tf().TransformVector(v);
+}
+V TfVec(GoArg a, float x, float y, float z) {
+    return TfVec(a, V(x, y, z));
+}
+V TfInvVec(GoArg a, const V& v) {
+    return a.Tf().InverseTransformVector(v);
+}
+V TfInvVec(GoArg a, float x, float y, float z) {
+    return TfInvVec(a, V(x, y, z));
+}
 
-void TfLookAt(GoArg a, const engine::Transform& tf) { a.Tf().LookAt(tf); }
-void TfLookAt(GoArg a, const engine::Transform& tf, const V& up) { a.Tf().LookAt(tf, up); }
-void TfLookAt(GoArg a, const V& pos) { a.Tf().LookAt(pos); }
-void TfLookAt(GoArg a, const V& pos, const V& up) { a.Tf().LookAt(pos, up); }
+void TfLookAt(GoArg a, const engine::Transform& tf) {
+    a.Tf().LookAt(tf);
+}
+void TfLookAt(GoArg a, const engine::Transform& tf, const V& up) {
+    a.Tf().LookAt(tf, up);
+}
+void TfLookAt(GoArg a, const V& pos) {
+    a.Tf().LookAt(pos);
+}
+void TfLookAt(GoArg a, const V& pos, const V& up) {
+    a.Tf().LookAt(pos, up);
+}
 
-void TfRot(GoArg a, float x, float y, float z) { a.Tf().Rotate(V(x, y, z)); }
-void TfRot(GoArg a, float x, float y, float z, Space spc) { a.Tf().Rotate(V(x, y, z), spc); }
-void TfRot(GoArg a, const V& rot) { a.Tf().Rotate(rot); }
-void TfRot(GoArg a, const V& rot, Space spc) { a.Tf().Rotate(rot, spc); }
-void TfRot(GoArg a, const V& axis, float ang) { a.Tf().Rotate(axis, ang); }
-void TfRot(GoArg a, const V& axis, float ang, Space spc) { a.Tf().Rotate(axis, ang, spc); }
-void TfRotAround(GoArg a, const V& pnt, const V& axis, float ang) { a.Tf().RotateAround(pnt, axis, ang); }
+void TfRot(GoArg a, float x, float y, float z) {
+    a.Tf().Rotate(V(x, y, z));
+}
+void TfRot(GoArg a, float x, float y, float z, Space spc) {
+    a.Tf().Rotate(V(x, y, z), spc);
+}
+void TfRot(GoArg a, const V& rot) {
+    a.Tf().Rotate(rot);
+}
+void TfRot(GoArg a, const V& rot, Space spc) {
+    a.Tf().Rotate(rot, spc);
+}
+void TfRot(GoArg a, const V& axis, float ang) {
+    a.Tf().Rotate(axis, ang);
+}
+void TfRot(GoArg a, const V& axis, float ang, Space spc) {
+    a.Tf().Rotate(axis, ang, spc);
+}
+void TfRotAround(GoArg a, const V& pnt, const V& axis, float ang) {
+    a.Tf().RotateAround(pnt, axis, ang);
+}
 
-void TfTra(GoArg a, float x, float y, float z) { a.Tf().Translate(V(x, y, z)); }
-void TfTra(GoArg a, float x, float y, float z, Space spc) { a.Tf().Translate(V(x, y, z), spc); }
-void TfTra(GoArg a, float x, float y, float z, const engine::Transform& tf) { a.Tf().Translate(V(x, y, z), &tf); }
-void TfTra(GoArg a, const V& tra) { a.Tf().Translate(tra); }
-void TfTra(GoArg a, const V& tra, Space spc) { a.Tf().Translate(tra, spc); }
-void TfTra(GoArg a, const V& tra, const engine::Transform& tf) { a.Tf().Translate(tra, &tf); }
-
-// ---- property shortcuts ----
-
-namespace {
-V TpGet(engine::Transform& t) { return t.Position(); }
-void TpSet(engine::Transform& t, const V& v) { t.SetPosition(v); }
-V TlpGet(engine::Transform& t) { return t.LocalPosition(); }
-void TlpSet(engine::Transform& t, const V& v) { t.SetLocalPosition(v); }
-V TlsGet(engine::Transform& t) { return t.LocalScale(); }
-void TlsSet(engine::Transform& t, const V& v) { t.SetLocalScale(v); }
-V TeGet(engine::Transform& t) { return t.EulerAngles(); }
-void TeSet(engine::Transform& t, const V& v) { t.SetEulerAngles(v); }
-V TleGet(engine::Transform& t) { return t.LocalEulerAngles(); }
-void TleSet(engine::Transform& t, const V& v) { t.SetLocalEulerAngles(v); }
-} // namespace
-
-// The seventeen variants of one vector property, from its getter and setter.
-#define FR_VECTOR_PROPERTY(P, GET, SET)                                                                    \
-    V P(GoArg a) { return GET(a.Tf()); }                                                                   \
-    void P(GoArg a, const V& v) { SET(a.Tf(), v); }                                                        \
-    void P(GoArg a, float x, float y, float z) { SET(a.Tf(), V(x, y, z)); }                                \
-    void P##X(GoArg a, float x) { engine::Transform& t = a.Tf(); V v = GET(t); v.x = x; SET(t, v); }        \
-    void P##Y(GoArg a, float y) { engine::Transform& t = a.Tf(); V v = GET(t); v.y = y; SET(t, v); }        \
-    void P##Z(GoArg a, float z) { engine::Transform& t = a.Tf(); V v = GET(t); v.z = z; SET(t, v); }        \
-    void P##Xy(GoArg a, float x, float y) {                                                                \
-        engine::Transform& t = a.Tf(); V v = GET(t); v.x = x; v.y = y; SET(t, v);                          \
-    }                                                                                                      \
-    void P##Xz(GoArg a, float x, float z) {                                                                \
-        engine::Transform& t = a.Tf(); V v = GET(t); v.x = x; v.z = z; SET(t, v);                          \
-    }                                                                                                      \
-    void P##Yz(GoArg a, float y, float z) {                                                                \
-        engine::Transform& t = a.Tf(); V v = GET(t); v.y = y; v.z = z; SET(t, v);                          \
-    }                                                                                                      \
-    void P##D(GoArg a, const V& d) { engine::Transform& t = a.Tf(); SET(t, GET(t) + d); }                  \
-    void P##D(GoArg a, float x, float y, float z) { P##D(a, V(x, y, z)); }                                 \
-    void P##Dx(GoArg a, float x) { P##D(a, V(x, 0, 0)); }                                                  \
-    void P##Dy(GoArg a, float y) { P##D(a, V(0, y, 0)); }                                                  \
-    void P##Dz(GoArg a, float z) { P##D(a, V(0, 0, z)); }                                                  \
-    void P##Dxy(GoArg a, float x, float y) { P##D(a, V(x, y, 0)); }                                        \
-    void P##Dxz(GoArg a, float x, float z) { P##D(a, V(x, 0, z)); }                                        \
-    void P##Dyz(GoArg a, float y, float z) { P##D(a, V(0, y, z)); }
-
-FR_VECTOR_PROPERTY(Tp, TpGet, TpSet)
-FR_VECTOR_PROPERTY(Tlp, TlpGet, TlpSet)
-FR_VECTOR_PROPERTY(Tls, TlsGet, TlsSet)
-FR_VECTOR_PROPERTY(Te, TeGet, TeSet)
-FR_VECTOR_PROPERTY(Tle, TleGet, TleSet)
-#undef FR_VECTOR_PROPERTY
-
-engine::Quaternion Tr(GoArg a) { return a.Tf().Rotation(); }
-void Tr(GoArg a, const engine::Quaternion& v) { a.Tf().SetRotation(v); }
-engine::Quaternion Tlr(GoArg a) { return a.Tf().LocalRotation(); }
-void Tlr(GoArg a, const engine::Quaternion& v) { a.Tf().SetLocalRotation(v); }
-V Ts(GoArg a) { return a.Tf().LossyScale(); }
+void TfTra(GoArg a, float x, float y, float z) {
+    a.Tf().Translate(V(x, y, z));
+}
+void TfTra(GoArg a, float x, float y, float z, Space spc) {
+    a.Tf().Translate(V(x, y, z), spc);
+}
+void TfTra(GoArg a, float x, float y, float z, const engine::Transform& tf) {
+    a.Tf().Translate(V(x, y, z), &tf);
+}
+void TfTra(GoArg a, const V& tra) {
+    a.Tf().Translate(tra);
+}
+void TfTra(GoArg a, const V& tra, Space spc) {
+    a.Tf().Translate(tra, spc);
+}
+void TfTra(GoArg a, const V& tra, const engine::Transform& tf) {
+    a.Tf().Translate(tra, &tf);
+}
 
 } // namespace ExtensionEntity

@@ -7,6 +7,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "toolkit/ChildPath.h"
+#include "toolkit/ExtensionEntity.Rb.h"
+#include "toolkit/ExtensionEntity.Tf.h"
 #include "toolkit/GoArg.h"
 
 #include <memory>
@@ -33,14 +35,24 @@ using Space = engine::Transform::Space;
 
 // ---- component lookup ---------------------------------------------------------------------
 
-template <class T> T* Gc(GoArg a) { return a.Go().GetComponent<T>(); }
+template <class T> T* Gc(GoArg a) {
+    return a.Go().GetComponent<T>();
+}
 // a or its active descendants, depth first, a first.
-template <class T> T* Gcic(GoArg a) { return a.Go().GetComponentInChildren<T>(); }
+template <class T> T* Gcic(GoArg a) {
+    return a.Go().GetComponentInChildren<T>();
+}
 // a or its ancestors, nearest first.
-template <class T> T* Gcip(GoArg a) { return a.Go().GetComponentInParent<T>(); }
-template <class T> std::vector<T*> Gcs(GoArg a) { return a.Go().GetComponents<T>(); }
+template <class T> T* Gcip(GoArg a) {
+    return a.Go().GetComponentInParent<T>();
+}
+template <class T> std::vector<T*> Gcs(GoArg a) {
+    return a.Go().GetComponents<T>();
+}
 // a's own first, then its active descendants depth first.
-template <class T> std::vector<T*> Gcsic(GoArg a) { return a.Go().GetComponentsInChildren<T>(); }
+template <class T> std::vector<T*> Gcsic(GoArg a) {
+    return a.Go().GetComponentsInChildren<T>();
+}
 // a's own, then each ancestor's, nearest first.
 template <class T> std::vector<T*> Gcsip(GoArg a) {
     std::vector<T*> out;
@@ -48,7 +60,9 @@ template <class T> std::vector<T*> Gcsip(GoArg a) {
         for (T* t : o->GetComponents<T>()) out.push_back(t);
     return out;
 }
-template <class T> bool Contains(GoArg a) { return a.Go().GetComponent<T>() != nullptr; }
+template <class T> bool Contains(GoArg a) {
+    return a.Go().GetComponent<T>() != nullptr;
+}
 // When a has a T: a's own components T, then the whole of Gcsic (so a's own appear twice);
 // otherwise Gcsic.
 template <class T> std::vector<T*> Gca(GoArg a) {
@@ -122,7 +136,9 @@ void SibFirst(GoArg a);
 void SibLast(GoArg a);
 // Makes a a child of parTf (null: a root), keeping its world pose.
 void Parent(GoArg a, engine::Transform* parTf);
-inline void Parent(GoArg a, engine::Transform& parTf) { Parent(a, &parTf); }
+inline void Parent(GoArg a, engine::Transform& parTf) {
+    Parent(a, &parTf);
+}
 // Destroys a's object after t scaled seconds (at the end of a frame at the earliest).
 void Destroy(GoArg a, float t = 0);
 // Destroys the direct children with index sta up to end - 1 (end < 0: up to the last).
@@ -150,19 +166,7 @@ std::vector<std::shared_ptr<engine::Material>> MatLis(GoArg a);
 // MatLis(a), each switched to the transparent rendering mode first.
 std::vector<std::shared_ptr<engine::Material>> MatLisTransparent(GoArg a);
 
-// ---- rigid body -------------------------------------------------------------------------------
-// The ExtensionRigidbody operation on Rb(a); nothing happens when a has no rigid body.
-
-engine::RigidBody* Rb(GoArg a);
-void RbConstraints(GoArg a, bool isFrzPosX = false, bool isFrzPosY = false, bool isFrzPosZ = false,
-                   bool isFrzRotX = false, bool isFrzRotY = false, bool isFrzRotZ = false);
-void RbFreezeAll(GoArg a);
-void RbFreezePos(GoArg a);
-void RbFreezeRot(GoArg a);
-void RbNone(GoArg a);
-void RbV0(GoArg a);
-void RbUseG(GoArg a, bool useGravity = true);
-void RbNoG(GoArg a);
+// ---- rigid body: ExtensionEntity.Rb.h (generated) ----
 
 // ---- transform conversions and moves ----------------------------------------------------------
 
@@ -199,112 +203,7 @@ void TfTra(GoArg a, const engine::Vector3& tra);
 void TfTra(GoArg a, const engine::Vector3& tra, Space spc);
 void TfTra(GoArg a, const engine::Vector3& tra, const engine::Transform& tf);
 
-// ---- transform property shortcuts -------------------------------------------------------------
-// T + property + variant: get, set, set from three floats, set one or two axes (X, Y, Z, Xy,
-// Xz, Yz: the others kept), add (D), add on one or two axes (Dx ... Dyz). Euler angles are
-// degrees; the engine normalises what it stores. Rotations (Tr, Tlr) have get and set only,
-// the world scale (Ts) get only.
-
-// world position
-engine::Vector3 Tp(GoArg a);
-void Tp(GoArg a, const engine::Vector3& v);
-void Tp(GoArg a, float x, float y, float z);
-void TpX(GoArg a, float x);
-void TpY(GoArg a, float y);
-void TpZ(GoArg a, float z);
-void TpXy(GoArg a, float x, float y);
-void TpXz(GoArg a, float x, float z);
-void TpYz(GoArg a, float y, float z);
-void TpD(GoArg a, const engine::Vector3& v);
-void TpD(GoArg a, float x, float y, float z);
-void TpDx(GoArg a, float x);
-void TpDy(GoArg a, float y);
-void TpDz(GoArg a, float z);
-void TpDxy(GoArg a, float x, float y);
-void TpDxz(GoArg a, float x, float z);
-void TpDyz(GoArg a, float y, float z);
-
-// local position
-engine::Vector3 Tlp(GoArg a);
-void Tlp(GoArg a, const engine::Vector3& v);
-void Tlp(GoArg a, float x, float y, float z);
-void TlpX(GoArg a, float x);
-void TlpY(GoArg a, float y);
-void TlpZ(GoArg a, float z);
-void TlpXy(GoArg a, float x, float y);
-void TlpXz(GoArg a, float x, float z);
-void TlpYz(GoArg a, float y, float z);
-void TlpD(GoArg a, const engine::Vector3& v);
-void TlpD(GoArg a, float x, float y, float z);
-void TlpDx(GoArg a, float x);
-void TlpDy(GoArg a, float y);
-void TlpDz(GoArg a, float z);
-void TlpDxy(GoArg a, float x, float y);
-void TlpDxz(GoArg a, float x, float z);
-void TlpDyz(GoArg a, float y, float z);
-
-// local scale
-engine::Vector3 Tls(GoArg a);
-void Tls(GoArg a, const engine::Vector3& v);
-void Tls(GoArg a, float x, float y, float z);
-void TlsX(GoArg a, float x);
-void TlsY(GoArg a, float y);
-void TlsZ(GoArg a, float z);
-void TlsXy(GoArg a, float x, float y);
-void TlsXz(GoArg a, float x, float z);
-void TlsYz(GoArg a, float y, float z);
-void TlsD(GoArg a, const engine::Vector3& v);
-void TlsD(GoArg a, float x, float y, float z);
-void TlsDx(GoArg a, float x);
-void TlsDy(GoArg a, float y);
-void TlsDz(GoArg a, float z);
-void TlsDxy(GoArg a, float x, float y);
-void TlsDxz(GoArg a, float x, float z);
-void TlsDyz(GoArg a, float y, float z);
-
-// world Euler angles, degrees
-engine::Vector3 Te(GoArg a);
-void Te(GoArg a, const engine::Vector3& v);
-void Te(GoArg a, float x, float y, float z);
-void TeX(GoArg a, float x);
-void TeY(GoArg a, float y);
-void TeZ(GoArg a, float z);
-void TeXy(GoArg a, float x, float y);
-void TeXz(GoArg a, float x, float z);
-void TeYz(GoArg a, float y, float z);
-void TeD(GoArg a, const engine::Vector3& v);
-void TeD(GoArg a, float x, float y, float z);
-void TeDx(GoArg a, float x);
-void TeDy(GoArg a, float y);
-void TeDz(GoArg a, float z);
-void TeDxy(GoArg a, float x, float y);
-void TeDxz(GoArg a, float x, float z);
-void TeDyz(GoArg a, float y, float z);
-
-// local Euler angles, degrees
-engine::Vector3 Tle(GoArg a);
-void Tle(GoArg a, const engine::Vector3& v);
-void Tle(GoArg a, float x, float y, float z);
-void TleX(GoArg a, float x);
-void TleY(GoArg a, float y);
-void TleZ(GoArg a, float z);
-void TleXy(GoArg a, float x, float y);
-void TleXz(GoArg a, float x, float z);
-void TleYz(GoArg a, float y, float z);
-void TleD(GoArg a, const engine::Vector3& v);
-void TleD(GoArg a, float x, float y, float z);
-void TleDx(GoArg a, float x);
-void TleDy(GoArg a, float y);
-void TleDz(GoArg a, float z);
-void TleDxy(GoArg a, float x, float y);
-void TleDxz(GoArg a, float x, float z);
-void TleDyz(GoArg a, float y, float z);
-// rotations and the world (lossy) scale
-engine::Quaternion Tr(GoArg a);
-void Tr(GoArg a, const engine::Quaternion& v);
-engine::Quaternion Tlr(GoArg a);
-void Tlr(GoArg a, const engine::Quaternion& v);
-engine::Vector3 Ts(GoArg a);
+// ---- transform property shortcuts: ExtensionEntity.Tf.h (generated) ----
 
 // ---- component forms of the navigation --------------------------------------------------------
 

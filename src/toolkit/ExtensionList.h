@@ -18,9 +18,13 @@
 // Index errors throw std::out_of_range.
 namespace ExtensionList {
 
-template <class T> bool IsEmpty(const std::vector<T>& a) { return a.empty(); }
+template <class T> bool IsEmpty(const std::vector<T>& a) {
+    return a.empty();
+}
 // A shallow copy.
-template <class T> std::vector<T> Cln(const std::vector<T>& a) { return a; }
+template <class T> std::vector<T> Cln(const std::vector<T>& a) {
+    return a;
+}
 
 // The item at idx wrapped into the index range: -1 is the last, count the first.
 template <class T> T& RepIdx(std::vector<T>& a, int idx) {
@@ -76,8 +80,8 @@ template <class T1, class T2> std::vector<T2> TypeCast(const std::vector<T1>& a)
 
 // Appends the items of add (a list or an array) and returns a.
 template <class T, class R>
-    requires std::ranges::input_range<const R&>
-std::vector<T>& Add(std::vector<T>& a, const R& add) {
+requires std::ranges::input_range<const R&> std::vector<T>
+&Add(std::vector<T>& a, const R& add) {
     std::vector<T> copy(std::ranges::begin(add), std::ranges::end(add)); // add may be a itself
     a.insert(a.end(), copy.begin(), copy.end());
     return a;

@@ -36,6 +36,8 @@ void V0(engine::RigidBody* a) {
 void UseG(engine::RigidBody* a, bool useGravity) {
     if (a) a->SetUseGravity(useGravity);
 }
-void NoG(engine::RigidBody* a) { UseG(a, false); }
+void NoG(engine::RigidBody* a) {
+    UseG(a, false);
+}
 
 } // namespace ExtensionRigidbody

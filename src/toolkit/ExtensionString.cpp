@@ -10,7 +10,9 @@ namespace ExtensionString {
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 void CheckRange(std::string_view a, long long idx, long long n, const char* what) {
     if (idx < 0 || n < 0 || idx + n > static_cast<long long>(a.size()))
@@ -47,17 +49,31 @@ std::string RmvWhiteSpace(std::string_view a) {
     return out;
 }
 
-std::vector<std::string> RgxSplit(std::string_view a, const std::string& pattern) { return Rgx::Split(a, pattern); }
-bool RgxIsMatch(std::string_view a, const std::string& pattern) { return Rgx::IsMatch(a, pattern); }
+std::vector<std::string> RgxSplit(std::string_view a, const std::string& pattern) {
+    return Rgx::Split(a, pattern);
+}
+bool RgxIsMatch(std::string_view a, const std::string& pattern) {
+    return Rgx::IsMatch(a, pattern);
+}
 std::string RgxReplace(std::string_view a, const std::string& pattern, const std::string& replacement) {
     return Rgx::Replace(a, pattern, replacement);
 }
-std::vector<std::string> RgxSplitWord(std::string_view a) { return Rgx::Split(a, "\\W+"); }
+std::vector<std::string> RgxSplitWord(std::string_view a) {
+    return Rgx::Split(a, "\\W+");
+}
 
-bool IsNullOrEmpty(std::string_view a) { return a.empty(); }
-bool IsNullOrEmpty(const char* a) { return !a || !*a; }
-bool IsNullOrWhiteSpace(std::string_view a) { return std::all_of(a.begin(), a.end(), IsSpace); }
-bool IsNullOrWhiteSpace(const char* a) { return !a || IsNullOrWhiteSpace(std::string_view(a)); }
+bool IsNullOrEmpty(std::string_view a) {
+    return a.empty();
+}
+bool IsNullOrEmpty(const char* a) {
+    return !a || !*a;
+}
+bool IsNullOrWhiteSpace(std::string_view a) {
+    return std::all_of(a.begin(), a.end(), IsSpace);
+}
+bool IsNullOrWhiteSpace(const char* a) {
+    return !a || IsNullOrWhiteSpace(std::string_view(a));
+}
 
 std::string RplStaWth(std::string_view a, std::string_view oldStr, std::string_view newStr) {
     if (!a.starts_with(oldStr)) return std::string(a);

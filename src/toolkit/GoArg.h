@@ -6,6 +6,8 @@
 #include "engine/physics/Collision.h"
 #include "toolkit/Collision2D.h"
 
+#include <cstddef>
+
 // The first argument of every scene-object operation: a scene object, any component (the
 // operation acts on its object), a collision or a 2D collision (it acts on the other side's
 // object), given by reference, pointer or handle. The conversion is implicit, so each operation
@@ -13,6 +15,7 @@
 // Only for passing into a call: it holds a raw pointer.
 class GoArg {
 public:
+    GoArg(std::nullptr_t) noexcept : go_(nullptr) {}
     GoArg(const engine::SceneObject& o) noexcept : go_(&o.GetTransform().GetSceneObject()) {}
     GoArg(const engine::SceneObject* o) noexcept : go_(o ? &o->GetTransform().GetSceneObject() : nullptr) {}
     GoArg(const engine::Component& c) noexcept : go_(&c.GetSceneObject()) {}

@@ -16,10 +16,18 @@ std::shared_ptr<engine::Material> FindName(GoArg go, std::string_view name) {
 void RenMode(engine::Material* mat, RenderingMode rm) {
     if (!mat) return;
     switch (rm) {
-    case RenderingMode::Opaque: mat->SetBlendMode(engine::BlendMode::Opaque); break;
-    case RenderingMode::Cutout: mat->SetBlendMode(engine::BlendMode::Cutout); break;
-    case RenderingMode::Fade: mat->SetBlendMode(engine::BlendMode::Fade); break;
-    case RenderingMode::Transparent: mat->SetBlendMode(engine::BlendMode::Transparent); break;
+    case RenderingMode::Opaque:
+        mat->SetBlendMode(engine::BlendMode::Opaque);
+        break;
+    case RenderingMode::Cutout:
+        mat->SetBlendMode(engine::BlendMode::Cutout);
+        break;
+    case RenderingMode::Fade:
+        mat->SetBlendMode(engine::BlendMode::Fade);
+        break;
+    case RenderingMode::Transparent:
+        mat->SetBlendMode(engine::BlendMode::Transparent);
+        break;
     }
 }
 

@@ -23,6 +23,8 @@ std::shared_ptr<engine::Material> FindName(GoArg go, std::string_view name);
 //   Fade 5 10 0, alpha blend, 3000                          Transparent 1 10 0, premultiply, 3000
 // Any other value changes nothing; so does a null material.
 void RenMode(engine::Material* mat, RenderingMode rm);
-inline void RenMode(const std::shared_ptr<engine::Material>& mat, RenderingMode rm) { RenMode(mat.get(), rm); }
+inline void RenMode(const std::shared_ptr<engine::Material>& mat, RenderingMode rm) {
+    RenMode(mat.get(), rm);
+}
 
 } // namespace Mat

@@ -105,12 +105,12 @@ void Box(engine::Mesh& mesh, const engine::Vector3& size) {
     using U = engine::Vector2;
     const float t1 = 1.0f / 3, t2 = 2.0f / 3;
     Vs vs = {
-        V(-x, -y, z),  V(-x, y, z),  V(-x, y, -z), V(-x, -y, -z), // -x
-        V(x, -y, -z),  V(x, y, -z),  V(x, y, z),   V(x, -y, z),   // +x
-        V(-x, -y, z),  V(-x, -y, -z), V(x, -y, -z), V(x, -y, z),  // -y
-        V(-x, y, -z),  V(-x, y, z),  V(x, y, z),   V(x, y, -z),   // +y
-        V(-x, -y, -z), V(-x, y, -z), V(x, y, -z),  V(x, -y, -z),  // -z
-        V(x, -y, z),   V(x, y, z),   V(-x, y, z),  V(-x, -y, z),  // +z
+        V(-x, -y, z),  V(-x, y, z),   V(-x, y, -z), V(-x, -y, -z), // -x
+        V(x, -y, -z),  V(x, y, -z),   V(x, y, z),   V(x, -y, z),   // +x
+        V(-x, -y, z),  V(-x, -y, -z), V(x, -y, -z), V(x, -y, z),   // -y
+        V(-x, y, -z),  V(-x, y, z),   V(x, y, z),   V(x, y, -z),   // +y
+        V(-x, -y, -z), V(-x, y, -z),  V(x, y, -z),  V(x, -y, -z),  // -z
+        V(x, -y, z),   V(x, y, z),    V(-x, y, z),  V(-x, -y, z),  // +z
     };
     const V normals[6] = {V(-1, 0, 0), V(1, 0, 0), V(0, -1, 0), V(0, 1, 0), V(0, 0, -1), V(0, 0, 1)};
     Uvs uv = {
@@ -159,8 +159,10 @@ void Cone(engine::Mesh& mesh, int V, float radius1, float radius2, float depth, 
     }
     for (int j = 0; j < V - 2; ++j) ts.insert(ts.end(), {2, 4 * j + 6, 4 * j + 10});
     for (int j = 0; j < V - 2; ++j) ts.insert(ts.end(), {3, 4 * j + 11, 4 * j + 7});
-    if (isVertexNormal) VsTsUvRn(mesh, std::move(vs), std::move(ts), std::move(uv));
-    else VsTsUvRn2(mesh, vs, ts, uv);
+    if (isVertexNormal)
+        VsTsUvRn(mesh, std::move(vs), std::move(ts), std::move(uv));
+    else
+        VsTsUvRn2(mesh, vs, ts, uv);
 }
 
 void UvSphere(engine::Mesh& mesh, int S, int R, float radius, bool isVertexNormal) {
@@ -177,8 +179,9 @@ void UvSphere(engine::Mesh& mesh, int S, int R, float radius, bool isVertexNorma
         const float phi = (-90.0f - 180.0f / R * (i + 1)) * kDeg;
         for (int j = 0; j <= S; ++j) {
             const float th = 360.0f / S * j * kDeg;
-            vs.push_back(engine::Vector3(std::cos(phi) * std::cos(th), std::sin(phi), std::cos(phi) * std::sin(th)) *
-                         radius);
+            vs.push_back(
+                engine::Vector3(std::cos(phi) * std::cos(th), std::sin(phi), std::cos(phi) * std::sin(th)) *
+                radius);
             uv.push_back(engine::Vector2(static_cast<float>(j) / S, static_cast<float>(i + 1) / R));
         }
     }
@@ -210,19 +213,20 @@ void UvSphere(engine::Mesh& mesh, int S, int R, float radius, bool isVertexNorma
 
 void IcoSphere(engine::Mesh& mesh, int subdivisions, float radius) {
     const float t = 1.618034f;
-    Vs vs = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-             {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    Vs vs = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+             {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& v : vs) v = v.Normalized() * radius;
-    Ts faces = {0, 11, 5, 0, 5,  1,  0,  1, 7, 0, 7,  10, 0, 10, 11, 1, 5, 9, 5, 11,
-                4, 11, 10, 2, 10, 7, 6,  7,  1, 8, 3, 9,  4,  3, 4,  2,  3, 2, 6, 3,
-                6, 8,  3,  8, 9,  4, 9,  5,  2, 4, 11, 6, 2,  10, 8,  6,  7, 9, 8, 1};
+    Ts faces = {0, 11, 5,  0, 5,  1, 0, 1, 7, 0, 7,  10, 0, 10, 11, 1, 5, 9, 5, 11,
+                4, 11, 10, 2, 10, 7, 6, 7, 1, 8, 3,  9,  4, 3,  4,  2, 3, 2, 6, 3,
+                6, 8,  3,  8, 9,  4, 9, 5, 2, 4, 11, 6,  2, 10, 8,  6, 7, 9, 8, 1};
     std::unordered_map<std::uint64_t, int> cache;
     auto mid = [&](int p1, int p2) {
         const std::uint64_t lo = static_cast<std::uint64_t>(std::min(p1, p2));
         const std::uint64_t hi = static_cast<std::uint64_t>(std::max(p1, p2));
         const std::uint64_t key = (lo << 32) + hi;
         if (auto it = cache.find(key); it != cache.end()) return it->second;
-        const engine::Vector3 m = (vs[static_cast<std::size_t>(p1)] + vs[static_cast<std::size_t>(p2)]) * 0.5f;
+        const engine::Vector3 m =
+            (vs[static_cast<std::size_t>(p1)] + vs[static_cast<std::size_t>(p2)]) * 0.5f;
         vs.push_back(m.Normalized() * radius);
         const int idx = static_cast<int>(vs.size()) - 1;
         cache.emplace(key, idx);
@@ -272,11 +276,14 @@ void Torus(engine::Mesh& mesh, int M, int m, float R, float r, bool isVertexNorm
     for (int i = 0; i < M; ++i)
         for (int j = 0; j < m; ++j)
             for (int k = 0; k < 6; ++k) ts.push_back((i + UvUArr[k]) * (m + 1) + j + UvVArr[k]);
-    if (isVertexNormal) VsTsNsUv(mesh, std::move(vs), std::move(ts), std::move(ns), std::move(uv));
-    else VsTsUvRn2(mesh, vs, ts, uv);
+    if (isVertexNormal)
+        VsTsNsUv(mesh, std::move(vs), std::move(ts), std::move(ns), std::move(uv));
+    else
+        VsTsUvRn2(mesh, vs, ts, uv);
 }
 
-void SectorSegment(engine::Mesh& mesh, float r, float h, float dy, float staAng, float ang, int n, bool isSegment) {
+void SectorSegment(engine::Mesh& mesh, float r, float h, float dy, float staAng, float ang, int n,
+                   bool isSegment) {
     if (n < 1) {
         mesh.Clear();
         return;
@@ -330,7 +337,8 @@ void RotModel(engine::Mesh& mesh, bool isFill, bool isDisUv, int n, std::vector<
     for (int i = 1; i < K; ++i)
         before[static_cast<std::size_t>(i)] =
             before[static_cast<std::size_t>(i - 1)] +
-            engine::Vector2::Distance(points[static_cast<std::size_t>(i)], points[static_cast<std::size_t>(i - 1)]);
+            engine::Vector2::Distance(points[static_cast<std::size_t>(i)],
+                                      points[static_cast<std::size_t>(i - 1)]);
     const float total = before.back();
     Vs vs;
     Uvs uv;
@@ -344,8 +352,10 @@ void RotModel(engine::Mesh& mesh, bool isFill, bool isDisUv, int n, std::vector<
                 vs.push_back(ring[static_cast<std::size_t>(point * n + step)]);
                 const float u = static_cast<float>(UvUArr[k] + j) / n;
                 // A profile of no length spreads nothing (v stays 0) instead of dividing by 0.
-                const float v = isDisUv ? (total > 0 ? (before[static_cast<std::size_t>(i)] + seg * UvVArr[k]) / total : 0)
-                                        : static_cast<float>(UvVArr[k] + i) / static_cast<float>(K - 1);
+                const float v =
+                    isDisUv
+                        ? (total > 0 ? (before[static_cast<std::size_t>(i)] + seg * UvVArr[k]) / total : 0)
+                        : static_cast<float>(UvVArr[k] + i) / static_cast<float>(K - 1);
                 uv.push_back(engine::Vector2(u, v));
             }
     }
@@ -353,7 +363,8 @@ void RotModel(engine::Mesh& mesh, bool isFill, bool isDisUv, int n, std::vector<
     VsTsUvRn(mesh, std::move(vs), std::move(ts), std::move(uv));
 }
 
-void Road(engine::Mesh& mesh, bool isLoop, const std::vector<engine::Vector3>& points, const engine::Vector2& size) {
+void Road(engine::Mesh& mesh, bool isLoop, const std::vector<engine::Vector3>& points,
+          const engine::Vector2& size) {
     if (points.size() < 2) return;
     std::vector<engine::Vector3> P = points;
     if (isLoop) P.push_back(P.front());
@@ -369,7 +380,8 @@ void Road(engine::Mesh& mesh, bool isLoop, const std::vector<engine::Vector3>& p
     }
     if (isLoop) {
         const engine::Vector3 first = (P[1] - P[0]).Normalized();
-        const engine::Vector3 last = (P[static_cast<std::size_t>(N - 1)] - P[static_cast<std::size_t>(N - 2)]).Normalized();
+        const engine::Vector3 last =
+            (P[static_cast<std::size_t>(N - 1)] - P[static_cast<std::size_t>(N - 2)]).Normalized();
         const engine::Vector3 joint = perp((first + last) * 0.5f).Normalized();
         side.front() = joint;
         side.back() = joint;
@@ -398,9 +410,9 @@ void Road(engine::Mesh& mesh, bool isLoop, const std::vector<engine::Vector3>& p
     for (std::size_t c = 0; c < ts.size(); ++c) {
         vs.push_back(ring[static_cast<std::size_t>(ts[c])]);
         const std::size_t k = (c % 24) % 6;
-        uv.push_back(engine::Vector2(static_cast<float>((c % 24) / 6 + static_cast<std::size_t>(UvUArr[k])) * 0.25f,
-                                     static_cast<float>(c / 24 + static_cast<std::size_t>(UvVArr[k])) /
-                                         static_cast<float>(N - 1)));
+        uv.push_back(engine::Vector2(
+            static_cast<float>((c % 24) / 6 + static_cast<std::size_t>(UvUArr[k])) * 0.25f,
+            static_cast<float>(c / 24 + static_cast<std::size_t>(UvVArr[k])) / static_cast<float>(N - 1)));
     }
     Ts id = Identity(vs.size());
     VsTsUvRn(mesh, std::move(vs), std::move(id), std::move(uv));

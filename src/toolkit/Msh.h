@@ -25,8 +25,8 @@ using Uvs = std::vector<engine::Vector2>;
 
 // ---- hand-over ----
 void VsTs(engine::Mesh& mesh, Vs vs, Ts ts);
-void VsTsRn(engine::Mesh& mesh, Vs vs, Ts ts);                   // normals recomputed
-void VsTsRn2(engine::Mesh& mesh, const Vs& vs, const Ts& ts);    // flat, normals recomputed
+void VsTsRn(engine::Mesh& mesh, Vs vs, Ts ts);                // normals recomputed
+void VsTsRn2(engine::Mesh& mesh, const Vs& vs, const Ts& ts); // flat, normals recomputed
 void VsTsUv(engine::Mesh& mesh, Vs vs, Ts ts, Uvs uv);
 void VsTsUvRn(engine::Mesh& mesh, Vs vs, Ts ts, Uvs uv);
 void VsTsUvRn2(engine::Mesh& mesh, const Vs& vs, const Ts& ts, const Uvs& uv); // flat, UVs per corner
@@ -57,13 +57,15 @@ void Torus(engine::Mesh& mesh, int majorSegments, int minorSegments, float major
            bool isVertexNormal);
 // A prism over an arc of ang degrees centred on direction staAng (0 is +x, 90 is +z), of
 // height h around y = dy: a pie slice (sector) or the arc cut by its chord (segment). Flat.
-void SectorSegment(engine::Mesh& mesh, float r, float h, float dy, float staAng, float ang, int n, bool isSegment);
+void SectorSegment(engine::Mesh& mesh, float r, float h, float dy, float staAng, float ang, int n,
+                   bool isSegment);
 // The profile points (x = distance from the axis, y = height) turned about y in n steps, then
 // placed by tf. isFill closes both ends on the axis; isDisUv spreads v by profile length. Flat.
 void RotModel(engine::Mesh& mesh, bool isFill, bool isDisUv, int n, std::vector<engine::Vector2> points,
               const Tf& tf = Tf());
 // A box-section strip size.x wide and size.y high along the polyline (closed with isLoop),
 // with end caps. Fewer than two points leave the mesh alone. Flat.
-void Road(engine::Mesh& mesh, bool isLoop, const std::vector<engine::Vector3>& points, const engine::Vector2& size);
+void Road(engine::Mesh& mesh, bool isLoop, const std::vector<engine::Vector3>& points,
+          const engine::Vector2& size);
 
 } // namespace Msh

@@ -6,40 +6,6 @@ using engine::Vector3;
 
 namespace V3 {
 
-Vector3 X(Vector3 v, float x) {
-    v.x = x;
-    return v;
-}
-Vector3 Y(Vector3 v, float y) {
-    v.y = y;
-    return v;
-}
-Vector3 Z(Vector3 v, float z) {
-    v.z = z;
-    return v;
-}
-Vector3 Xy(Vector3 v, float x, float y) {
-    v.x = x;
-    v.y = y;
-    return v;
-}
-Vector3 Xz(Vector3 v, float x, float z) {
-    v.x = x;
-    v.z = z;
-    return v;
-}
-Vector3 Yz(Vector3 v, float y, float z) {
-    v.y = y;
-    v.z = z;
-    return v;
-}
-
-Vector3 Mul(const Vector3& a, const Vector3& b) {
-    return Vector3::Scale(a, b);
-}
-Vector3 Div(const Vector3& a, const Vector3& b) {
-    return Vector3{a.x / b.x, a.y / b.y, a.z / b.z};
-}
 Vector3 Mul(std::span<const Vector3> arr) {
     if (arr.empty()) return O;
     Vector3 p = arr[0];

@@ -5,60 +5,12 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "toolkit/V3.Generated.h"
 
-// 3-float vector helpers and named constants. Axes: x right, y up, z forward. In the
-// combination constants each letter gives one component in order x, y, z: n = -1, z = 0, p = 1.
+// 3-float vector helpers beside the generated constants and component helpers. Axes: x right,
+// y up, z forward.
 namespace V3 {
 
-inline constexpr engine::Vector3 l{-1.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 r{1.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 d{0.0f, -1.0f, 0.0f};
-inline constexpr engine::Vector3 u{0.0f, 1.0f, 0.0f};
-inline constexpr engine::Vector3 b{0.0f, 0.0f, -1.0f};
-inline constexpr engine::Vector3 f{0.0f, 0.0f, 1.0f};
-inline constexpr engine::Vector3 O{0.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 I{1.0f, 1.0f, 1.0f};
-inline constexpr engine::Vector3 negInf = engine::Vector3::NegativeInfinity();
-inline constexpr engine::Vector3 posInf = engine::Vector3::PositiveInfinity();
-inline constexpr engine::Vector3 nnn{-1.0f, -1.0f, -1.0f};
-inline constexpr engine::Vector3 nnz{-1.0f, -1.0f, 0.0f};
-inline constexpr engine::Vector3 nnp{-1.0f, -1.0f, 1.0f};
-inline constexpr engine::Vector3 nzn{-1.0f, 0.0f, -1.0f};
-inline constexpr engine::Vector3 nzz{-1.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 nzp{-1.0f, 0.0f, 1.0f};
-inline constexpr engine::Vector3 npn{-1.0f, 1.0f, -1.0f};
-inline constexpr engine::Vector3 npz{-1.0f, 1.0f, 0.0f};
-inline constexpr engine::Vector3 npp{-1.0f, 1.0f, 1.0f};
-inline constexpr engine::Vector3 znn{0.0f, -1.0f, -1.0f};
-inline constexpr engine::Vector3 znz{0.0f, -1.0f, 0.0f};
-inline constexpr engine::Vector3 znp{0.0f, -1.0f, 1.0f};
-inline constexpr engine::Vector3 zzn{0.0f, 0.0f, -1.0f};
-inline constexpr engine::Vector3 zzz{0.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 zzp{0.0f, 0.0f, 1.0f};
-inline constexpr engine::Vector3 zpn{0.0f, 1.0f, -1.0f};
-inline constexpr engine::Vector3 zpz{0.0f, 1.0f, 0.0f};
-inline constexpr engine::Vector3 zpp{0.0f, 1.0f, 1.0f};
-inline constexpr engine::Vector3 pnn{1.0f, -1.0f, -1.0f};
-inline constexpr engine::Vector3 pnz{1.0f, -1.0f, 0.0f};
-inline constexpr engine::Vector3 pnp{1.0f, -1.0f, 1.0f};
-inline constexpr engine::Vector3 pzn{1.0f, 0.0f, -1.0f};
-inline constexpr engine::Vector3 pzz{1.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 pzp{1.0f, 0.0f, 1.0f};
-inline constexpr engine::Vector3 ppn{1.0f, 1.0f, -1.0f};
-inline constexpr engine::Vector3 ppz{1.0f, 1.0f, 0.0f};
-inline constexpr engine::Vector3 ppp{1.0f, 1.0f, 1.0f};
-
-// --- component replacement -------------------------------------------------------------------
-engine::Vector3 X(engine::Vector3 v, float x);
-engine::Vector3 Y(engine::Vector3 v, float y);
-engine::Vector3 Z(engine::Vector3 v, float z);
-engine::Vector3 Xy(engine::Vector3 v, float x, float y);
-engine::Vector3 Xz(engine::Vector3 v, float x, float z);
-engine::Vector3 Yz(engine::Vector3 v, float y, float z);
-
-// --- component-wise --------------------------------------------------------------------------
-engine::Vector3 Mul(const engine::Vector3& a, const engine::Vector3& b);
-engine::Vector3 Div(const engine::Vector3& a, const engine::Vector3& b);
 engine::Vector3 Mul(std::span<const engine::Vector3> arr); // product of all; empty gives (0, 0, 0)
 inline engine::Vector3 Mul(std::initializer_list<engine::Vector3> arr) {
     return Mul(std::span<const engine::Vector3>(arr.begin(), arr.size()));

@@ -29,6 +29,11 @@ namespace {
 
 struct Walker : engine::Behaviour {};
 
+struct Tuned : engine::Behaviour {
+    float speed = 1;
+    static void RegisterFields(engine::ClassFields<Tuned>& fields) { fields.Add("speed", &Tuned::speed); }
+};
+
 TEST(AGeneric, EnumsListInDeclarationOrder) {
     EXPECT_EQ(A::EnumArr<Shape>(), (std::vector<Shape>{Shape::Box, Shape::Ball, Shape::Road}));
     EXPECT_EQ(A::EnumStrArr<Shape>(), (std::vector<std::string>{"Box", "Ball", "Road"}));
@@ -78,6 +83,16 @@ TEST_F(AGenericScene, ObjectRowsMeasureWorldPositions) {
     ws[1]->GetSceneObject().SetActive(false);
     EXPECT_EQ(A::FOsOT<Walker>().size(), 2u);
     EXPECT_EQ(A::FOsOTA<Walker>().size(), 3u);
+}
+
+TEST_F(AGenericScene, FieldLooksAtTheRunTimeType) {
+    Tuned* t = SceneObject::Create("t")->AddComponent<Tuned>();
+    engine::FieldRegistry::Of<Tuned>(); // registered
+    const engine::Behaviour& asBase = *t;
+    const engine::FieldInfo* f = A::Field(asBase, "speed");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(*static_cast<float*>(f->address(t)), 1.0f);
+    EXPECT_EQ(A::Field(*t, "nothing"), nullptr);
 }
 
 TEST(Lyr, MasksAndNames) {

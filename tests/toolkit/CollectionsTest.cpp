@@ -46,7 +46,8 @@ TEST(ExtensionList, AddTypeCastAndParse) {
     EXPECT_EQ(a, (std::vector<int>{1, 2, 3, 4}));
     const std::array<int, 2> x = {1, 2};
     EXPECT_EQ(ExtensionArray::Add(x, more), (std::vector<int>{1, 2, 3, 4})); // an array gives a new one
-    EXPECT_EQ(ExtensionList::TypeCast(a, [](int v) { return v * 0.5f; }), (std::vector<float>{0.5f, 1, 1.5f, 2}));
+    EXPECT_EQ(ExtensionList::TypeCast(a, [](int v) { return v * 0.5f; }),
+              (std::vector<float>{0.5f, 1, 1.5f, 2}));
     EXPECT_EQ((ExtensionList::TypeCast<int, float>(a)), (std::vector<float>{1, 2, 3, 4}));
     EXPECT_EQ(ExtensionList::Parse(S{"1", "", "3"}, [](const std::string& s) { return std::stoi(s); }),
               (std::vector<int>{1, 3}));

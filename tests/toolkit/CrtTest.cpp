@@ -56,6 +56,10 @@ TEST_F(CrtTest, GoPlacesScalesNamesAndReturnsTheComponent) {
     EXPECT_EQ(tip->GetSceneObject().Name(), "b");
     EXPECT_EQ(Crt::GoChild<Tip>(pop, Tf(), "0"), nullptr); // "a" has no Tip
     EXPECT_EQ(Crt::Go<Label>(nullptr, Tf()), nullptr);
+    // A template given by one of its components.
+    Tip* viaComponent = Crt::GoChild<Tip>(pop->GetComponent<Label>(), Tf(), {0, 0});
+    ASSERT_NE(viaComponent, nullptr);
+    EXPECT_NE(viaComponent, tip);
 }
 
 TEST_F(CrtTest, DelayedFormsDestroyTheWholeInstance) {
@@ -85,7 +89,8 @@ TEST_F(CrtTest, PriIsWhiteByDefaultAndTakesAnyOtherColour) {
     SceneObject* parent = SceneObject::Create("parent");
     parent->GetTransform().SetPosition(Vector3(0, 5, 0));
     for (const Case& c : cases) {
-        SceneObject* o = Crt::Pri(engine::PrimitiveType::Cube, Tf(Vector3(1, 0, 0)), c.in, "cube", &parent->GetTransform());
+        SceneObject* o = Crt::Pri(engine::PrimitiveType::Cube, Tf(Vector3(1, 0, 0)), c.in, "cube",
+                                  &parent->GetTransform());
         auto* ren = o->GetComponent<engine::Renderer>();
         ASSERT_NE(ren, nullptr);
         EXPECT_EQ(ren->GetMaterial()->GetColor(), c.out);
@@ -139,7 +144,8 @@ TEST_F(CrtTest, SpacedScatteringCountsExistingObjectsAndIsBounded) {
     EXPECT_GE(two.size(), 1u);
     for (SceneObject* o : two)
         for (SceneObject* e : existing)
-            EXPECT_GE(engine::Vector3::Distance(o->GetTransform().Position(), e->GetTransform().Position()), 1.0f);
+            EXPECT_GE(engine::Vector3::Distance(o->GetTransform().Position(), e->GetTransform().Position()),
+                      1.0f);
 
     // A single point can hold one object at distance 1; the attempt bound ends the loop.
     EXPECT_EQ(Crt::RndGos(a, a, pfs, 4, 1.0f).size(), 1u);

@@ -21,7 +21,10 @@ TEST(Dbg, ShapesDrawTheirLineCountsInBlackByDefault) {
         {"sphere", [] { Dbg::Sphere(Vector3(0, 0, 0), 1); }, 30},
         {"cylinder", [] { Dbg::Cylinder(Vector3(0, 0, 0), 1, 2); }, 30},
         {"cube", [] { Dbg::Cube(Vector3(0, 0, 0), Vector3(1, 2, 3)); }, 12},
-        {"curve", [] { Dbg::Curve({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0)}, {}, 0, true, 0.2f); },
+        {"curve",
+         [] {
+             Dbg::Curve({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0)}, {}, 0, true, 0.2f);
+         },
          2 + 3 * 30},
     };
     for (const Case& c : cases) {

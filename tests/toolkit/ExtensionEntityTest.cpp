@@ -1,13 +1,15 @@
+#include "toolkit/ExtensionEntity.h"
 #include "toolkit/ExtensionCollision.h"
 #include "toolkit/ExtensionCollision2D.h"
 #include "toolkit/ExtensionComponent.h"
-#include "toolkit/ExtensionEntity.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/Text3D.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +78,7 @@ TEST_F(ExtensionEntityTest, AncestorLevelsAndSiblings) {
     EXPECT_EQ(ParentGo(c100, 3), nullptr);
     EXPECT_EQ(SiblingGo(c0, 2), c2);
     EXPECT_EQ(SiblingGo(c100, 0), c100); // an only child is its own sibling 0
-    EXPECT_EQ(SiblingGo(root), nullptr);  // a root has no parent
+    EXPECT_EQ(SiblingGo(root), nullptr); // a root has no parent
     EXPECT_EQ(FindGo(root, "c1/c10/c100"), c100);
     auto gos = ChildGos(root);
     EXPECT_EQ(gos, (std::vector<SceneObject*>{c0, c1, c2}));
@@ -239,6 +241,17 @@ TEST_F(ExtensionEntityTest, RendererMaterialsAreTheRenderersOwn) {
     ASSERT_EQ(lis.size(), 3u); // o's twice, then the child's
     EXPECT_EQ(lis[0], lis[1]);
     for (auto& m : lis) EXPECT_EQ(m->RenderQueue(), 3000);
+}
+
+TEST_F(ExtensionEntityTest, UiColTakesTheFirstColouredElement) {
+    const engine::Color fallback(0.1f, 0.2f, 0.3f, 0.4f);
+    SceneObject* o = Make("o");
+    EXPECT_EQ(UiCol(o), engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(UiCol(o, fallback), fallback);
+    o->AddComponent<engine::Text3D>()->SetColor(engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(UiCol(o, fallback), engine::Color(0, 0, 1, 1));
+    o->AddComponent<engine::Image>()->color = engine::Color(1, 0, 0, 1);
+    EXPECT_EQ(UiCol(o, fallback), engine::Color(1, 0, 0, 1)); // the image comes first
 }
 
 // One spelling for every argument kind: a scene object, a component and a collision record

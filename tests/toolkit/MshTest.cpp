@@ -15,11 +15,14 @@ using engine::Vector3;
 
 namespace {
 
-std::size_t Tris(const Mesh& m) { return m.Triangles().size() / 3; }
+std::size_t Tris(const Mesh& m) {
+    return m.Triangles().size() / 3;
+}
 
 // Every non-degenerate triangle faces away from the point `inside(centroid)` gives for it,
 // and so do the mesh's normals at its corners.
-void ExpectOutward(const Mesh& m, const std::function<Vector3(const Vector3&)>& inside, const std::string& what) {
+void ExpectOutward(const Mesh& m, const std::function<Vector3(const Vector3&)>& inside,
+                   const std::string& what) {
     const auto& v = m.Vertices();
     const auto& n = m.Normals();
     const auto& t = m.Triangles();
@@ -37,7 +40,9 @@ void ExpectOutward(const Mesh& m, const std::function<Vector3(const Vector3&)>& 
     EXPECT_EQ(bad, 0) << what;
 }
 
-Vector3 Origin(const Vector3&) { return Vector3(0, 0, 0); }
+Vector3 Origin(const Vector3&) {
+    return Vector3(0, 0, 0);
+}
 
 TEST(Msh, ShapesHaveTheirVertexAndTriangleCounts) {
     struct Case {
@@ -55,8 +60,10 @@ TEST(Msh, ShapesHaveTheirVertexAndTriangleCounts) {
         {"torus", [](Mesh& m) { Msh::Torus(m, 48, 12, 2, 0.5f, true); }, 637, 1152},
         // Flat variants: one vertex per triangle corner.
         {"cone flat", [](Mesh& m) { Msh::Cone(m, 32, 1, 1, 2, false); }, 3 * 124, 124},
-        {"sector", [](Mesh& m) { Msh::SectorSegment(m, 1, 1, 0, 90, 120, 8, false); }, 3 * (2 * 10 + 16), 2 * 10 + 16},
-        {"segment", [](Mesh& m) { Msh::SectorSegment(m, 1, 1, 0, 90, 120, 8, true); }, 3 * (2 * 9 + 16), 2 * 9 + 16},
+        {"sector", [](Mesh& m) { Msh::SectorSegment(m, 1, 1, 0, 90, 120, 8, false); }, 3 * (2 * 10 + 16),
+         2 * 10 + 16},
+        {"segment", [](Mesh& m) { Msh::SectorSegment(m, 1, 1, 0, 90, 120, 8, true); }, 3 * (2 * 9 + 16),
+         2 * 9 + 16},
     };
     for (const Case& c : cases) {
         Mesh m;
@@ -71,7 +78,7 @@ TEST(Msh, ClosedShapesFaceOutwards) {
     Mesh m;
     Msh::Box(m, Vector3(1, 2, 3));
     ExpectOutward(m, Origin, "box");
-    const Vector3 axes[6] = {Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(0, -1, 0),
+    const Vector3 axes[6] = {Vector3(-1, 0, 0), Vector3(1, 0, 0),  Vector3(0, -1, 0),
                              Vector3(0, 1, 0),  Vector3(0, 0, -1), Vector3(0, 0, 1)};
     for (int f = 0; f < 6; ++f) EXPECT_EQ(m.Normals()[std::size_t(4 * f)], axes[f]);
     ASSERT_EQ(m.Uv().size(), 24u);
@@ -82,13 +89,15 @@ TEST(Msh, ClosedShapesFaceOutwards) {
         Msh::UvSphere(m, 16, 8, 1.5f, smooth);
         ExpectOutward(m, Origin, "uv sphere");
         Msh::Torus(m, 24, 8, 2, 0.5f, smooth);
-        ExpectOutward(m, [](const Vector3& p) { return Vector3(p.x, 0, p.z).Normalized() * 2; }, "torus");
+        ExpectOutward(
+            m, [](const Vector3& p) { return Vector3(p.x, 0, p.z).Normalized() * 2; }, "torus");
     }
     Msh::IcoSphere(m, 3, 2);
     ExpectOutward(m, Origin, "ico");
     for (const auto& v : m.Vertices()) EXPECT_NEAR(v.Magnitude(), 2, 1e-4f);
     Msh::SectorSegment(m, 2, 1, 0.5f, 0, 90, 6, false);
-    ExpectOutward(m, [](const Vector3&) { return Vector3(0.7f, 0.5f, 0); }, "sector");
+    ExpectOutward(
+        m, [](const Vector3&) { return Vector3(0.7f, 0.5f, 0); }, "sector");
 }
 
 TEST(Msh, RevolvedProfileClosesOnTheAxisAndIsPlacedByTf) {
@@ -106,7 +115,8 @@ TEST(Msh, RevolvedProfileClosesOnTheAxisAndIsPlacedByTf) {
     EXPECT_FLOAT_EQ(maxY, 4);
     EXPECT_NEAR(maxR, 3, 1e-4f); // 1.5 scaled by 2
     for (const auto& uv : m.Uv()) EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1.0001f);
-    ExpectOutward(m, [](const Vector3&) { return Vector3(0, 2.5f, 0); }, "revolved"); // caps included
+    ExpectOutward(
+        m, [](const Vector3&) { return Vector3(0, 2.5f, 0); }, "revolved"); // caps included
     // A profile of no length must not give NaN coordinates.
     Msh::RotModel(m, false, true, 6, {{1, 0}, {1, 0}});
     for (const auto& uv : m.Uv()) EXPECT_FALSE(std::isnan(uv.y));

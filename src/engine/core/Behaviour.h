@@ -18,6 +18,9 @@ namespace detail {
 struct InvokeState;
 class PassList;
 enum Pass : std::uint8_t { kFixedPass = 0, kUpdatePass = 1, kLatePass = 2, kGuiPass = 3, kPassCount = 4 };
+// Bits after the passes in a behaviour's callback mask.
+inline constexpr std::uint8_t kTriggerEventsBit = 1u << 4;
+inline constexpr std::uint8_t kCollisionEventsBit = 1u << 5;
 } // namespace detail
 
 // Base of scripts. The engine calls the virtuals below by the rules of the engine behaviour
@@ -27,7 +30,8 @@ enum Pass : std::uint8_t { kFixedPass = 0, kUpdatePass = 1, kLatePass = 2, kGuiP
 // disabled behaviours. Exceptions thrown by a callback are logged and do not stop the frame.
 //
 // Per-frame passes only visit behaviours whose type overrides that callback (AddComponent<T>
-// checks this at compile time), so idle behaviours cost nothing per frame.
+// checks this at compile time), so idle behaviours cost nothing per frame; physics delivers
+// trigger and collision events only to types that override some callback of that kind.
 class Behaviour : public Component {
 public:
     Behaviour();
@@ -54,6 +58,8 @@ public:
     using Method = void (Behaviour::*)();
 
     bool HasAwoken() const noexcept { return awoken_; }
+    bool WantsTriggerEvents() const noexcept { return passMask_ & detail::kTriggerEventsBit; }
+    bool WantsCollisionEvents() const noexcept { return passMask_ & detail::kCollisionEventsBit; }
     bool HasStarted() const noexcept { return started_; }
 
     // --- timed routines -------------------------------------------------------------------
@@ -108,7 +114,7 @@ private:
     std::vector<std::weak_ptr<detail::RoutineState>> boundRoutines_;
     std::vector<std::shared_ptr<detail::InvokeState>> invokes_;
     std::uint64_t order_ = 0; // pass order: creation order, renumbered in scene order after a scene build
-    std::uint8_t passMask_ = 0xF; // which per-frame callbacks the concrete type overrides
+    std::uint8_t passMask_ = 0x3F; // which per-frame and event callbacks the concrete type overrides
     int slot_[detail::kPassCount] = {-1, -1, -1, -1};
     bool awoken_ = false;
     bool started_ = false;
@@ -129,6 +135,22 @@ constexpr std::uint8_t PassMaskOf() {
     else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= 1u << kLatePass;
     if constexpr (!requires { &T::OnGui; }) m |= 1u << kGuiPass;
     else if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Behaviour::*)()>) m |= 1u << kGuiPass;
+    using OnTrigger = void (Behaviour::*)(Collider&);
+    using OnCollision = void (Behaviour::*)(Collision&);
+    if constexpr (!requires { &T::OnTriggerEnter; } || !requires { &T::OnTriggerStay; } ||
+                  !requires { &T::OnTriggerExit; })
+        m |= kTriggerEventsBit;
+    else if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> ||
+                       !std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger> ||
+                       !std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>)
+        m |= kTriggerEventsBit;
+    if constexpr (!requires { &T::OnCollisionEnter; } || !requires { &T::OnCollisionStay; } ||
+                  !requires { &T::OnCollisionExit; })
+        m |= kCollisionEventsBit;
+    else if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> ||
+                       !std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> ||
+                       !std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>)
+        m |= kCollisionEventsBit;
     return m;
 }
 

@@ -14,21 +14,25 @@ void Collider::SetTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
     structureDirty_ = true;
+    Changed();
 }
 
 void Collider::SetCenter(const Vector3& center) {
     center_ = center;
     shapeDirty_ = true;
+    Changed();
 }
 
 void Collider::SetFriction(float friction) {
     friction_ = friction;
     materialDirty_ = true;
+    Changed();
 }
 
 void Collider::SetBounciness(float bounciness) {
     bounciness_ = bounciness;
     materialDirty_ = true;
+    Changed();
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
@@ -41,6 +45,11 @@ void Collider::OnEnabledInHierarchy() { PhysicsSystem::Get().Register(*this); }
 
 void Collider::OnDisabledInHierarchy() { PhysicsSystem::Get().Unregister(*this); }
 
-void Collider::OnHierarchyChanged() { ownerEpoch_ = 0; }
+void Collider::OnHierarchyChanged() {
+    ownerEpoch_ = 0;
+    Changed();
+}
+
+void Collider::Changed() noexcept { PhysicsSystem::Get().Queue(*this); }
 
 } // namespace engine

@@ -40,10 +40,15 @@ protected:
     void OnDisabledInHierarchy() override;
     void OnHierarchyChanged() override;
     // Subclasses call this when their dimensions change.
-    void MarkShapeDirty() noexcept { shapeDirty_ = true; }
+    void MarkShapeDirty() noexcept {
+        shapeDirty_ = true;
+        Changed();
+    }
 
 private:
     friend class PhysicsSystem;
+    // Queues this collider for the next sync.
+    void Changed() noexcept;
     // World-size shape for the given absolute lossy scale.
     virtual void BuildShape(const Vector3& scale, PhysicsShape& out) const = 0;
 
@@ -53,7 +58,7 @@ private:
     bool isTrigger_ = false;
 
     // Physics bookkeeping (never copied).
-    std::uint32_t worldId_ = 0xFFFFFFFFu;
+    std::uint64_t worldId_ = ~std::uint64_t{0};
     RigidBody* owner_ = nullptr;         // registered owner; valid while worldId_ is
     std::uint64_t ownerEpoch_ = 0;       // body set version the owner was found at
     int registeredLayer_ = 0;
@@ -63,6 +68,7 @@ private:
     Vector3 cachedPosition_, cachedScale_;
     float cachedRotation_[4] = {0, 0, 0, 0};
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    std::int32_t dirtySlot_ = -1; // place in the physics system's list of colliders to sync
 };
 
 } // namespace engine

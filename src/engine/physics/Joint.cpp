@@ -11,6 +11,11 @@ Joint::Joint(const Joint& other)
 
 Joint::~Joint() { PhysicsSystem::Get().Unregister(*this); }
 
+void Joint::MarkDirty() noexcept {
+    dirty_ = true;
+    PhysicsSystem::Get().JointsChanged();
+}
+
 RigidBody* Joint::ConnectedBody() const noexcept { return connected_.Get(); }
 
 void Joint::SetConnectedBody(RigidBody* body) {

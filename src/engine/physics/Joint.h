@@ -43,7 +43,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
-    void MarkDirty() noexcept { dirty_ = true; }
+    void MarkDirty() noexcept;
 
     Ref<RigidBody> connected_;
     Vector3 anchor_ = Vector3::Zero();
@@ -54,7 +54,7 @@ private:
     float twist_ = 45.0f;
 
     // Physics bookkeeping (never copied).
-    std::uint32_t worldId_ = 0xFFFFFFFFu;
+    std::uint64_t worldId_ = ~std::uint64_t{0};
     bool dirty_ = true;
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
 };

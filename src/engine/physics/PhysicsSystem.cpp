@@ -101,6 +101,42 @@ void PhysicsSystem::Reset() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// what to sync
+
+void PhysicsSystem::Queue(Collider& c) noexcept {
+    if (c.registryIndex_ == static_cast<std::size_t>(-1) || c.dirtySlot_ >= 0) return;
+    c.dirtySlot_ = static_cast<std::int32_t>(m_dirtyColliders.size());
+    m_dirtyColliders.push_back(&c);
+}
+
+void PhysicsSystem::Queue(RigidBody& b) noexcept {
+    if (b.registryIndex_ == static_cast<std::size_t>(-1) || b.dirtySlot_ >= 0) return;
+    b.dirtySlot_ = static_cast<std::int32_t>(m_dirtyBodies.size());
+    m_dirtyBodies.push_back(&b);
+}
+
+void PhysicsSystem::Dequeue(Collider& c) noexcept {
+    if (c.dirtySlot_ < 0) return;
+    m_dirtyColliders[static_cast<std::size_t>(c.dirtySlot_)] = nullptr;
+    c.dirtySlot_ = -1;
+}
+
+void PhysicsSystem::Dequeue(RigidBody& b) noexcept {
+    if (b.dirtySlot_ < 0) return;
+    m_dirtyBodies[static_cast<std::size_t>(b.dirtySlot_)] = nullptr;
+    b.dirtySlot_ = -1;
+}
+
+void PhysicsSystem::ClearQueues() noexcept {
+    for (Collider* c : m_dirtyColliders)
+        if (c) c->dirtySlot_ = -1;
+    for (RigidBody* b : m_dirtyBodies)
+        if (b) b->dirtySlot_ = -1;
+    m_dirtyColliders.clear();
+    m_dirtyBodies.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
 // registration
 
 void PhysicsSystem::Register(Collider& c) {
@@ -110,10 +146,14 @@ void PhysicsSystem::Register(Collider& c) {
     c.worldId_ = PhysicsWorld::kNone;
     c.owner_ = nullptr;
     c.ownerEpoch_ = 0;
+    c.GetTransform().Watch();
+    Queue(c);
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
     if (c.registryIndex_ == static_cast<std::size_t>(-1)) return;
+    Dequeue(c);
+    c.GetTransform().Unwatch();
     m_world->RemoveCollider(c.worldId_);
     c.worldId_ = PhysicsWorld::kNone;
     c.owner_ = nullptr;
@@ -129,12 +169,19 @@ void PhysicsSystem::Register(RigidBody& b) {
     b.registryIndex_ = m_bodies.size();
     m_bodies.push_back(&b);
     AddToWorld(b);
+    b.GetTransform().Watch();
     BodiesChanged();
 }
 
 void PhysicsSystem::Unregister(RigidBody& b) {
     if (b.registryIndex_ == static_cast<std::size_t>(-1)) return;
-    // Its colliders leave with it (no exit events) and come back under their new owner.
+    // Its colliders leave with it (no exit events) and come back under their new owner; their
+    // ids die with the body.
+    m_users.clear();
+    m_world->ColliderUsersOf(b.worldId_, m_users);
+    for (void* u : m_users) static_cast<Collider*>(u)->worldId_ = PhysicsWorld::kNone;
+    Dequeue(b);
+    b.GetTransform().Unwatch();
     m_world->RemoveBody(b.worldId_);
     b.worldId_ = PhysicsWorld::kNone;
     RigidBody* last = m_bodies.back();
@@ -274,24 +321,72 @@ void PhysicsSystem::SyncCollider(Collider& c) {
     }
 }
 
+void PhysicsSystem::SyncBody(RigidBody& b) {
+    if (!m_world->IsBody(b.worldId_)) {
+        AddToWorld(b);
+        BodiesChanged();
+        return;
+    }
+    const Transform& t = b.GetTransform();
+    const Vector3 p = t.Position();
+    const Quaternion q = t.Rotation();
+    if (!Exact(p, b.cachedPosition_) || !Exact(q, b.cachedRotation_)) {
+        m_world->SetBodyPose(b.worldId_, Pose(p, q));
+        b.cachedPosition_ = p;
+        Store(q, b.cachedRotation_);
+        b.poseFromBody_ = false;
+    }
+}
+
+void PhysicsSystem::FullSync() {
+    Transform::TakeChanged(m_changed);
+    for (Transform* t : m_changed) t->LocalToWorldMatrix(); // read: the next change queues it again
+    ClearQueues();
+    for (int round = 0; round < 4 && m_syncedEpoch != m_bodyEpoch; ++round) {
+        m_syncedEpoch = m_bodyEpoch;
+        for (RigidBody* b : m_bodies) SyncBody(*b);
+    }
+    m_syncedEpoch = m_bodyEpoch;
+    for (Collider* c : m_colliders) SyncCollider(*c);
+    SyncJoints();
+}
+
 void PhysicsSystem::Sync() {
-    for (RigidBody* b : m_bodies) {
-        if (!m_world->IsBody(b->worldId_)) {
-            AddToWorld(*b);
-            BodiesChanged();
-            continue;
-        }
-        const Transform& t = b->GetTransform();
-        const Vector3 p = t.Position();
-        const Quaternion q = t.Rotation();
-        if (!Exact(p, b->cachedPosition_) || !Exact(q, b->cachedRotation_)) {
-            m_world->SetBodyPose(b->worldId_, Pose(p, q));
-            b->cachedPosition_ = p;
-            Store(q, b->cachedRotation_);
-            b->poseFromBody_ = false;
+    if (m_syncedEpoch != m_bodyEpoch) return FullSync();
+    if (m_dirtyBodies.empty() && m_dirtyColliders.empty() && !m_jointsDirty && !Transform::AnyChanged()) return;
+    Transform::TakeChanged(m_changed);
+    for (Transform* t : m_changed) {
+        t->LocalToWorldMatrix(); // read: the next change queues it again
+        const SceneObject& o = t->GetSceneObject();
+        for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
+            Component* comp = o.ComponentAt(i);
+            if (auto* c = dynamic_cast<Collider*>(comp)) Queue(*c);
+            else if (auto* rb = dynamic_cast<RigidBody*>(comp)) Queue(*rb);
         }
     }
-    for (Collider* c : m_colliders) SyncCollider(*c);
+    for (std::size_t i = 0; i < m_dirtyBodies.size(); ++i) {
+        RigidBody* b = m_dirtyBodies[i];
+        if (!b) continue;
+        b->dirtySlot_ = -1;
+        m_dirtyBodies[i] = nullptr;
+        SyncBody(*b);
+    }
+    m_dirtyBodies.clear();
+    if (m_syncedEpoch != m_bodyEpoch) return FullSync();
+    for (std::size_t i = 0; i < m_dirtyColliders.size(); ++i) {
+        Collider* c = m_dirtyColliders[i];
+        if (!c) continue;
+        c->dirtySlot_ = -1;
+        m_dirtyColliders[i] = nullptr;
+        SyncCollider(*c);
+    }
+    m_dirtyColliders.clear();
+    if (m_jointsDirty) SyncJoints();
+}
+
+// Joints wait for both bodies; they are looked at again when bodies come or go or a setting changes.
+void PhysicsSystem::SyncJoints() {
+    m_jointsDirty = false;
     for (Joint* j : m_joints) SyncJoint(*j);
 }
 
@@ -341,9 +436,10 @@ void PhysicsSystem::WriteBack() {
     // Parents first: writing a parent moves its children's transforms, the children's own
     // writes then put them where their bodies are.
     for (RigidBody* b : m_writeOrder) {
+        if (!b->poseFromBody_ && b->isKinematic_) continue;
         const Id id = b->worldId_;
         if (!m_world->IsBody(id)) continue;
-        if (!b->poseFromBody_ && (b->isKinematic_ || m_world->IsSleeping(id))) continue;
+        if (!b->poseFromBody_ && m_world->IsSleeping(id)) continue;
         const btTransform pose = m_world->BodyPose(id);
         b->GetTransform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         b->poseFromBody_ = true; // marks "written" for the cache pass below
@@ -371,12 +467,14 @@ void PhysicsSystem::Step(float dt) {
 // events
 
 template <class Fn>
-bool PhysicsSystem::SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, Fn&& fn) {
+bool PhysicsSystem::SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, bool trigger, Fn&& fn) {
     // Snapshot: callbacks may add or remove components. Nothing re-enters delivery, so one
-    // scratch list serves every receiver.
+    // scratch list serves every receiver. Only types that override such a callback are called.
     m_receivers.clear();
     for (std::size_t i = 0; i < obj.ComponentCount(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(obj.ComponentAt(i))) m_receivers.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(obj.ComponentAt(i)))
+            if (trigger ? b->WantsTriggerEvents() : b->WantsCollisionEvents()) m_receivers.emplace_back(b);
+    if (m_receivers.empty()) return m_world->IsCollider(e.a) && m_world->IsCollider(e.b);
     for (std::size_t i = 0; i < m_receivers.size(); ++i) {
         // A callback may have destroyed, deactivated or disabled either side.
         if (!m_world->IsCollider(e.a) || !m_world->IsCollider(e.b)) return false;
@@ -401,8 +499,8 @@ void PhysicsSystem::DeliverTrigger(const PhysicsWorld::Event& e) {
         Ref<SceneObject> first(&self->GetSceneObject());
         Ref<SceneObject> second(body && &body->GetSceneObject() != first.Get() ? &body->GetSceneObject() : nullptr);
         auto call = [&](Behaviour& b) { (b.*method)(*other); };
-        if (!SendToBehaviours(*first, e, call)) return;
-        if (second && !SendToBehaviours(*second, e, call)) return;
+        if (!SendToBehaviours(*first, e, true, call)) return;
+        if (second && !SendToBehaviours(*second, e, true, call)) return;
     }
 }
 
@@ -434,7 +532,7 @@ void PhysicsSystem::DeliverCollision(const PhysicsWorld::Event& e) {
         const btVector3 vOther = side == 0 ? e.velocityB : e.velocityA;
         col.relativeVelocity_ = FromBt(vOther - vSelf);
         SceneObject& receiver = selfBody ? selfBody->GetSceneObject() : self->GetSceneObject();
-        if (!SendToBehaviours(receiver, e, [&](Behaviour& b) { (b.*method)(col); })) return;
+        if (!SendToBehaviours(receiver, e, false, [&](Behaviour& b) { (b.*method)(col); })) return;
     }
 }
 

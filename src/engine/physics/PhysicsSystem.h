@@ -18,10 +18,13 @@ class Collider;
 class Joint;
 class RigidBody;
 class SceneObject;
+class Transform;
 
 // Internal: ties the live colliders and rigid bodies to the Bullet-side world. Bodies enter the
 // world as soon as they are live (so forces and velocities work at once); colliders, their
-// owners, poses and shapes are brought up to date lazily, before each step and each query.
+// owners, poses and shapes are brought up to date lazily, before each step and each query, and
+// only those that changed: their transforms are watched (Transform's change feed), their
+// setters queue them. A change of the set of bodies or of the hierarchy above one syncs all.
 class PhysicsSystem {
 public:
     static PhysicsSystem& Get();
@@ -40,7 +43,12 @@ public:
     void BodiesChanged() noexcept {
         ++m_bodyEpoch;
         m_orderDirty = true;
+        m_jointsDirty = true;
     }
+    // Queue for the next sync (ignored unless registered).
+    void Queue(Collider& c) noexcept;
+    void Queue(RigidBody& b) noexcept;
+    void JointsChanged() noexcept { m_jointsDirty = true; }
     std::uint64_t BodyEpoch() const noexcept { return m_bodyEpoch; }
 
     // Nearest live rigid body on the collider's object or above it.
@@ -59,6 +67,12 @@ public:
 private:
     PhysicsSystem();
     void AddToWorld(RigidBody& b);
+    void FullSync();
+    void SyncBody(RigidBody& b);
+    void SyncJoints();
+    void Dequeue(Collider& c) noexcept;
+    void Dequeue(RigidBody& b) noexcept;
+    void ClearQueues() noexcept;
     void SyncCollider(Collider& c);
     void AddColliderToWorld(Collider& c, RigidBody* owner);
     void SyncJoint(Joint& j);
@@ -67,7 +81,7 @@ private:
     void DeliverCollision(const PhysicsWorld::Event& e);
     // Calls `fn` on every behaviour of `obj` while both colliders of the event stay in physics.
     template <class Fn>
-    bool SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, Fn&& fn);
+    bool SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, bool trigger, Fn&& fn);
     RaycastHit ToHit(const PhysicsWorld::RayHit& h) const;
 
     std::unique_ptr<PhysicsWorld> m_world;
@@ -76,7 +90,13 @@ private:
     std::vector<Joint*> m_joints;
     std::vector<RigidBody*> m_writeOrder; // bodies, parents before children
     std::uint64_t m_bodyEpoch = 1;
+    std::uint64_t m_syncedEpoch = 0; // body set version of the last full sync
     bool m_orderDirty = true;
+    bool m_jointsDirty = true;
+    std::vector<Collider*> m_dirtyColliders; // null: dequeued
+    std::vector<RigidBody*> m_dirtyBodies;
+    std::vector<Transform*> m_changed;
+    std::vector<void*> m_users;
     std::vector<Ref<Behaviour>> m_receivers;
     Collision m_collision;
     std::vector<PhysicsWorld::RayHit> m_rayHits;

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
@@ -10,21 +12,27 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint32_t kSlotBits = 20;
-constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1u;
 constexpr int kBodyObject = 1;
 constexpr int kColliderObject = 2;
 constexpr float kMaxRayLength = 1.0e6f;
 
-std::uint32_t Slot(PhysicsWorld::Id id) { return id & kSlotMask; }
+std::uint32_t Slot(PhysicsWorld::Id id) { return std::uint32_t(id & 0xFFFFFFFFu); }
 
-PhysicsWorld::Id MakeId(std::uint32_t slot, std::uint32_t generation) {
-    return ((generation & 0xFFFu) << kSlotBits) | slot;
-}
-
-std::uint64_t PairKey(PhysicsWorld::Id a, PhysicsWorld::Id b) {
-    if (a > b) std::swap(a, b);
-    return (std::uint64_t(a) << 32) | b;
+// A free slot (or a new one) with its generation bumped: an old id of that slot never matches.
+template <class T>
+PhysicsWorld::Id Allocate(std::vector<std::unique_ptr<T>>& items, std::vector<std::uint32_t>& free,
+                          std::vector<std::uint32_t>& generations) {
+    std::uint32_t slot;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        slot = std::uint32_t(items.size());
+        items.emplace_back();
+        generations.push_back(0);
+    }
+    if (++generations[slot] == 0) ++generations[slot]; // generation 0 is never handed out
+    return (PhysicsWorld::Id(generations[slot]) << 32) | slot;
 }
 
 bool IsTriggerObject(const btCollisionObject* o) {
@@ -58,7 +66,10 @@ struct PhysicsWorld::Body {
     std::unique_ptr<btRigidBody> rb;
     std::vector<Id> solids;   // compound children, in child order
     std::vector<Id> triggers; // trigger colliders following this body
-    btVector3 com{0, 0, 0};   // centre of mass in the origin's frame
+    // Frame of the Bullet body in the origin's frame: the only solid's pose, or the centre of mass
+    // of the compound (volume-weighted centre of its children).
+    btTransform offset = btTransform::getIdentity();
+    bool single = false; // the body's shape is its only solid's shape, no compound
     btVector3 force{0, 0, 0}, accel{0, 0, 0}, impulse{0, 0, 0}, velChange{0, 0, 0};
     btVector3 torque{0, 0, 0}, angAccel{0, 0, 0}, angImpulse{0, 0, 0}, angVelChange{0, 0, 0};
     bool forcesPending = false;
@@ -69,6 +80,7 @@ struct PhysicsWorld::Body {
 
 struct PhysicsWorld::Collider {
     Id id = kNone;
+    const PhysicsWorld* world = nullptr;
     ColliderDesc desc;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // static solids and triggers only
@@ -81,7 +93,7 @@ struct PhysicsWorld::Joint {
 };
 
 struct PhysicsWorld::RawContact {
-    std::uint64_t key;
+    PairKey key;
     bool penetrating;
     Contact contact;
 };
@@ -96,18 +108,23 @@ public:
     }
 };
 
-// Layer matrix through group/mask, plus: nothing static meets something static, and the parts of
-// one body never meet each other. Kinematic pairs are kept on purpose (Bullet's default drops them).
+// Layer matrix through group/mask, plus: nothing static meets something static, the parts of one
+// body never meet each other, and two solids of which neither is a dynamic body never meet (no
+// events, no response): a trigger meets any body. Bodies are re-added when they turn kinematic.
 class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld& world) : m_world(world) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
-        Id o0 = Owner(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        Id o1 = Owner(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        const auto* c0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* c1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        Id o0 = Owner(c0);
+        Id o1 = Owner(c1);
         if (o0 == kNone && o1 == kNone) return false;
-        return o0 != o1;
+        if (o0 == o1) return false;
+        if (IsTriggerObject(c0) || IsTriggerObject(c1)) return true;
+        return IsDynamic(o0) || IsDynamic(o1);
     }
 
 private:
@@ -116,8 +133,20 @@ private:
         const Collider& c = *m_world.m_colliders[std::size_t(o->getUserIndex())];
         return c.desc.body;
     }
+    bool IsDynamic(Id body) const {
+        const Body* b = m_world.FindBody(body);
+        return b && !b->desc.kinematic;
+    }
     const PhysicsWorld& m_world;
 };
+
+// Parts of a compound on layers that do not collide skip each other (Bullet asks per child pair).
+bool PhysicsWorld::ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* ca = static_cast<const Collider*>(a->getUserPointer());
+    const auto* cb = static_cast<const Collider*>(b->getUserPointer());
+    if (!ca || !cb || !ca->world) return true;
+    return ca->world->LayerCollision(ca->desc.layer, cb->desc.layer);
+}
 
 PhysicsWorld::PhysicsWorld() {
     m_layerMasks.fill(0xFFFFFFFFu);
@@ -132,6 +161,8 @@ PhysicsWorld::PhysicsWorld() {
     m_world->setGravity(m_gravity);
     // Only awake objects move by themselves; every other pose change updates its bounds itself.
     m_world->setForceUpdateAllAabbs(false);
+    gCompoundChildShapePairCallback = &PhysicsWorld::ChildPairAllowed;
+    gCompoundCompoundChildShapePairCallback = &PhysicsWorld::ChildPairAllowed;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -189,6 +220,7 @@ btRigidBody* PhysicsWorld::BulletBody(Id body) const {
 PhysicsWorld::Id PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
     if (object->getUserIndex2() == kBodyObject) {
         const Body& b = *m_bodies[std::size_t(object->getUserIndex())];
+        if (b.single) return b.solids.front();
         if (childIndex < 0 || std::size_t(childIndex) >= b.solids.size()) return kNone;
         return b.solids[std::size_t(childIndex)];
     }
@@ -238,17 +270,10 @@ bool PhysicsWorld::LayerCollision(int layerA, int layerB) const {
 // bodies
 
 PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& origin) {
-    std::uint32_t slot;
-    if (!m_freeBodies.empty()) {
-        slot = m_freeBodies.back();
-        m_freeBodies.pop_back();
-    } else {
-        slot = std::uint32_t(m_bodies.size());
-        m_bodies.emplace_back();
-    }
-    static std::uint32_t s_generation = 0;
+    const Id id = Allocate(m_bodies, m_freeBodies, m_bodyGenerations);
+    const std::uint32_t slot = Slot(id);
     auto b = std::make_unique<Body>();
-    b->id = MakeId(slot, ++s_generation);
+    b->id = id;
     b->desc = desc;
     b->desc.mass = std::max(desc.mass, 1.0e-7f);
     b->compound = std::make_unique<btCompoundShape>(false, 0);
@@ -278,13 +303,34 @@ void PhysicsWorld::RemoveBody(Id id) {
     if (!b) return;
     DropJointsOf(id);
     WakeAround(*b->rb);
-    for (Id c : std::vector<Id>(b->solids)) RemoveCollider(c);
-    for (Id c : std::vector<Id>(b->triggers)) RemoveCollider(c);
+    // The body goes: its colliders go without re-laying it after each.
     m_world->removeRigidBody(b->rb.get());
+    for (Id c : b->triggers) {
+        Collider& k = *FindCollider(c);
+        DropOwnObject(k);
+        --m_triggerCount;
+        m_colliders[Slot(c)].reset();
+        m_freeColliders.push_back(Slot(c));
+        --m_colliderCount;
+    }
+    b->compound.reset();
+    b->rb->setCollisionShape(nullptr);
+    for (Id c : b->solids) {
+        m_colliders[Slot(c)].reset();
+        m_freeColliders.push_back(Slot(c));
+        --m_colliderCount;
+    }
     std::uint32_t slot = Slot(id);
     m_bodies[slot].reset();
     m_freeBodies.push_back(slot);
     --m_bodyCount;
+}
+
+void PhysicsWorld::ColliderUsersOf(Id body, std::vector<void*>& out) const {
+    const Body* b = FindBody(body);
+    if (!b) return;
+    for (Id c : b->solids) out.push_back(FindCollider(c)->desc.user);
+    for (Id c : b->triggers) out.push_back(FindCollider(c)->desc.user);
 }
 
 void PhysicsWorld::ApplyMassProps(Body& b) {
@@ -292,14 +338,16 @@ void PhysicsWorld::ApplyMassProps(Body& b) {
     if (b.desc.kinematic) {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        rb.forceActivationState(DISABLE_DEACTIVATION);
+        // Asleep once it stops being moved; every move wakes it.
+        rb.forceActivationState(ACTIVE_TAG);
+        rb.setDeactivationTime(0);
         rb.setGravity(btVector3(0, 0, 0));
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
     } else {
         btVector3 inertia(1, 1, 1);
         inertia *= b.desc.mass / 6.0f;
-        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.desc.mass, inertia);
+        if (!b.solids.empty()) rb.getCollisionShape()->calculateLocalInertia(b.desc.mass, inertia);
         rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.setMassProps(b.desc.mass, inertia);
         rb.updateInertiaTensor();
@@ -343,31 +391,58 @@ void PhysicsWorld::UpdateFilter(Body& b) {
     m_world->refreshBroadphaseProxy(b.rb.get());
 }
 
-// Re-lays the compound from `solids`: centre of mass at the volume-weighted centre of the
-// children, so forces and gravity act where the shapes are, not at the object's pivot.
+// Re-lays the body from `solids`: one solid is the body's shape itself, more go into a compound
+// whose centre of mass is the volume-weighted centre of the children, so forces and gravity act
+// where the shapes are, not at the object's pivot.
 void PhysicsWorld::RebuildBody(Body& b) {
-    btTransform origin = BodyPose(b.id);
+    const btTransform origin = BodyPose(b.id);
     while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
-    btVector3 com(0, 0, 0);
-    float total = 0.0f;
-    for (Id id : b.solids) {
-        const Collider& c = *FindCollider(id);
-        float v = std::max(ShapeVolume(c.desc.shape), 1.0e-9f);
-        com += c.desc.pose.getOrigin() * v;
-        total += v;
+    b.single = b.solids.size() == 1;
+    if (b.single) {
+        const Collider& c = *FindCollider(b.solids.front());
+        b.offset = c.desc.pose;
+        b.rb->setCollisionShape(c.shape.get());
+    } else {
+        btVector3 com(0, 0, 0);
+        float total = 0.0f;
+        for (Id id : b.solids) {
+            const Collider& c = *FindCollider(id);
+            float v = std::max(ShapeVolume(c.desc.shape), 1.0e-9f);
+            com += c.desc.pose.getOrigin() * v;
+            total += v;
+        }
+        b.offset = btTransform(btMatrix3x3::getIdentity(), total > 0.0f ? com / total : btVector3(0, 0, 0));
+        const btTransform shift = b.offset.inverse();
+        for (Id id : b.solids) {
+            Collider& c = *FindCollider(id);
+            b.compound->addChildShape(shift * c.desc.pose, c.shape.get());
+        }
+        b.rb->setCollisionShape(b.compound.get());
     }
-    b.com = total > 0.0f ? com / total : btVector3(0, 0, 0);
-    btTransform shift(btMatrix3x3::getIdentity(), -b.com);
-    for (Id id : b.solids) {
-        Collider& c = *FindCollider(id);
-        b.compound->addChildShape(shift * c.desc.pose, c.shape.get());
-    }
-    btTransform pose = origin * btTransform(btMatrix3x3::getIdentity(), b.com);
+    const btTransform pose = origin * b.offset;
     b.rb->setWorldTransform(pose);
     b.rb->setInterpolationWorldTransform(pose);
     ApplyMassProps(b);
     ReaddBody(b);
     RefreshJointFrames(b);
+}
+
+// A part moved within its body: the body keeps its origin, its contacts and its place in the world.
+void PhysicsWorld::PlaceBodyShapes(Body& b, const btTransform& origin) {
+    if (b.single) {
+        b.offset = FindCollider(b.solids.front())->desc.pose;
+    } else {
+        const btTransform shift = b.offset.inverse();
+        for (std::size_t k = 0; k < b.solids.size(); ++k)
+            b.compound->updateChildTransform(int(k), shift * FindCollider(b.solids[k])->desc.pose, false);
+        b.compound->recalculateLocalAabb();
+    }
+    const btTransform pose = origin * b.offset;
+    b.rb->setWorldTransform(pose);
+    b.rb->setInterpolationWorldTransform(pose);
+    if (b.rb->getBroadphaseHandle()) m_world->updateSingleAabb(b.rb.get());
+    if (b.single) RefreshJointFrames(b);
+    if (!b.desc.kinematic) b.rb->activate(true);
 }
 
 // Re-inserting drops cached pair algorithms that still point at the old compound layout.
@@ -430,24 +505,27 @@ void PhysicsWorld::SetConstraints(Id id, int flags) {
 void PhysicsWorld::SetBodyPose(Id id, const btTransform& origin) {
     Body* b = FindBody(id);
     if (!b) return;
-    btTransform pose = origin * btTransform(btMatrix3x3::getIdentity(), b->com);
+    btTransform pose = origin * b->offset;
     b->rb->setWorldTransform(pose);
     b->rb->setInterpolationWorldTransform(pose);
     b->heldOrigin = origin.getOrigin();
-    if (!b->desc.kinematic) b->rb->activate(true);
+    b->rb->activate(true);
+    // Queries before the next step see it where it is now.
+    if (b->rb->getBroadphaseHandle()) m_world->updateSingleAabb(b->rb.get());
 }
 
 void PhysicsWorld::MoveBody(Id id, const btTransform& origin) {
     Body* b = FindBody(id);
     if (!b) return;
     if (!b->desc.kinematic) return SetBodyPose(id, origin);
-    b->rb->setWorldTransform(origin * btTransform(btMatrix3x3::getIdentity(), b->com));
+    b->rb->setWorldTransform(origin * b->offset);
+    b->rb->activate(true);
 }
 
 btTransform PhysicsWorld::BodyPose(Id id) const {
     const Body* b = FindBody(id);
     if (!b) return btTransform::getIdentity();
-    btTransform origin = b->rb->getWorldTransform() * btTransform(btMatrix3x3::getIdentity(), -b->com);
+    btTransform origin = b->rb->getWorldTransform() * b->offset.inverse();
     if (!b->desc.kinematic && (b->desc.constraints & RigidBodyConstraints::FreezePosition)) {
         // Exact, not re-derived through the centre-of-mass offset.
         btVector3 p = origin.getOrigin();
@@ -580,20 +658,16 @@ PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
         body = FindBody(desc.body);
         if (!body) return kNone;
     }
-    std::uint32_t slot;
-    if (!m_freeColliders.empty()) {
-        slot = m_freeColliders.back();
-        m_freeColliders.pop_back();
-    } else {
-        slot = std::uint32_t(m_colliders.size());
-        m_colliders.emplace_back();
-    }
-    static std::uint32_t s_generation = 0;
+    const Id id = Allocate(m_colliders, m_freeColliders, m_colliderGenerations);
+    const std::uint32_t slot = Slot(id);
     auto c = std::make_unique<Collider>();
-    c->id = MakeId(slot, ++s_generation);
+    c->id = id;
+    c->world = this;
     c->desc = desc;
     c->desc.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     c->shape = MakeShape(desc.shape);
+    c->shape->setUserPointer(c.get());
+    if (desc.trigger) ++m_triggerCount;
     Collider& ref = *c;
     m_colliders[slot] = std::move(c);
     ++m_colliderCount;
@@ -616,6 +690,7 @@ void PhysicsWorld::RemoveCollider(Id id) {
         WakeAround(*owner->rb);
     }
     DropOwnObject(*c);
+    if (c->desc.trigger) --m_triggerCount;
     Body* body = FindBody(c->desc.body);
     std::uint32_t slot = Slot(id);
     if (body) {
@@ -643,7 +718,7 @@ void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
         if (wake) WakeAround(*c->object);
         return;
     }
-    if (Body* b = FindBody(c->desc.body)) RebuildBody(*b);
+    if (Body* b = FindBody(c->desc.body)) PlaceBodyShapes(*b, BodyPose(b->id));
 }
 
 void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
@@ -652,6 +727,7 @@ void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
     c->desc.shape = shape;
     std::unique_ptr<btCollisionShape> old = std::move(c->shape);
     c->shape = MakeShape(shape);
+    c->shape->setUserPointer(c);
     if (c->object) {
         if (!c->desc.trigger && c->desc.body == kNone) WakeAround(*c->object);
         c->object->setCollisionShape(c->shape.get());
@@ -720,19 +796,12 @@ PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
     Body* a = FindBody(desc.bodyA);
     Body* b = FindBody(desc.bodyB);
     if (!a || !b || a == b) return kNone;
-    std::uint32_t slot;
-    if (!m_freeJoints.empty()) {
-        slot = m_freeJoints.back();
-        m_freeJoints.pop_back();
-    } else {
-        slot = std::uint32_t(m_joints.size());
-        m_joints.emplace_back();
-    }
-    static std::uint32_t s_generation = 0;
+    const Id jid = Allocate(m_joints, m_freeJoints, m_jointGenerations);
+    const std::uint32_t slot = Slot(jid);
     auto j = std::make_unique<Joint>();
-    j->id = MakeId(slot, ++s_generation);
+    j->id = jid;
     j->desc = desc;
-    const btTransform toA(btMatrix3x3::getIdentity(), -a->com), toB(btMatrix3x3::getIdentity(), -b->com);
+    const btTransform toA = a->offset.inverse(), toB = b->offset.inverse();
     j->constraint = std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, toA * desc.frameA, toB * desc.frameB);
     j->constraint->setLimit(desc.swing1, desc.swing2, desc.twist);
     m_world->addConstraint(j->constraint.get(), true);
@@ -765,7 +834,7 @@ void PhysicsWorld::RefreshJointFrames(const Body& body) {
         if (!j || (j->desc.bodyA != body.id && j->desc.bodyB != body.id)) continue;
         const Body* a = FindBody(j->desc.bodyA);
         const Body* b = FindBody(j->desc.bodyB);
-        const btTransform toA(btMatrix3x3::getIdentity(), -a->com), toB(btMatrix3x3::getIdentity(), -b->com);
+        const btTransform toA = a->offset.inverse(), toB = b->offset.inverse();
         j->constraint->setFrames(toA * j->desc.frameA, toB * j->desc.frameB);
     }
 }
@@ -815,7 +884,6 @@ void PhysicsWorld::Step(float dt) {
     PlaceAttachedTriggers();
     m_world->stepSimulation(dt, 0, dt);
 
-    bool anyTrigger = false;
     for (auto& bp : m_bodies) {
         if (!bp) continue;
         Body& b = *bp;
@@ -835,7 +903,7 @@ void PhysicsWorld::Step(float dt) {
             }
             btVector3 v = rb.getLinearVelocity();
             if (f & RigidBodyConstraints::FreezePosition) {
-                btTransform origin = pose * btTransform(btMatrix3x3::getIdentity(), -b.com);
+                btTransform origin = pose * b.offset.inverse();
                 btVector3 p = origin.getOrigin();
                 for (int axis = 0; axis < 3; ++axis) {
                     if (f & (RigidBodyConstraints::FreezePositionX << axis)) {
@@ -844,21 +912,14 @@ void PhysicsWorld::Step(float dt) {
                     }
                 }
                 origin.setOrigin(p);
-                pose = origin * btTransform(btMatrix3x3::getIdentity(), b.com);
+                pose = origin * b.offset;
             }
             rb.setWorldTransform(pose);
             rb.setInterpolationWorldTransform(pose);
             rb.setLinearVelocity(v);
         }
     }
-    for (auto& bp : m_bodies)
-        if (bp && !bp->triggers.empty()) anyTrigger = true;
-    if (!anyTrigger)
-        for (auto& c : m_colliders)
-            if (c && c->desc.trigger) {
-                anyTrigger = true;
-                break;
-            }
+    const bool anyTrigger = m_triggerCount > 0;
 
     m_contacts.clear();
     m_triggerEvents.clear();
@@ -917,7 +978,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         for (std::size_t k = 0; k < b.solids.size(); ++k) {
             const Collider& child = *FindCollider(b.solids[k]);
             if (!LayerCollision(t.desc.layer, child.desc.layer)) continue;
-            btTransform childPose = bPose * b.compound->getChildTransform(int(k));
+            btTransform childPose = b.single ? bPose : bPose * b.compound->getChildTransform(int(k));
             btVector3 cMin, cMax;
             child.shape->getAabb(childPose, cMin, cMax);
             if (!TestAabbAgainstAabb2(tMin, tMax, cMin, cMax)) continue;
@@ -955,8 +1016,7 @@ void PhysicsWorld::CollectCollisionPairs() {
             const bool dynamic1 = b1 && !b1->desc.kinematic;
             if (!dynamic0 && !dynamic1) continue;
             if (!LayerCollision(k0->desc.layer, k1->desc.layer)) continue;
-            RawContact raw;
-            raw.key = PairKey(c0, c1);
+            RawContact raw{PairKey(c0, c1), false, {}};
             raw.penetrating = pt.getDistance() <= 0;
             raw.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
             // Bullet's normal points from body1 towards body0; events order sides by id.
@@ -970,7 +1030,7 @@ void PhysicsWorld::CollectCollisionPairs() {
         std::size_t j = i;
         bool penetrating = false;
         while (j < m_raw.size() && m_raw[j].key == m_raw[i].key) penetrating |= m_raw[j++].penetrating;
-        const std::uint64_t key = m_raw[i].key;
+        const PairKey key = m_raw[i].key;
         // Enter on a touching point; once in, the pair lasts while its manifold keeps points.
         bool keep = penetrating || std::binary_search(m_prevCollisions.begin(), m_prevCollisions.end(),
                                                       PairEntry{key, 0, 0},
@@ -994,7 +1054,7 @@ btVector3 PhysicsWorld::SideVelocity(const Collider& c) const {
 void PhysicsWorld::Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
                         bool collision) {
     auto emit = [&](Phase phase, const PairEntry& e) {
-        Id a = Id(e.key >> 32), b = Id(e.key & 0xFFFFFFFFu);
+        Id a = e.key.a, b = e.key.b;
         const Collider* ca = FindCollider(a);
         const Collider* cb = FindCollider(b);
         // A side that left physics ends its pairs silently.

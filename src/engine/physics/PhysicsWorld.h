@@ -11,18 +11,22 @@
 
 namespace engine {
 
-// The Bullet side of physics, free of scene objects: bodies and colliders are slots addressed by
-// ids that are never reused while a pair could still name them ((generation << 20) | slot).
+// The Bullet side of physics, free of scene objects: bodies, colliders and joints are slots
+// addressed by ids (generation << 32 | slot) with a generation per slot, so an id never names
+// another object later.
 // After each Step() it holds the trigger and collision events of that step, already diffed
 // against the previous step and filtered by the event rules; the component layer delivers them.
 //
-// A body is one btRigidBody whose compound holds the body's solid colliders. Static solid
-// colliders and every trigger are collision objects of their own: Bullet's no-response flag is
-// per object, so a trigger below a body follows the body each step instead of being a child.
+// A body is one btRigidBody: its only solid collider's shape, or a compound of its solid colliders.
+// Static solid colliders and every trigger are collision objects of their own: Bullet's
+// no-response flag is per object, so a trigger below a body follows the body each step instead
+// of being a child. Layers filter per pair of colliders, also between the parts of compounds.
+// Kinematic bodies sleep while nobody moves them; pairs of solids where neither side is a
+// dynamic body never reach the narrow phase (they raise no events).
 class PhysicsWorld {
 public:
-    using Id = std::uint32_t;
-    static constexpr Id kNone = 0xFFFFFFFFu;
+    using Id = std::uint64_t;
+    static constexpr Id kNone = ~Id{0};
     static constexpr int kLayerCount = 32;
 
     enum class ShapeType { Box, Sphere, Capsule };
@@ -99,6 +103,8 @@ public:
     Id AddBody(const BodyDesc& desc, const btTransform& origin);
     // Also removes the body's colliders (their ids turn invalid; no exit events).
     void RemoveBody(Id body);
+    // Appends the user pointers of the body's colliders (solids, then triggers).
+    void ColliderUsersOf(Id body, std::vector<void*>& out) const;
     bool IsBody(Id body) const;
     void* BodyUser(Id body) const;
     void SetKinematic(Id body, bool kinematic);
@@ -130,7 +136,7 @@ public:
     void* ColliderUser(Id collider) const;
     Id ColliderBody(Id collider) const;
     bool IsTrigger(Id collider) const;
-    // Same frame as ColliderDesc::pose.
+    // Same frame as ColliderDesc::pose. A body's part moves within the body (its contacts stay).
     void SetColliderPose(Id collider, const btTransform& pose);
     void SetColliderShape(Id collider, const Shape& shape);
     void SetColliderLayer(Id collider, int layer);
@@ -177,11 +183,20 @@ private:
     struct RawContact;
     class Dispatcher;
     class PairFilter;
+    // A pair of collider ids, smaller first.
+    struct PairKey {
+        Id a, b;
+        PairKey(Id x, Id y) : a(x < y ? x : y), b(x < y ? y : x) {}
+        bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+    };
     struct PairEntry {
-        std::uint64_t key;
+        PairKey key;
         std::uint32_t contactBegin;
         std::uint32_t contactCount;
     };
+    static bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b);
+    void PlaceBodyShapes(Body& body, const btTransform& origin);
 
     Body* FindBody(Id id);
     const Body* FindBody(Id id) const;
@@ -225,11 +240,12 @@ private:
     float m_lastDt = 0.02f;
 
     std::vector<std::unique_ptr<Body>> m_bodies;
-    std::vector<std::uint32_t> m_freeBodies;
+    std::vector<std::uint32_t> m_freeBodies, m_bodyGenerations;
     std::vector<std::unique_ptr<Collider>> m_colliders;
+    std::vector<std::uint32_t> m_freeColliders, m_colliderGenerations;
     std::vector<std::unique_ptr<Joint>> m_joints;
-    std::vector<std::uint32_t> m_freeJoints;
-    std::vector<std::uint32_t> m_freeColliders;
+    std::vector<std::uint32_t> m_freeJoints, m_jointGenerations;
+    std::size_t m_triggerCount = 0;
     std::size_t m_bodyCount = 0;
     std::size_t m_colliderCount = 0;
 

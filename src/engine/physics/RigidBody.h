@@ -76,11 +76,12 @@ private:
     int constraints_ = RigidBodyConstraints::None;
 
     // Physics bookkeeping (never copied).
-    std::uint32_t worldId_ = 0xFFFFFFFFu;
+    std::uint64_t worldId_ = ~std::uint64_t{0};
     Vector3 cachedPosition_;
     float cachedRotation_[4] = {0, 0, 0, 0};
     bool poseFromBody_ = false; // moved through this API: write the pose back after the step
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    std::int32_t dirtySlot_ = -1; // place in the physics system's list of bodies to sync
 };
 
 } // namespace engine

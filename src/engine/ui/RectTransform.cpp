@@ -76,8 +76,12 @@ void RectTransform::ApplyOwn() {
 void RectTransform::ApplyLayout() {
     ApplyOwn();
     Transform& t = GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i)
-        if (auto* child = t.GetChild(i)->GetSceneObject().GetComponent<RectTransform>()) child->ApplyLayout();
+    // Inactive subtrees are laid out when they become active again (OnEnabledInHierarchy).
+    for (std::size_t i = 0; i < t.ChildCount(); ++i) {
+        SceneObject& o = t.GetChild(i)->GetSceneObject();
+        if (!o.IsActiveSelf()) continue;
+        if (auto* child = o.GetComponent<RectTransform>()) child->ApplyLayout();
+    }
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {

@@ -65,6 +65,20 @@ TEST_F(CameraControllerTest, StartUpMeasuresTheOffsetAndFollowsOnlyWhilePlaying)
     EXPECT_EQ(Rig().Position(), Vector3(1, 6, 10)) << "frozen at game over";
 }
 
+// Moves its object forward in the update pass, after the rig's own creation.
+struct Runner : MB {
+    void Update() override { tf().SetPosition(tf().Position() + Vector3(0, 0, 1)); }
+};
+
+TEST_F(CameraControllerTest, TheRigFollowsAfterEveryUpdateOfTheFrame) {
+    GameController::State = GameState::Playing;
+    target->AddComponent<Runner>();
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_EQ(Rig().Position(), target->GetTransform().Position() + Vector3(0, 5, -10)) << "frame " << i;
+    }
+}
+
 TEST_F(CameraControllerTest, SmoothFollowIsBoundedByItsMaximumSpeedAndSettles) {
     GameController::State = GameState::Playing;
     cm->isSmooth = true;

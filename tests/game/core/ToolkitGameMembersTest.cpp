@@ -17,7 +17,9 @@ namespace {
 class Debounced : public engine::Behaviour {
 public:
     VarTime<float> level{0, 0};
-    static void RegisterFields(engine::ClassFields<Debounced>& fields) { fields.Add("level", &Debounced::level); }
+    static void RegisterFields(engine::ClassFields<Debounced>& fields) {
+        fields.Add("level", &Debounced::level);
+    }
 };
 
 class ToolkitGameMembers : public GameFixture {

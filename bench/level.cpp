@@ -1,0 +1,117 @@
+// Whole levels of "Main": played by the pilot headless (ms per frame and times faster than
+// real time), the reload of "Main", and frames per second of "Main" in a 720x1280 window
+// through SDL's offscreen driver with the pilot playing.
+#include "content/Pilot.h"
+#include "content/Scenes.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Graphics.h"
+#include "game/core/GameController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Progress stays out of the user's data directory.
+void FreshData() {
+    static const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("fr-bench-level-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::DataPaths::SetDataDir(dir.string());
+    engine::Prefs::SetPath((dir / engine::Prefs::FileName).string());
+    engine::Prefs::DeleteAll();
+    GameController::State = GameState::Starting;
+    GameController::Level = 1;
+    GameController::Score = 0;
+    engine::Input::Reset();
+}
+
+// One level from the start-up scene to its outcome, pilot playing, 1/60 s per frame.
+void LevelWithPilot(benchmark::State& state) {
+    content::RegisterScenes();
+    long frames = 0;
+    double seconds = 0;
+    unsigned seed = 1;
+    for (auto _ : state) {
+        FreshData();
+        engine::Engine engine;
+        engine::Random::Seed(seed++);
+        auto& pilot = engine.AddModule(std::make_unique<content::Pilot>(1, false), content::Pilot::kOrder);
+        engine::SceneManager::LoadSceneNow(content::StartScene);
+        auto t0 = std::chrono::steady_clock::now();
+        long n = 0;
+        while (!pilot.Done() && n < 60 * 60 * 5) engine.Frame(1.0f / 60.0f), ++n;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        frames += n;
+        engine.Quit();
+    }
+    state.counters["ms_per_frame"] = frames ? 1000.0 * seconds / static_cast<double>(frames) : 0;
+    state.counters["x_real_time"] = seconds > 0 ? (static_cast<double>(frames) / 60.0) / seconds : 0;
+    state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(LevelWithPilot)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Unloading the played "Main" and building it again (what every new attempt does).
+void ReloadMain(benchmark::State& state) {
+    content::RegisterScenes();
+    FreshData();
+    engine::Engine engine;
+    engine::SceneManager::LoadSceneNow(content::MainScene);
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);
+    for (auto _ : state) {
+        engine::SceneManager::LoadSceneNow(content::MainScene);
+        state.PauseTiming();
+        engine.Frame(1.0f / 60.0f); // its start-ups: the track is laid out
+        state.ResumeTiming();
+    }
+    engine.Quit();
+}
+BENCHMARK(ReloadMain)->Unit(benchmark::kMillisecond);
+
+// "Main" drawn in a window of 720x1280 while the pilot plays.
+void MainInWindow(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings ws;
+    ws.width = 720;
+    ws.height = 1280;
+    ws.hidden = true;
+    std::string error;
+    auto window = engine::Window::Open(ws, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    content::RegisterScenes();
+    FreshData();
+    {
+        engine::Engine engine;
+        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        engine::Screen::SetSize(window->Width(), window->Height());
+        engine::Random::Seed(1);
+        engine.AddModule(std::make_unique<content::Pilot>(1000, false), content::Pilot::kOrder);
+        engine::SceneManager::LoadSceneNow(content::MainScene);
+        for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);
+        for (auto _ : state) {
+            engine.Frame(1.0f / 60.0f);
+            window->Present();
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        engine.Quit();
+    }
+    engine::Graphics::SetBackend(nullptr);
+}
+BENCHMARK(MainInWindow)->Unit(benchmark::kMillisecond)->Iterations(1500)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/PointerHandlers.h"
+#include "game/core/MB.h"
+
+namespace engine {
+class Text;
+}
+
+namespace content::demo {
+
+// Lets the three control schemes of the demo be tried in turn: Tab or a tap on the top button
+// switches to the next one, puts the player back at the start and says how to steer.
+class DemoScheme : public MB, public engine::PointerDownHandler {
+public:
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<engine::Text> label;
+    engine::Vector3 start;
+    int scheme = 0;
+
+    void Start() override;
+    void Update() override;
+    void OnPointerDown(const engine::PointerEventData& event) override;
+
+    void Select(int index);
+};
+
+} // namespace content::demo

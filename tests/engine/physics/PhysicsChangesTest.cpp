@@ -1,0 +1,199 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using engine::BoxCollider;
+using engine::Physics;
+using engine::PhysicsWorld;
+using engine::RigidBody;
+using engine::SceneObject;
+using engine::Vector3;
+
+namespace {
+
+class PhysicsChanges : public support::EngineFixture {
+protected:
+    void Steps(int n = 1) { Step(n, 0.02f); }
+    SceneObject* Floor(int layer = 0) {
+        SceneObject* f = SceneObject::Create("Floor");
+        f->SetLayer(layer);
+        f->GetTransform().SetPosition({0, -0.5f, 0});
+        f->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+        return f;
+    }
+    static SceneObject* Part(const char* name, Vector3 local, engine::Transform& parent, int layer = 0) {
+        SceneObject* o = SceneObject::Create(name, &parent);
+        o->SetLayer(layer);
+        o->GetTransform().SetLocalPosition(local);
+        o->AddComponent<BoxCollider>();
+        return o;
+    }
+};
+
+struct Hits : engine::Behaviour {
+    std::vector<std::string> lines;
+    void OnCollisionEnter(engine::Collision& c) override {
+        lines.push_back(c.ThisCollider()->GetSceneObject().Name() + "-" + c.GetSceneObject()->Name());
+    }
+};
+
+// A body whose lowest part is on a layer that ignores the floor rests on its other part.
+TEST_F(PhysicsChanges, LayersFilterEachPairOfCollidersOfACompoundBody) {
+    Physics::IgnoreLayerCollision(3, 5);
+    Floor(5);
+    SceneObject* body = SceneObject::Create("Body");
+    body->GetTransform().SetPosition({0, 3, 0});
+    body->AddComponent<RigidBody>();
+    auto* hits = body->AddComponent<Hits>();
+    Part("Ghost", {0, -1, 0}, body->GetTransform(), 3);
+    Part("Solid", {0, 1, 0}, body->GetTransform(), 0);
+    Steps(150);
+    // Solid's bottom (body y + 0.5) on the floor top (0): Ghost hangs through the floor.
+    EXPECT_NEAR(body->GetTransform().Position().y, -0.5f, 0.1f);
+    EXPECT_EQ(hits->lines, (std::vector<std::string>{"Solid-Floor"}));
+    // Per pair for static parts of a body too: a ray on layer 3 still finds the ghost.
+    EXPECT_TRUE(Physics::Raycast({5, -1.5f, 0}, {-1, 0, 0}, 10, 1u << 3).has_value());
+}
+
+TEST_F(PhysicsChanges, IdsOfRemovedObjectsNeverNameLaterOnes) {
+    PhysicsWorld w;
+    PhysicsWorld::ColliderDesc d;
+    PhysicsWorld::Id firstBody = w.AddBody({}, btTransform::getIdentity());
+    d.body = firstBody;
+    PhysicsWorld::Id firstCollider = w.AddCollider(d);
+    std::vector<void*> users;
+    w.RemoveBody(firstBody); // takes its collider along
+    EXPECT_FALSE(w.IsCollider(firstCollider));
+    PhysicsWorld::Id body = PhysicsWorld::kNone, collider = PhysicsWorld::kNone;
+    // Well past a 12-bit generation counter: the same slots come back every time.
+    for (int i = 0; i < 5000; ++i) {
+        if (body != PhysicsWorld::kNone) w.RemoveBody(body);
+        body = w.AddBody({}, btTransform::getIdentity());
+        d.body = body;
+        collider = w.AddCollider(d);
+        ASSERT_NE(body, firstBody);
+        ASSERT_NE(collider, firstCollider);
+    }
+    w.RemoveCollider(firstCollider); // stale: must leave the live one alone
+    w.RemoveBody(firstBody);
+    EXPECT_TRUE(w.IsCollider(collider));
+    EXPECT_TRUE(w.IsBody(body));
+    EXPECT_EQ(w.ColliderCount(), 1u);
+    w.ColliderUsersOf(body, users);
+    EXPECT_EQ(users.size(), 1u);
+}
+
+// Everything that moves or reshapes a collider reaches ray casts and steps, however it changed.
+TEST_F(PhysicsChanges, EveryKindOfChangeReachesTheNextQuery) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& holder, SceneObject& box)> change;
+        Vector3 hitAt; // a ray down from above this point hits the box afterwards
+    };
+    const Case cases[] = {
+        {"own position", [](SceneObject&, SceneObject& b) { b.GetTransform().SetPosition({4, 0, 0}); }, {4, 0, 0}},
+        {"parent position", [](SceneObject& h, SceneObject&) { h.GetTransform().SetPosition({-4, 0, 0}); }, {-4, 0, 0}},
+        {"parent scale", [](SceneObject& h, SceneObject&) { h.GetTransform().SetLocalScale({8, 1, 1}); }, {3, 0, 0}},
+        {"centre", [](SceneObject&, SceneObject& b) { b.GetComponent<BoxCollider>()->SetCenter({2, 0, 0}); }, {2, 0, 0}},
+        {"size", [](SceneObject&, SceneObject& b) { b.GetComponent<BoxCollider>()->SetSize({7, 1, 1}); }, {3, 0, 0}},
+        {"re-parenting", [](SceneObject&, SceneObject& b) {
+             SceneObject* other = SceneObject::Create("Other");
+             other->GetTransform().SetPosition({0, 0, 5});
+             b.GetTransform().SetParent(&other->GetTransform(), false);
+         }, {0, 0, 5}},
+        {"layer", [](SceneObject&, SceneObject& b) { b.SetLayer(4); }, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SceneObject* holder = SceneObject::Create("Holder");
+        SceneObject* box = SceneObject::Create("Box", &holder->GetTransform());
+        box->AddComponent<BoxCollider>();
+        Steps();
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10).has_value()) << c.what;
+        c.change(*holder, *box);
+        const std::uint32_t mask = std::string(c.what) == "layer" ? 1u << 4 : Physics::kAllLayers;
+        auto hit = Physics::Raycast(c.hitAt + Vector3(0, 5, 0), {0, -1, 0}, 10, mask);
+        ASSERT_TRUE(hit.has_value()) << c.what;
+        EXPECT_EQ(hit->collider->GetSceneObject().Name(), "Box") << c.what;
+        if (std::string(c.what) == "layer") {
+            EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, 1u).has_value());
+        }
+        SceneObject::DestroyImmediate(holder);
+        if (SceneObject* other = engine::SceneManager::Find("Other")) SceneObject::DestroyImmediate(other);
+    }
+}
+
+// An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it.
+TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
+    SceneObject* platform = SceneObject::Create("Platform");
+    platform->AddComponent<BoxCollider>()->SetSize({4, 1, 4});
+    auto* rb = platform->AddComponent<RigidBody>();
+    rb->SetKinematic(true);
+    SceneObject* crate = SceneObject::Create("Crate");
+    crate->GetTransform().SetPosition({0, 1.0f, 0});
+    crate->AddComponent<BoxCollider>();
+    auto* crateBody = crate->AddComponent<RigidBody>();
+    Steps(200);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_TRUE(crateBody->IsSleeping());
+    for (int i = 0; i < 25; ++i) {
+        platform->GetTransform().Translate({0, 0.04f, 0});
+        Steps();
+    }
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_GT(crate->GetTransform().Position().y, 1.7f);
+}
+
+// Ten capsules joined by cone-twist joints, dropped on the floor, come to rest and sleep.
+TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {
+    Floor();
+    struct Spec {
+        int parent;
+        Vector3 pos;
+        int axis;
+    };
+    const Spec specs[10] = {{-1, {0, 1.0f, 0}, 0}, {0, {0, 0.35f, 0}, 1},     {1, {0, 0.45f, 0}, 1},
+                            {1, {-0.3f, 0.2f, 0}, 0}, {3, {-0.35f, 0, 0}, 0}, {1, {0.3f, 0.2f, 0}, 0},
+                            {5, {0.35f, 0, 0}, 0},  {0, {-0.12f, -0.1f, 0}, 1}, {7, {0, -0.45f, 0}, 1},
+                            {0, {0.12f, -0.1f, 0}, 1}};
+    SceneObject* root = SceneObject::Create("Ragdoll");
+    root->GetTransform().SetPosition({0, 0.5f, 0});
+    std::vector<SceneObject*> parts;
+    std::vector<RigidBody*> bodies;
+    for (const Spec& s : specs) {
+        auto& parent = s.parent < 0 ? root->GetTransform() : parts[std::size_t(s.parent)]->GetTransform();
+        SceneObject* p = SceneObject::Create("Part", &parent);
+        p->GetTransform().SetLocalPosition(s.pos);
+        auto* c = p->AddComponent<engine::CapsuleCollider>();
+        c->SetRadius(0.08f);
+        c->SetHeight(0.4f);
+        c->SetDirection(s.axis);
+        bodies.push_back(p->AddComponent<RigidBody>());
+        if (s.parent >= 0) {
+            auto* j = p->AddComponent<engine::Joint>();
+            j->SetConnectedBody(parts[std::size_t(s.parent)]->GetComponent<RigidBody>());
+            j->SetLimits(30, 30, 20);
+        }
+        parts.push_back(p);
+    }
+    bodies.front()->AddForce({0, 0, 3}, engine::ForceMode::VelocityChange);
+    Steps(400); // 8 s
+    for (RigidBody* b : bodies) EXPECT_TRUE(b->IsSleeping()) << b->Velocity().Magnitude();
+}
+
+} // namespace
