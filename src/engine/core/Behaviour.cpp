@@ -10,7 +10,7 @@
 namespace engine {
 
 // Runtime state (routines, pass slots, awake/start flags) is never copied.
-Behaviour::Behaviour() : order_(Runtime::Get().nextOrder++) {}
+Behaviour::Behaviour() : Component(Kind::Behaviour), order_(Runtime::Get().nextOrder++) {}
 
 Behaviour::Behaviour(const Behaviour& other)
     : Component(other), methods_(other.methods_), order_(Runtime::Get().nextOrder++), passMask_(other.passMask_) {}

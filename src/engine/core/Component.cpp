@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), cloneFn_(other.cloneFn_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), cloneFn_(other.cloneFn_), enabled_(other.enabled_), kind_(other.kind_) {}
 
 Component::~Component() = default;
 

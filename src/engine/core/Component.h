@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -29,6 +30,9 @@ class Transform;
 // iteration hazards: they may add or remove other components freely.
 class Component : public Object {
 public:
+    // Which engine base a component derives from, for hot loops that must not dynamic_cast.
+    enum class Kind : std::uint8_t { Other, Behaviour, Collider, RigidBody };
+
     Component() = default;
     Component(const Component& other);
     ~Component() override;
@@ -47,6 +51,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, object active in hierarchy, in a loaded scene.
     bool IsLive() const noexcept { return live_; }
+    Kind GetKind() const noexcept { return kind_; }
 
     // Copy for Instantiate. The default uses the copy constructor of the concrete type, captured
     // by AddComponent<T>; a type that is not copy-constructible returns null (and is skipped with
@@ -54,6 +59,7 @@ public:
     virtual Component* Clone() const;
 
 protected:
+    explicit Component(Kind kind) noexcept : kind_(kind) {}
     virtual void OnEnabledInHierarchy() {}
     virtual void OnDisabledInHierarchy() {}
     virtual void OnHierarchyChanged() {}
@@ -78,6 +84,7 @@ private:
     bool enabled_ = true;
     bool live_ = false;
     bool dying_ = false;
+    Kind kind_ = Kind::Other;
 };
 
 } // namespace engine

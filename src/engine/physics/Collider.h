@@ -18,7 +18,7 @@ struct PhysicsShape;
 // The collision layer is the scene object's layer.
 class Collider : public Component {
 public:
-    Collider() = default;
+    Collider() : Component(Kind::Collider) {}
     Collider(const Collider& other);
     ~Collider() override;
 

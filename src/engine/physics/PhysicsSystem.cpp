@@ -75,6 +75,19 @@ void ColliderPose(const Collider& c, const RigidBody* owner, const Vector3& scal
     }
 }
 
+// The behaviour that takes such events, or null.
+Behaviour* Receiver(Component* c, bool trigger) {
+    if (c->GetKind() != Component::Kind::Behaviour) return nullptr;
+    auto* b = static_cast<Behaviour*>(c);
+    return (trigger ? b->WantsTriggerEvents() : b->WantsCollisionEvents()) ? b : nullptr;
+}
+
+bool AnyReceiver(const SceneObject& o, bool trigger) {
+    for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+        if (Receiver(o.ComponentAt(i), trigger)) return true;
+    return false;
+}
+
 int Depth(const SceneObject& o) {
     int d = 0;
     for (const SceneObject* p = o.Parent(); p; p = p->Parent()) ++d;
@@ -231,8 +244,10 @@ void PhysicsSystem::AddToWorld(RigidBody& b) {
 RigidBody* PhysicsSystem::FindOwner(const Collider& c) {
     for (const SceneObject* o = &c.GetSceneObject(); o; o = o->Parent()) {
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-            auto* rb = dynamic_cast<RigidBody*>(o->ComponentAt(i));
-            if (rb && rb->IsLive()) return rb;
+            Component* comp = o->ComponentAt(i);
+            if (comp->GetKind() != Component::Kind::RigidBody) continue;
+            auto* rb = static_cast<RigidBody*>(comp);
+            if (rb->IsLive()) return rb;
         }
     }
     return nullptr;
@@ -360,8 +375,8 @@ void PhysicsSystem::Sync() {
         const SceneObject& o = t->GetSceneObject();
         for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
             Component* comp = o.ComponentAt(i);
-            if (auto* c = dynamic_cast<Collider*>(comp)) Queue(*c);
-            else if (auto* rb = dynamic_cast<RigidBody*>(comp)) Queue(*rb);
+            if (comp->GetKind() == Component::Kind::Collider) Queue(*static_cast<Collider*>(comp));
+            else if (comp->GetKind() == Component::Kind::RigidBody) Queue(*static_cast<RigidBody*>(comp));
         }
     }
     for (std::size_t i = 0; i < m_dirtyBodies.size(); ++i) {
@@ -472,8 +487,7 @@ bool PhysicsSystem::SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event
     // scratch list serves every receiver. Only types that override such a callback are called.
     m_receivers.clear();
     for (std::size_t i = 0; i < obj.ComponentCount(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(obj.ComponentAt(i)))
-            if (trigger ? b->WantsTriggerEvents() : b->WantsCollisionEvents()) m_receivers.emplace_back(b);
+        if (Behaviour* b = Receiver(obj.ComponentAt(i), trigger)) m_receivers.emplace_back(b);
     if (m_receivers.empty()) return m_world->IsCollider(e.a) && m_world->IsCollider(e.b);
     for (std::size_t i = 0; i < m_receivers.size(); ++i) {
         // A callback may have destroyed, deactivated or disabled either side.
@@ -516,6 +530,8 @@ void PhysicsSystem::DeliverCollision(const PhysicsWorld::Event& e) {
         auto* self = static_cast<Collider*>(m_world->ColliderUser(selfId));
         auto* other = static_cast<Collider*>(m_world->ColliderUser(otherId));
         auto* selfBody = static_cast<RigidBody*>(m_world->BodyUser(m_world->ColliderBody(selfId)));
+        SceneObject& receiver = selfBody ? selfBody->GetSceneObject() : self->GetSceneObject();
+        if (!AnyReceiver(receiver, false)) continue;
         auto* otherBody = static_cast<RigidBody*>(m_world->BodyUser(m_world->ColliderBody(otherId)));
         Collision& col = m_collision;
         col.collider_ = other;
@@ -531,7 +547,6 @@ void PhysicsSystem::DeliverCollision(const PhysicsWorld::Event& e) {
         const btVector3 vSelf = side == 0 ? e.velocityA : e.velocityB;
         const btVector3 vOther = side == 0 ? e.velocityB : e.velocityA;
         col.relativeVelocity_ = FromBt(vOther - vSelf);
-        SceneObject& receiver = selfBody ? selfBody->GetSceneObject() : self->GetSceneObject();
         if (!SendToBehaviours(receiver, e, false, [&](Behaviour& b) { (b.*method)(col); })) return;
     }
 }

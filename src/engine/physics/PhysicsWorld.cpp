@@ -13,6 +13,10 @@ namespace engine {
 namespace {
 
 constexpr int kBodyObject = 1;
+constexpr float kSleepDelay = 0.5f;          // seconds below the thresholds before a body sleeps
+constexpr float kSleepLinear = 0.8f;         // m/s (Bullet's default)
+constexpr float kSleepAngular = 1.0f;        // rad/s (Bullet's default)
+constexpr float kJointedSleepAngular = 2.0f; // rad/s, bodies held by joints
 constexpr int kColliderObject = 2;
 constexpr float kMaxRayLength = 1.0e6f;
 
@@ -70,6 +74,7 @@ struct PhysicsWorld::Body {
     // of the compound (volume-weighted centre of its children).
     btTransform offset = btTransform::getIdentity();
     bool single = false; // the body's shape is its only solid's shape, no compound
+    int joints = 0;
     btVector3 force{0, 0, 0}, accel{0, 0, 0}, impulse{0, 0, 0}, velChange{0, 0, 0};
     btVector3 torque{0, 0, 0}, angAccel{0, 0, 0}, angImpulse{0, 0, 0}, angVelChange{0, 0, 0};
     bool forcesPending = false;
@@ -161,6 +166,9 @@ PhysicsWorld::PhysicsWorld() {
     m_world->setGravity(m_gravity);
     // Only awake objects move by themselves; every other pose change updates its bounds itself.
     m_world->setForceUpdateAllAabbs(false);
+    // Bodies at rest sleep after half a second (Bullet waits two): limbs of a ragdoll that lies
+    // still stop costing solver and narrow phase time while it lies there.
+    gDeactivationTime = kSleepDelay;
     gCompoundChildShapePairCallback = &PhysicsWorld::ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = &PhysicsWorld::ChildPairAllowed;
 }
@@ -804,6 +812,9 @@ PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
     const btTransform toA = a->offset.inverse(), toB = b->offset.inverse();
     j->constraint = std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, toA * desc.frameA, toB * desc.frameB);
     j->constraint->setLimit(desc.swing1, desc.swing2, desc.twist);
+    // Thin limbs held at their limits keep a small wobble that is no real motion: let them sleep.
+    for (Body* side : {a, b})
+        if (side->joints++ == 0) side->rb->setSleepingThresholds(kSleepLinear, kJointedSleepAngular);
     m_world->addConstraint(j->constraint.get(), true);
     a->rb->activate(true);
     b->rb->activate(true);
@@ -817,8 +828,12 @@ void PhysicsWorld::RemoveJoint(Id id) {
     auto& j = m_joints[Slot(id)];
     if (!j || j->id != id) return;
     m_world->removeConstraint(j->constraint.get());
-    if (Body* a = FindBody(j->desc.bodyA)) a->rb->activate(true);
-    if (Body* b = FindBody(j->desc.bodyB)) b->rb->activate(true);
+    for (Id side : {j->desc.bodyA, j->desc.bodyB}) {
+        if (Body* b = FindBody(side)) {
+            b->rb->activate(true);
+            if (--b->joints == 0) b->rb->setSleepingThresholds(kSleepLinear, kSleepAngular);
+        }
+    }
     j.reset();
     m_freeJoints.push_back(Slot(id));
 }

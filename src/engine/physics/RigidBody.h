@@ -18,7 +18,7 @@ class PhysicsSystem;
 // next step; setting Position/Rotation here teleports the body at the next step.
 class RigidBody final : public Component {
 public:
-    RigidBody() = default;
+    RigidBody() : Component(Kind::RigidBody) {}
     RigidBody(const RigidBody& other);
     ~RigidBody() override;
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,20 +160,23 @@ TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
     EXPECT_GT(crate->GetTransform().Position().y, 1.7f);
 }
 
-// Ten capsules joined by cone-twist joints, dropped on the floor, come to rest and sleep.
+// Ten capsules joined by cone-twist joints, standing kinematic, then let go on the floor: they
+// come to rest and sleep (thin limbs do not jitter at their joint limits).
 TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {
     Floor();
     struct Spec {
         int parent;
         Vector3 pos;
+        float radius, height;
         int axis;
     };
-    const Spec specs[10] = {{-1, {0, 1.0f, 0}, 0}, {0, {0, 0.35f, 0}, 1},     {1, {0, 0.45f, 0}, 1},
-                            {1, {-0.3f, 0.2f, 0}, 0}, {3, {-0.35f, 0, 0}, 0}, {1, {0.3f, 0.2f, 0}, 0},
-                            {5, {0.35f, 0, 0}, 0},  {0, {-0.12f, -0.1f, 0}, 1}, {7, {0, -0.45f, 0}, 1},
-                            {0, {0.12f, -0.1f, 0}, 1}};
+    const Spec specs[10] = {
+        {-1, {0, 1.0f, 0}, 0.18f, 0.5f, 0},    {0, {0, 0.35f, 0}, 0.2f, 0.6f, 1},   {1, {0, 0.45f, 0}, 0.15f, 0.3f, 1},
+        {1, {-0.3f, 0.2f, 0}, 0.07f, 0.4f, 0}, {3, {-0.35f, 0, 0}, 0.06f, 0.4f, 0}, {1, {0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
+        {5, {0.35f, 0, 0}, 0.06f, 0.4f, 0},    {0, {-0.12f, -0.1f, 0}, 0.09f, 0.5f, 1}, {7, {0, -0.45f, 0}, 0.07f, 0.5f, 1},
+        {0, {0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
+    };
     SceneObject* root = SceneObject::Create("Ragdoll");
-    root->GetTransform().SetPosition({0, 0.5f, 0});
     std::vector<SceneObject*> parts;
     std::vector<RigidBody*> bodies;
     for (const Spec& s : specs) {
@@ -180,10 +184,12 @@ TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {
         SceneObject* p = SceneObject::Create("Part", &parent);
         p->GetTransform().SetLocalPosition(s.pos);
         auto* c = p->AddComponent<engine::CapsuleCollider>();
-        c->SetRadius(0.08f);
-        c->SetHeight(0.4f);
+        c->SetRadius(s.radius);
+        c->SetHeight(s.height);
         c->SetDirection(s.axis);
         bodies.push_back(p->AddComponent<RigidBody>());
+        bodies.back()->SetKinematic(true);
+        bodies.back()->SetMass(s.parent < 0 ? 3.0f : 1.0f);
         if (s.parent >= 0) {
             auto* j = p->AddComponent<engine::Joint>();
             j->SetConnectedBody(parts[std::size_t(s.parent)]->GetComponent<RigidBody>());
@@ -191,9 +197,15 @@ TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {
         }
         parts.push_back(p);
     }
-    bodies.front()->AddForce({0, 0, 3}, engine::ForceMode::VelocityChange);
-    Steps(400); // 8 s
-    for (RigidBody* b : bodies) EXPECT_TRUE(b->IsSleeping()) << b->Velocity().Magnitude();
+    Steps(10);
+    for (RigidBody* b : bodies) b->SetKinematic(false);
+    bodies.front()->AddForce({0, 2, 4}, engine::ForceMode::VelocityChange);
+    int asleepAt = -1;
+    for (int i = 0; i < 200 && asleepAt < 0; ++i) {
+        Steps();
+        if (std::all_of(bodies.begin(), bodies.end(), [](RigidBody* b) { return b->IsSleeping(); })) asleepAt = i;
+    }
+    EXPECT_GE(asleepAt, 0) << "still awake after 4 s";
 }
 
 } // namespace

@@ -53,6 +53,33 @@ TEST_F(EnemyTest, TheSwordsTouchKillsOnceAndCountsTheKill) {
     EXPECT_FALSE(enemy);
 }
 
+TEST_F(EnemyTest, TheRagdollIsPushedAlongXAndUpWhateverSideTheHitCameFrom) {
+    engine::Physics::IgnoreLayerCollision(AnimationController::kRagdollLayer, kSwordLayer);
+    const struct {
+        Vector3 from, move;
+    } sides[] = {{{0, 1, 17.9f}, {0, 0, 0.3f}}, {{2.1f, 1, 20}, {-0.3f, 0, 0}}};
+    for (const auto& side : sides) {
+        LoadAndPlay();
+        Sword* sword = MakeSword(3);
+        if (side.move.x != 0) sword->GetTransform().SetRotation(engine::Quaternion::Euler({0, -90, 0}));
+        sword->GetTransform().SetPosition(side.from);
+        Frame(2);
+        ASSERT_TRUE(enemy->IsAlive);
+        sword->GetTransform().Translate(side.move, engine::Transform::Space::World);
+        Frame(2);
+        ASSERT_FALSE(enemy->IsAlive);
+        Frame(2);
+        const engine::RigidBody* spine = enemy->animationController->spineCollider->GetComponent<engine::RigidBody>();
+        EXPECT_FALSE(spine->IsKinematic());
+        const float dt = engine::Time::FixedDeltaTime();
+        const Vector3 v = spine->Velocity(); // 2000 x (1, 0.5, 0) for one step, then falling
+        EXPECT_NEAR(v.x, 2000 * dt, 0.5f) << side.move.x;
+        EXPECT_NEAR(v.z, 0, 0.5f) << side.move.x;
+        EXPECT_GT(v.y, 800 * dt) << side.move.x;
+    }
+    engine::Physics::IgnoreLayerCollision(AnimationController::kRagdollLayer, kSwordLayer, false);
+}
+
 TEST_F(EnemyTest, TheSecondKillCutsTheOuterSegmentAlongTheHit) {
     LoadAndPlay();
     Sword* sword = Aim(3);

@@ -100,6 +100,14 @@ protected:
         rig.root->GetTransform().SetParent(&o->GetTransform(), false);
         auto* enemy = o->AddComponent<Enemy>();
         enemy->animationController = rig.root->AddComponent<AnimationController>();
+        // One ragdoll part, the spine: animated (kinematic, no collision) until the enemy dies.
+        engine::SceneObject* spine = engine::SceneObject::Create("Spine", &rig.root->GetTransform());
+        spine->GetTransform().SetLocalPosition({0, 1.2f, 0});
+        spine->AddComponent<engine::RigidBody>();
+        auto* spineBox = spine->AddComponent<engine::BoxCollider>();
+        spineBox->SetSize({0.3f, 0.5f, 0.3f});
+        enemy->animationController->ragdollCollisers = {spineBox};
+        enemy->animationController->spineCollider = spineBox;
         engine::SceneObject* chest = engine::SceneObject::Create("Chest", &o->GetTransform());
         chest->GetTransform().SetLocalPosition({0, 1.3f, 0});
         enemy->Chest = &chest->GetTransform();
