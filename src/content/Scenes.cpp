@@ -1,6 +1,9 @@
 #include "content/Scenes.h"
 
 #include "content/Characters.h"
+#include "content/Enemies.h"
+#include "content/Finish.h"
+#include "content/Forge.h"
 #include "content/Layers.h"
 #include "content/Layout.h"
 #include "content/Look.h"
@@ -39,6 +42,7 @@ void RegisterTemplates() {
     Track::RegisterTemplates();
     Characters::RegisterTemplates();
     Scenery::RegisterTemplates();
+    Forge::RegisterTemplates();
 }
 } // namespace
 
@@ -72,6 +76,9 @@ void BuildMain() {
     Look::BuildLighting();
     Track::Build();
     Scenery::Build();
+    Forge::Build();
+    Enemies::Build();
+    FinishLine::Build();
     Player* player = Characters::BuildPlayer();
     Look::BuildCameraRig(player->GetTransform());
     auto* progress = Make<RunProgress>("Rules");

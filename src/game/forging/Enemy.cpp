@@ -34,7 +34,8 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
 
 void Enemy::Die(const Vector3& direction) {
     IsAlive = false;
-    if (engine::Collider* collider = GetSceneObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    if (engine::Collider* collider = GetSceneObject().GetComponent<engine::Collider>())
+        collider->SetEnabled(false);
     if (animationController) {
         animationController->EnableRagdoll();
         animationController->DamageDirection(direction, 1);
@@ -47,7 +48,8 @@ void Enemy::Throw(const Vector3& direction, int swordCount) {
     if (animationController) animationController->Fly();
     const int spread = engine::Random::Range(0, kThrowSpread);
     if (engine::RigidBody* body = GetSceneObject().GetComponent<engine::RigidBody>())
-        body->AddForce(direction * kThrowForce + direction * static_cast<float>(swordCount) * kForcePerSegment +
+        body->AddForce(direction * kThrowForce +
+                       direction * static_cast<float>(swordCount) * kForcePerSegment +
                        direction * static_cast<float>(spread));
     if (particle) particle->Play();
 }

@@ -85,7 +85,8 @@ void ForgeTable::Work(bool value) {
 
 engine::SceneObject* ForgeTable::instantiateSword() {
     if (!Sword || !SwordInsPos) return nullptr;
-    return engine::Instantiate(Sword.Get(), SwordInsPos->Position(), engine::Quaternion::Euler(kSwordRotation));
+    return engine::Instantiate(Sword.Get(), SwordInsPos->Position(),
+                               engine::Quaternion::Euler(kSwordRotation));
 }
 
 void ForgeTable::Goto(engine::Transform* item, const Vector3& pos) {
@@ -113,7 +114,8 @@ engine::Routine ForgeTable::SwallowRoutine(engine::Ref<engine::Transform> item, 
     float elapsed = 0;
     while (elapsed < kSwallowTime) {
         elapsed += engine::Time::DeltaTime();
-        if (item && SwordPos) item->SetPosition(Vector3::Lerp(start, SwordPos->Position(), elapsed / kSwallowTime));
+        if (item && SwordPos)
+            item->SetPosition(Vector3::Lerp(start, SwordPos->Position(), elapsed / kSwallowTime));
         co_await engine::NextFrame{};
     }
     // The segment arrives in the frame after the piece reached the table.

@@ -141,7 +141,8 @@ void Sword::RemoveAllColliders() {
     engine::Object::Destroy(GetSceneObject().GetComponent<engine::RigidBody>());
     for (const engine::Ref<engine::SceneObject>& blade : Blades)
         if (blade)
-            if (engine::Collider* collider = blade->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+            if (engine::Collider* collider = blade->GetComponent<engine::Collider>())
+                collider->SetEnabled(false);
 }
 
 void Sword::ThrowTo(Enemy* target) {

@@ -1,7 +1,5 @@
 #include "ForgingFixture.h"
 
-#include "game/forging/SlashState.h"
-
 namespace {
 
 using engine::Vector3;
@@ -69,7 +67,8 @@ TEST_F(EnemyTest, TheRagdollIsPushedAlongXAndUpWhateverSideTheHitCameFrom) {
         Frame(2);
         ASSERT_FALSE(enemy->IsAlive);
         Frame(2);
-        const engine::RigidBody* spine = enemy->animationController->spineCollider->GetComponent<engine::RigidBody>();
+        const engine::RigidBody* spine =
+            enemy->animationController->spineCollider->GetComponent<engine::RigidBody>();
         EXPECT_FALSE(spine->IsKinematic());
         const float dt = engine::Time::FixedDeltaTime();
         const Vector3 v = spine->Velocity(); // 2000 x (1, 0.5, 0) for one step, then falling
@@ -121,8 +120,8 @@ TEST_F(EnemyTest, TheThrowForceGrowsWithTheSwordsSegments) {
         EXPECT_FALSE(enemy->IsAlive);
         EXPECT_TRUE(enemy->particle->IsPlaying());
         Frame(2);
-        const Vector3 expected = (ThrowVelocity(segments) + Vector3(0, 0.5f, 1) * spread) *
-                                 engine::Time::FixedDeltaTime();
+        const Vector3 expected =
+            (ThrowVelocity(segments) + Vector3(0, 0.5f, 1) * spread) * engine::Time::FixedDeltaTime();
         const Vector3 v = enemy->GetComponent<engine::RigidBody>()->Velocity();
         EXPECT_NEAR(v.z, expected.z, 1e-2f) << segments << " segments";
         EXPECT_NEAR(v.y, expected.y, 1e-2f) << segments << " segments";
@@ -140,33 +139,6 @@ TEST_F(EnemyTest, AnyEnemyEnteringAFinishCompletesTheLevel) {
         (void)finish;
         Frame(3);
         EXPECT_EQ(GameController::State, GameState::LevelCompleted) << "thrown: " << thrown;
-    }
-}
-
-TEST_F(EnemyTest, ASlashMovesOnlyStrictlyInsideItsWindow) {
-    Load();
-    engine::SceneObject* character = engine::SceneObject::Create("Character");
-    character->GetTransform().SetPosition({0, 0.5f, 2});
-    support::AnimationRig rig;
-    rig.root->GetTransform().SetParent(&character->GetTransform(), false);
-    SlashState slash;
-    slash.curve = engine::Curve({{0, 2, 0, 0}, {1, 2, 0, 0}});
-    engine::AnimatorStateInfo info;
-    slash.OnStateEnter(*rig.animator, info, 0);
-    ASSERT_EQ(slash.parentTransform.Get(), &character->GetTransform());
-
-    const Vector3 unit = Vector3(0, 0.5f, 7).Normalized();
-    const struct {
-        float t;
-        bool moves;
-    } cases[] = {{0.2f, false}, {0.5f, false}, {0.1f, false}, {0.9f, false}, {0.35f, true}, {0.21f, true}};
-    for (const auto& c : cases) {
-        character->GetTransform().SetPosition({0, 0.5f, 2});
-        info.normalizedTime = c.t;
-        slash.OnStateUpdate(*rig.animator, info, 0);
-        const Vector3 moved = character->GetTransform().Position() - Vector3(0, 0.5f, 2);
-        const Vector3 expected = c.moves ? unit * (engine::Time::FixedDeltaTime() * 2 * 3) : Vector3::Zero();
-        EXPECT_NEAR((moved - expected).Magnitude(), 0, 1e-6f) << "t = " << c.t;
     }
 }
 

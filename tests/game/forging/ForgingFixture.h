@@ -43,7 +43,8 @@ protected:
 
     static constexpr const char* kSwordPath = "ForgingTest/Sword";
 
-    static engine::SceneObject* MakeSegment(const char* name, engine::Transform* parent, const engine::Color& c) {
+    static engine::SceneObject* MakeSegment(const char* name, engine::Transform* parent,
+                                            const engine::Color& c) {
         engine::SceneObject* o = engine::SceneObject::Create(name, parent);
         o->SetLayer(kSwordLayer);
         engine::SceneObject* edge = engine::SceneObject::Create("Edge", &o->GetTransform());
