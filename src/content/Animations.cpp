@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "game/forging/SlashState.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,8 +16,6 @@ using engine::AnimationChannel;
 using engine::AnimationClip;
 using engine::Curve;
 using engine::CurveKey;
-
-Animations::SlashHook slashHook = nullptr;
 
 // Smooth keys through (time, value) pairs: tangents from the neighbours (flat at the ends).
 Curve Keys(std::initializer_list<std::pair<float, float>> kv) {
@@ -186,12 +185,9 @@ std::shared_ptr<AnimationClip> SpinSwordClip() {
 }
 } // namespace
 
-void Animations::SetSlashHook(SlashHook hook) { slashHook = hook; }
-
 std::shared_ptr<engine::AnimatorController> Animations::Character() {
     static std::shared_ptr<engine::AnimatorController> built;
-    static SlashHook builtWith = nullptr;
-    if (built && builtWith == slashHook) return built;
+    if (built) return built;
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddFloat("speed");
     c->AddBool("spin");
@@ -228,12 +224,12 @@ std::shared_ptr<engine::AnimatorController> Animations::Character() {
     }
     c->AddTransition(thr, idle).ExitTime(1).Duration(0.2f);
 
-    if (slashHook) {
-        slashHook(*c, slash);
-        slashHook(*c, combo);
+    // The slashes carry the runner forward in the middle of the swing.
+    for (int s : {slash, combo}) {
+        SlashState& push = c->AddBehaviour<SlashState>(s);
+        push.curve = Keys({{0, 0}, {0.35f, 1}, {0.7f, 0}});
     }
     built = c;
-    builtWith = slashHook;
     return built;
 }
 

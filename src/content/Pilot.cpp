@@ -1,5 +1,6 @@
 #include "content/Pilot.h"
 
+#include "content/FinishReward.h"
 #include "content/PilotSteering.h"
 #include "content/Scenes.h"
 #include "engine/app/Engine.h"
@@ -187,6 +188,7 @@ void Pilot::Finish(bool completed) {
     current_.completed = completed;
     current_.time = static_cast<float>(playFrames_) / 60.0f;
     current_.kills = GameController::Kills;
+    current_.finishSegment = FinishReward::LastSegment;
     current_.score = GameController::Score;
     attempts_.push_back(current_);
     if (print_) std::printf("forge-runner: %s\n", current_.Summary().c_str());

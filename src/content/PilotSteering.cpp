@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "game/level/LevelSpawner.h"
 #include "game/player/Player.h"
-// PENDING #include "game/forging/Enemy.h"
-// PENDING #include "game/forging/Sword.h"
+#include "game/forging/Enemy.h"
+#include "game/forging/Sword.h"
 
 #include <cmath>
 #include <limits>
@@ -18,6 +18,9 @@ constexpr float kRunSpeed = 12;     // units per second at full speed
 constexpr float kReach = 7.2f;      // the corridor's usable half width
 constexpr float kSawClear = 1.75f;  // blade radius + body + margin
 constexpr float kBallClear = 1.45f; // spiked ball + body + margin
+// Where a runner now at px, steering to x, is after t seconds: the movement closes the
+// distance at a rate of 10 per second.
+float Across(float x, float px, float t) { return x + (px - x) * std::exp(-10.0f * t); }
 } // namespace
 
 void PilotSteering::Bind() {
@@ -27,7 +30,7 @@ void PilotSteering::Bind() {
     enemies_.clear();
     auto* ls = engine::SceneManager::FindFirstOfType<LevelSpawner>();
     spawner_ = engine::Ref<engine::Transform>(ls ? &ls->GetTransform() : nullptr);
-    // PENDING for (Enemy* e : engine::SceneManager::FindAllOfType<Enemy>()) enemies_.emplace_back(e);
+    for (Enemy* e : engine::SceneManager::FindAllOfType<Enemy>()) enemies_.emplace_back(e);
 }
 
 float PilotSteering::SawX(const Saw& s, float dt) const {
@@ -40,64 +43,65 @@ float PilotSteering::SawX(const Saw& s, float dt) const {
 }
 
 // How bad it is to be at x when passing what lies just ahead.
-float PilotSteering::Danger(float x, float pz, float zFrom, float zTo) const {
+float PilotSteering::Danger(float x, float px, float pz, float zFrom, float zTo) const {
     float d = 0;
+    // Sampled around the moment the runner passes the hazard's z (a body and a blade have
+    // thickness), with the runner where its steering has taken it by then.
     for (const Saw& s : saws_) {
         if (!s.blade) continue;
         float z = s.blade->Position().z;
         if (z < zFrom || z > zTo) continue;
-        float arrive = std::max(0.0f, (z - pz) / kRunSpeed);
-        if (!s.moving) {
+        float arrive = (z - pz) / kRunSpeed;
+        for (float dt = -0.12f; dt <= 0.121f; dt += 0.04f) {
+            float t = std::max(0.0f, arrive + dt);
+            float at = Across(x, px, t);
+            float blade = s.moving ? SawX(s, t) : 0;
             // Not swinging yet: it may start at any moment.
-            float reach = 4.0f * std::sin(std::min(2.0f * arrive, 1.5708f));
-            if (std::abs(x) < reach + kSawClear) d += 50;
-            continue;
-        }
-        for (float dt = -0.12f; dt <= 0.121f; dt += 0.06f)
-            if (std::abs(x - SawX(s, arrive + dt)) < kSawClear) {
+            float reach = s.moving ? 0 : 4.0f * std::sin(std::min(2.0f * t, 1.5708f));
+            if (std::abs(at - blade) < reach + kSawClear) {
                 d += 50;
                 break;
             }
+        }
     }
     for (const auto& b : balls_) {
         if (!b) continue;
         engine::Vector3 p = b->Position();
         if (p.z < zFrom || p.z > zTo) continue;
-        if (std::abs(x - p.x) < kBallClear) d += 60;
+        float arrive = (p.z - pz) / kRunSpeed;
+        for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f)
+            if (std::abs(Across(x, px, std::max(0.0f, arrive + dt)) - p.x) < kBallClear) {
+                d += 60;
+                break;
+            }
     }
     return d;
 }
 
 int PilotSteering::Segments(const Player& player) {
-    (void)player;
-    // PENDING if (player.grabbingSword) return static_cast<int>(player.grabbingSword->Blades.size());
+    if (player.grabbingSword) return static_cast<int>(player.grabbingSword->Blades.size());
     return 0;
 }
 
 int PilotSteering::KillsLeft(const Player& player) {
-    (void)player;
-    // PENDING if (!player.grabbingSword) return 0;
-    // PENDING const Sword& s = *player.grabbingSword;
-    // PENDING return 2 * static_cast<int>(s.Blades.size()) - 1 - s.sliceCount;
-    return 0;
+    if (!player.grabbingSword) return 0;
+    const Sword& s = *player.grabbingSword;
+    return 2 * static_cast<int>(s.Blades.size()) - 1 - s.sliceCount;
 }
 
 // Enemies ahead: a pull towards those the sword can spare, a push away from the others.
 float PilotSteering::EnemyCost(float x, float pz, const Player& player) const {
-    (void)x;
-    (void)pz;
-    (void)player;
     float cost = 0;
-    // PENDING int left = KillsLeft(player);
-    // PENDING for (const auto& e : enemies_) {
-    // PENDING     if (!e || !e->IsAlive || e->ThrowEnemy) continue;
-    // PENDING     engine::Vector3 p = e->GetTransform().Position();
-    // PENDING     if (p.z < pz || p.z > pz + 16 || p.z > layout::BossZ - 1) continue;
-    // PENDING     bool near = std::abs(x - p.x) < 2.2f;
-    // PENDING     // The crowd is cut while spinning; keep enough for it when choosing among the rows.
-    // PENDING     int reserve = p.z < layout::SpinZ ? 10 : 1;
-    // PENDING     if (near) cost += left - 1 >= reserve ? -3 : 40;
-    // PENDING }
+    int left = KillsLeft(player);
+    for (const auto& e : enemies_) {
+    if (!e || !e->IsAlive || e->ThrowEnemy) continue;
+    engine::Vector3 p = e->GetTransform().Position();
+    if (p.z < pz || p.z > pz + 16 || p.z > layout::BossZ - 1) continue;
+    bool near = std::abs(x - p.x) < 2.2f;
+    // The crowd is cut while spinning; keep enough for it when choosing among the rows.
+    int reserve = p.z < layout::SpinZ ? 10 : 1;
+    if (near) cost += left - 1 >= reserve ? -3 : 40;
+    }
     return cost;
 }
 
@@ -129,19 +133,27 @@ float PilotSteering::TargetX(const Player& player) {
         if (avoidIron) break;
         engine::Vector3 p = t->Position();
         if (p.z < pz + 0.6f || p.z > pz + 30 || p.z >= bestZ) continue;
-        if (Danger(p.x, pz, p.z - 1.5f, p.z + 1.5f) > 0) continue; // guarded when we get there
+        if (Danger(p.x, p.x, pz, p.z - 1.5f, p.z + 1.5f) > 0) continue; // guarded when we get there
         bestZ = p.z;
         want = p.x;
     }
-    if (pz > layout::ForgeZoneEnd && pz < layout::Row1Z + 8) want = 0; // through the funnel
+    // Through the funnel and its gap: the first row is not a choice.
+    if (pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
 
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
-        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, player);
+        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pos.x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, player);
+        // An empty stack loses nothing on obstacles: keeping off the iron comes first.
         if (avoidIron)
             for (const auto& t : iron_) {
                 engine::Vector3 p = t->Position();
-                if (p.z > pz - 1 && p.z < pz + 8 && std::abs(x - p.x) < 1.9f) cost += 30;
+                if (p.z < pz - 1 || p.z > pz + 10) continue;
+                float arrive = (p.z - pz) / kRunSpeed;
+                for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f)
+                    if (std::abs(Across(x, pos.x, std::max(0.0f, arrive + dt)) - p.x) < 1.4f) {
+                        cost += 200;
+                        break;
+                    }
             }
         if (cost < bestCost) bestCost = cost, best = x;
     }

@@ -35,8 +35,8 @@ private:
         float prevX = 0;
         bool moving = false;
     };
-    // Hazards between zFrom and zTo that the runner at pz would meet at x.
-    float Danger(float x, float pz, float zFrom, float zTo) const;
+    // Hazards between zFrom and zTo that the runner at (px, pz) steering to x would meet.
+    float Danger(float x, float px, float pz, float zFrom, float zTo) const;
     float SawX(const Saw& s, float dt) const;
     float EnemyCost(float x, float pz, const Player& player) const;
 

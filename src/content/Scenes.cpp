@@ -1,6 +1,9 @@
 #include "content/Scenes.h"
 
 #include "content/Characters.h"
+#include "content/Enemies.h"
+#include "content/Finish.h"
+#include "content/Forge.h"
 #include "content/Layers.h"
 #include "content/Layout.h"
 #include "content/Look.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MusicPlayer.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
@@ -39,6 +43,7 @@ void RegisterTemplates() {
     Track::RegisterTemplates();
     Characters::RegisterTemplates();
     Scenery::RegisterTemplates();
+    Forge::RegisterTemplates();
 }
 } // namespace
 
@@ -69,9 +74,13 @@ void BuildMain() {
     gc->isStartButton = true;
     Make<GameSettings>("GameSettings");
     Make<EnvSpawner>("EnvSpawner");
+    Make<MusicPlayer>("MusicPlayer");
     Look::BuildLighting();
     Track::Build();
     Scenery::Build();
+    Forge::Build();
+    Enemies::Build();
+    FinishLine::Build();
     Player* player = Characters::BuildPlayer();
     Look::BuildCameraRig(player->GetTransform());
     auto* progress = Make<RunProgress>("Rules");

@@ -12,9 +12,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-// PENDING #include "game/forging/Obstacle.h"
-// PENDING #include "game/forging/Saw.h"
-// PENDING #include "game/forging/Water.h"
+#include "game/forging/Obstacle.h"
+#include "game/forging/Saw.h"
+#include "game/forging/Water.h"
 #include "game/level/LevelSpawner.h"
 #include "game/player/Iron.h"
 
@@ -73,9 +73,9 @@ engine::SceneObject* SawTemplate() {
     blade->SetLayer(layers::Obstacle);
     blade->AddComponent<engine::RigidBody>()->SetKinematic(true);
     blade->AddComponent<engine::SphereCollider>()->SetRadius(0.8f);
-// PENDING     auto* saw = root->AddComponent<Saw>();
-// PENDING     saw->saw = engine::Ref<engine::SceneObject>(blade);
-// PENDING     saw->rotationSpeed = Vector3(0, 0, -9);
+    auto* saw = root->AddComponent<Saw>();
+    saw->saw = engine::Ref<engine::SceneObject>(blade);
+    saw->rotationSpeed = Vector3(0, 0, -9);
     return root;
 }
 
@@ -90,7 +90,7 @@ engine::SceneObject* OrgosTemplate() {
     col->SetRadius(0.5f);
     col->SetCenter(Vector3(0, 0.85f, 0));
     root->AddComponent<engine::RigidBody>()->SetKinematic(true);
-    // PENDING root->AddComponent<Obstacle>();
+    root->AddComponent<Obstacle>();
     return root;
 }
 
@@ -122,7 +122,7 @@ void BuildBridge() {
     mat->SetMainTextureScale(engine::Vector2(6, 4));
     r->SetSharedMaterial(mat);
     r->castShadows = false;
-    // PENDING water->AddComponent<Water>();
+    water->AddComponent<Water>();
 
     // Banks down to the water, and the planks across the gap.
     auto* bridge = art::Empty(nullptr, "Bridge", Vector3(0, 0, GapStart - 0.5f));
@@ -140,27 +140,25 @@ void BuildBridge() {
     art::BoxCol(*bridge, Vector3(14, 0.4f, 10), Vector3(0, -0.2f, 5));
 }
 
-// Angled walls that lead a runner into a gap one runner wide, and straight walls along it.
+// Angled walls that lead a runner into a gap one runner wide, and thin walls along the gap:
+// no face of them looks straight down the road, so a runner is always led on, never stopped.
 void BuildFunnel() {
     constexpr float z = layout::Row1Z;
+    constexpr float gap = 0.95f; // half width of the gap
     auto* funnel = art::Empty(nullptr, "Funnel", Vector3(0, 0, z));
     engine::Transform* f = &funnel->GetTransform();
     for (int side : {-1, 1}) {
         float s = static_cast<float>(side);
-        // Angled: from the edge at z - 12 to the gap at z - 3.
-        Vector3 a(s * 7, 0, -12), b(s * 0.9f, 0, -3);
+        Vector3 a(s * 7.4f, 0, -13), b(s * (gap + 0.5f), 0, -3);
         Vector3 mid = (a + b) * 0.5f;
-        float len = Vector3::Distance(a, b);
+        float len = Vector3::Distance(a, b) + 0.6f;
         float yaw = std::atan2(b.x - a.x, b.z - a.z) * 57.29578f;
-        auto* w = art::Part(f, side < 0 ? "AngledL" : "AngledR", art::Box(Vector3(0.5f, 1.6f, len), Vector3(0, 0.8f, 0)),
+        auto* w = art::Part(f, side < 0 ? "AngledL" : "AngledR", art::Box(Vector3(1, 1.6f, len), Vector3(0, 0.8f, 0)),
                             art::Lit(palette::Wall), Vector3(mid.x, 0, mid.z), Vector3(0, yaw, 0));
-        art::BoxCol(*w, Vector3(0.5f, 1.6f, len), Vector3(0, 0.8f, 0));
-        // Straight: along the gap, past both enemies.
-        float half = 3.5f;
-        auto* g = art::Part(f, side < 0 ? "GapL" : "GapR",
-                            art::Box(Vector3(6.3f, 1.6f, 8), Vector3(s * half, 0.8f, 0)), art::Lit(palette::Wall),
-                            Vector3(s * 0.65f, 0, 1));
-        art::BoxCol(*g, Vector3(6.3f, 1.6f, 8), Vector3(s * half, 0.8f, 0));
+        art::BoxCol(*w, Vector3(1, 1.6f, len), Vector3(0, 0.8f, 0));
+        auto* g = art::Part(f, side < 0 ? "GapL" : "GapR", art::Box(Vector3(1, 1.6f, 9), Vector3(0, 0.8f, 0)),
+                            art::Lit(palette::Wall), Vector3(s * (gap + 0.5f), 0, 1.5f));
+        art::BoxCol(*g, Vector3(1, 1.6f, 9), Vector3(0, 0.8f, 0));
     }
 }
 

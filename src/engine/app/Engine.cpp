@@ -2,6 +2,7 @@
 #include "engine/core/Guarded.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +39,8 @@ Engine::Engine() {
     AddModule(std::make_unique<PhysicsModule>());
     // Every engine routes the pointer to its canvases and runs the GUI pass.
     AddModule(std::make_unique<UiModule>(), UiModule::kOrder);
+    // Every engine mixes sound (through the null device unless the program opened a real one).
+    AddModule(std::make_unique<AudioModule>());
 }
 
 Engine::~Engine() {

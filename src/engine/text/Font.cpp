@@ -50,7 +50,16 @@ std::shared_ptr<Font> Font::Default() {
 // builds is told so (the function has no effect in other builds).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+namespace {
+int g_lookups = 0;
+int g_fileLoads = 0;
+} // namespace
+
+int Font::LookupCount() noexcept { return g_lookups; }
+int Font::FileLoadCount() noexcept { return g_fileLoads; }
+
 std::string Font::FindFile(const std::string& pattern) {
+    ++g_lookups;
     if (!FcInit()) return {};
     std::string result;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
@@ -79,6 +88,7 @@ std::shared_ptr<Font> Font::Load(const std::string& pattern) {
 }
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
+    ++g_fileLoads;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("font: cannot read " + path);

@@ -25,6 +25,10 @@ public:
     // The font file fontconfig picks for a pattern such as "DejaVu Sans" or "DejaVu Sans:bold";
     // empty when fontconfig knows no font.
     static std::string FindFile(const std::string& pattern);
+    // How many times fontconfig was asked (FindFile) and font files were read (LoadFile): a
+    // headless run should leave both at zero until something draws text.
+    static int LookupCount() noexcept;
+    static int FileLoadCount() noexcept;
 
     // Loads a font by fontconfig pattern or from a file path. Null (with a log line) on failure.
     static std::shared_ptr<Font> Load(const std::string& pattern);

@@ -1,6 +1,7 @@
 #include "engine/text/Text3D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/text/Font.h"
 
@@ -103,7 +104,10 @@ const Mesh& Text3D::BuiltMesh() {
 }
 
 // Built before the cameras look, so culling sees the real bounds.
-void Text3D::Advance(float) { BuiltMesh(); }
+// Headless runs draw nothing: the mesh (and the font behind it) waits for a real draw.
+void Text3D::Advance(float) {
+    if (!Graphics::IsHeadless()) BuiltMesh();
+}
 
 Bounds Text3D::WorldBounds() const {
     return RenderCollector::TransformBounds(mesh_->GetBounds(), GetTransform().LocalToWorldMatrix());

@@ -26,16 +26,20 @@ Canvas::~Canvas() {
     std::erase(Live(), this);
 }
 
-const std::vector<Canvas*>& Canvas::All() {
+std::vector<Canvas*> Canvas::All() {
+    std::vector<Canvas*> roots;
+    CollectAll(roots);
+    return roots;
+}
+
+void Canvas::CollectAll(std::vector<Canvas*>& roots) {
     // Insertion sort: stable, in place (no buffer), and the list is short and nearly sorted.
-    static std::vector<Canvas*> roots;
     roots.clear();
     for (Canvas* c : Live())
         if (c->IsRoot()) roots.push_back(c);
     for (std::size_t i = 1; i < roots.size(); ++i)
         for (std::size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j)
             std::swap(roots[j - 1], roots[j]);
-    return roots;
 }
 
 Canvas* Canvas::RootCanvas() {

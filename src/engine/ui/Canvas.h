@@ -47,8 +47,10 @@ public:
     // Draws the live graphics below the canvas, in hierarchy order.
     void Draw(Batcher2D& batcher);
 
-    // Live root canvases, in drawing order.
-    static const std::vector<Canvas*>& All();
+    // Live root canvases, in drawing order: a copy, so nested calls never disturb an iteration.
+    static std::vector<Canvas*> All();
+    // The same into `out` (cleared first), for per-frame callers that keep their own list.
+    static void CollectAll(std::vector<Canvas*>& out);
     // The outermost live canvas above (or this one).
     Canvas* RootCanvas();
     bool IsRoot() const;

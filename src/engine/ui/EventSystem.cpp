@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,7 @@ struct State {
     bool pressed = false;
     Ref<InputField> focused;
     std::vector<Graphic*> scratch;
+    std::vector<Canvas*> layoutCanvases, hitCanvases; // one list per caller: they nest
 };
 
 State& S() {
@@ -50,7 +52,8 @@ template <class H> Ref<Component> HandlerRef(SceneObject* from) {
 } // namespace
 
 Graphic* EventSystem::Raycast(const Vector2& p) {
-    const auto& canvases = Canvas::All();
+    auto& canvases = S().hitCanvases;
+    Canvas::CollectAll(canvases);
     auto& list = S().scratch;
     for (std::size_t c = canvases.size(); c-- > 0;) {
         list.clear();
@@ -93,7 +96,8 @@ void EventSystem::Reset() {
 
 void EventSystem::Process() {
     State& s = S();
-    for (Canvas* c : Canvas::All()) c->UpdateLayout();
+    Canvas::CollectAll(s.layoutCanvases);
+    for (Canvas* c : s.layoutCanvases) c->UpdateLayout();
 
     PointerEventData ev;
     ev.position = Input::PointerPosition();
@@ -121,7 +125,7 @@ void EventSystem::Process() {
         PointerDownHandler* handler = nullptr;
         if (Component* c = FindHandler<PointerDownHandler>(hitObject, handler)) {
             ev.press = Ref<SceneObject>(&c->GetSceneObject());
-            handler->OnPointerDown(ev);
+            Guarded([&] { handler->OnPointerDown(ev); }, "unknown exception in a pointer handler");
         }
     }
 
@@ -131,7 +135,7 @@ void EventSystem::Process() {
         if (Component* c = s.drag.Get(); c && c->IsLive())
             if (auto* d = dynamic_cast<DragHandler*>(c)) {
                 ev.hit = s.pressHit;
-                d->OnDrag(ev);
+                Guarded([&] { d->OnDrag(ev); }, "unknown exception in a pointer handler");
             }
     }
 
@@ -142,10 +146,12 @@ void EventSystem::Process() {
         Ref<Component> clickAtPress = HandlerRef<PointerClickHandler>(s.pressHit.Get());
         Ref<Component> clickNow = HandlerRef<PointerClickHandler>(nowObject);
         PointerUpHandler* up = nullptr;
-        if (FindHandler<PointerUpHandler>(s.pressHit.Get(), up)) up->OnPointerUp(ev);
+        // A throwing handler must not leave the pointer pressed.
+        if (FindHandler<PointerUpHandler>(s.pressHit.Get(), up))
+            Guarded([&] { up->OnPointerUp(ev); }, "unknown exception in a pointer handler");
         if (clickAtPress && clickAtPress == clickNow && clickAtPress->IsLive())
             if (auto* click = dynamic_cast<PointerClickHandler*>(clickAtPress.Get()))
-                click->OnPointerClick(ev);
+                Guarded([&] { click->OnPointerClick(ev); }, "unknown exception in a pointer handler");
         s.pressed = false;
         s.pressHit = nullptr;
         s.drag = nullptr;
@@ -153,7 +159,7 @@ void EventSystem::Process() {
 
     if (InputField* f = Focused()) {
         if (f->IsLive())
-            f->ProcessInput();
+            Guarded([&] { f->ProcessInput(); }, "unknown exception in a pointer handler");
         else
             SetFocus(nullptr);
     }

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+namespace {
+bool g_drawWhenHeadless = false;
+} // namespace
+
+void UiModule::SetDrawWhenHeadless(bool draw) noexcept { g_drawWhenHeadless = draw; }
+
 UiModule::UiModule() {
     EventSystem::Reset();
 }
@@ -27,9 +33,12 @@ void UiModule::FrameBegin() {
 void UiModule::GuiBegin() {
     Batcher2D& batcher = Batcher2D::Screen();
     batcher.Begin();
-    for (Canvas* c : Canvas::All()) {
-        c->UpdateLayout();
-        c->Draw(batcher);
+    if (g_drawWhenHeadless || !Graphics::IsHeadless()) {
+        Canvas::CollectAll(canvases_);
+        for (Canvas* c : canvases_) {
+            c->UpdateLayout();
+            c->Draw(batcher);
+        }
     }
     Gui::BeginPass(batcher);
     Runtime::Get().beforeGuiCall = &Gui::ResetCallState;

@@ -2,7 +2,11 @@
 
 #include "engine/app/EngineModule.h"
 
+#include <vector>
+
 namespace engine {
+
+class Canvas;
 
 // Plugs the screen interface into the frame:
 //   FrameBegin (after the input snapshot): canvases lay out, the pointer and typed text are
@@ -23,6 +27,13 @@ public:
     void GuiBegin() override;
     void GuiEnd() override;
     void SceneUnloading(Scene&) override;
+
+    // Headless (the null backend) canvases are laid out and routed but not drawn, so that no
+    // font is loaded for nothing; tests that inspect the screen batches switch drawing on.
+    static void SetDrawWhenHeadless(bool draw) noexcept;
+
+private:
+    std::vector<Canvas*> canvases_; // this frame's root canvases, kept to reuse its storage
 };
 
 } // namespace engine

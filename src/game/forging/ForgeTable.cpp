@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/Sfx.h"
 #include "game/forging/Sword.h"
 #include "game/player/Inventory.h"
 #include "game/player/Movement.h"
@@ -85,7 +86,8 @@ void ForgeTable::Work(bool value) {
 
 engine::SceneObject* ForgeTable::instantiateSword() {
     if (!Sword || !SwordInsPos) return nullptr;
-    return engine::Instantiate(Sword.Get(), SwordInsPos->Position(), engine::Quaternion::Euler(kSwordRotation));
+    return engine::Instantiate(Sword.Get(), SwordInsPos->Position(),
+                               engine::Quaternion::Euler(kSwordRotation));
 }
 
 void ForgeTable::Goto(engine::Transform* item, const Vector3& pos) {
@@ -105,6 +107,7 @@ engine::Routine ForgeTable::SlideRoutine(engine::Ref<engine::Transform> item, Ve
 }
 
 void ForgeTable::SwallowMaterial(engine::Transform* item, bool lastItem) {
+    Sfx::Play(Cue::Hammer);
     StartRoutine(SwallowRoutine(item, lastItem));
 }
 
@@ -113,7 +116,8 @@ engine::Routine ForgeTable::SwallowRoutine(engine::Ref<engine::Transform> item, 
     float elapsed = 0;
     while (elapsed < kSwallowTime) {
         elapsed += engine::Time::DeltaTime();
-        if (item && SwordPos) item->SetPosition(Vector3::Lerp(start, SwordPos->Position(), elapsed / kSwallowTime));
+        if (item && SwordPos)
+            item->SetPosition(Vector3::Lerp(start, SwordPos->Position(), elapsed / kSwallowTime));
         co_await engine::NextFrame{};
     }
     // The segment arrives in the frame after the piece reached the table.
@@ -122,6 +126,7 @@ engine::Routine ForgeTable::SwallowRoutine(engine::Ref<engine::Transform> item, 
             createdSword->AddLastBlade();
         else
             createdSword->AddOneBlade();
+        Sfx::Play(Cue::NewSegment);
     }
     if (item) engine::Object::Destroy(&item->GetSceneObject());
 }

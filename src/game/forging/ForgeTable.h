@@ -30,7 +30,7 @@ public:
     engine::Ref<::Player> player;
     engine::Ref<::Inventory> inventory;
     engine::Ref<::Movement> movement;
-    engine::Ref<engine::SceneObject> Sword; // the sword template
+    engine::Ref<engine::SceneObject> Sword;     // the sword template
     engine::Ref<engine::Transform> SwordPos;    // where swallowed iron flies to
     engine::Ref<engine::Transform> SwordInsPos; // where the new sword appears
     engine::Ref<engine::Transform> ComePos;     // where the player is led

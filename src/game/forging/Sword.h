@@ -26,11 +26,11 @@ class Enemy;
 // Blades starts with at least one entry and is never emptied.
 class Sword : public engine::Behaviour {
 public:
-    engine::Vector3 HandPosition; // local pose under the hand while held
-    engine::Vector3 HandRotation; // Euler degrees
+    engine::Vector3 HandPosition;               // local pose under the hand while held
+    engine::Vector3 HandRotation;               // Euler degrees
     engine::Ref<engine::SceneObject> Blade;     // copied for each ordinary segment, in its world rotation
     engine::Ref<engine::SceneObject> LastBlade; // the tip; may be inactive, its copy is activated
-    std::vector<engine::Ref<engine::SceneObject>> Blades; // hilt outwards
+    std::vector<engine::Ref<engine::SceneObject>> Blades;               // hilt outwards
     std::shared_ptr<engine::AnimatorOverrideController> swordAnimation; // the owner's set while held
     engine::Ref<Player> Owner;
     float Long = 0;     // the count last passed to AddBlade

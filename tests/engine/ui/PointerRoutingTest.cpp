@@ -1,10 +1,13 @@
 #include "UiFixture.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,35 @@ TEST_F(Routing, ToggleAndDropdown) {
     EXPECT_TRUE(toggle->IsOn());
     dd->SetValue(7);
     EXPECT_EQ(dd->Value(), 2);
+}
+
+// A handler that throws is logged like any callback and leaves no pointer stuck down.
+struct Faulty : engine::Component, engine::PointerDownHandler, engine::PointerUpHandler {
+    int downs = 0;
+    void OnPointerDown(const engine::PointerEventData&) override { ++downs; }
+    void OnPointerUp(const engine::PointerEventData&) override { throw std::runtime_error("button broke"); }
+};
+
+TEST_F(Routing, AThrowingHandlerIsLoggedAndReleasesThePress) {
+    engine::Image* button = ImageAt("button", Vector2(500, 500), Vector2(200, 200));
+    auto* faulty = button->GetSceneObject().AddComponent<Faulty>();
+    Tap(Vector2(500, 500));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "button broke"));
+    EXPECT_EQ(engine::EventSystem::PressedObject(), nullptr);
+    Tap(Vector2(500, 500));
+    EXPECT_EQ(faulty->downs, 2);
+}
+
+TEST_F(Routing, CanvasListsStayValidWhenCanvasesComeDuringAnIteration) {
+    std::vector<engine::Canvas*> seen;
+    for (engine::Canvas* c : engine::Canvas::All()) {
+        seen.push_back(c);
+        // More canvases and a nested listing while the outer one is walked.
+        for (int i = 0; i < 40; ++i)
+            engine::RectTransform::Create("More")->GetSceneObject().AddComponent<engine::Canvas>();
+        EXPECT_EQ(engine::Canvas::All().size(), 41u);
+    }
+    EXPECT_EQ(seen, (std::vector<engine::Canvas*>{canvas}));
 }
 
 } // namespace

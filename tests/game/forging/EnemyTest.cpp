@@ -1,7 +1,5 @@
 #include "ForgingFixture.h"
 
-#include "game/forging/SlashState.h"
-
 namespace {
 
 using engine::Vector3;
@@ -53,6 +51,34 @@ TEST_F(EnemyTest, TheSwordsTouchKillsOnceAndCountsTheKill) {
     EXPECT_FALSE(enemy);
 }
 
+TEST_F(EnemyTest, TheRagdollIsPushedAlongXAndUpWhateverSideTheHitCameFrom) {
+    engine::Physics::IgnoreLayerCollision(AnimationController::kRagdollLayer, kSwordLayer);
+    const struct {
+        Vector3 from, move;
+    } sides[] = {{{0, 1, 17.9f}, {0, 0, 0.3f}}, {{2.1f, 1, 20}, {-0.3f, 0, 0}}};
+    for (const auto& side : sides) {
+        LoadAndPlay();
+        Sword* sword = MakeSword(3);
+        if (side.move.x != 0) sword->GetTransform().SetRotation(engine::Quaternion::Euler({0, -90, 0}));
+        sword->GetTransform().SetPosition(side.from);
+        Frame(2);
+        ASSERT_TRUE(enemy->IsAlive);
+        sword->GetTransform().Translate(side.move, engine::Transform::Space::World);
+        Frame(2);
+        ASSERT_FALSE(enemy->IsAlive);
+        Frame(2);
+        const engine::RigidBody* spine =
+            enemy->animationController->spineCollider->GetComponent<engine::RigidBody>();
+        EXPECT_FALSE(spine->IsKinematic());
+        const float dt = engine::Time::FixedDeltaTime();
+        const Vector3 v = spine->Velocity(); // 2000 x (1, 0.5, 0) for one step, then falling
+        EXPECT_NEAR(v.x, 2000 * dt, 0.5f) << side.move.x;
+        EXPECT_NEAR(v.z, 0, 0.5f) << side.move.x;
+        EXPECT_GT(v.y, 800 * dt) << side.move.x;
+    }
+    engine::Physics::IgnoreLayerCollision(AnimationController::kRagdollLayer, kSwordLayer, false);
+}
+
 TEST_F(EnemyTest, TheSecondKillCutsTheOuterSegmentAlongTheHit) {
     LoadAndPlay();
     Sword* sword = Aim(3);
@@ -94,8 +120,8 @@ TEST_F(EnemyTest, TheThrowForceGrowsWithTheSwordsSegments) {
         EXPECT_FALSE(enemy->IsAlive);
         EXPECT_TRUE(enemy->particle->IsPlaying());
         Frame(2);
-        const Vector3 expected = (ThrowVelocity(segments) + Vector3(0, 0.5f, 1) * spread) *
-                                 engine::Time::FixedDeltaTime();
+        const Vector3 expected =
+            (ThrowVelocity(segments) + Vector3(0, 0.5f, 1) * spread) * engine::Time::FixedDeltaTime();
         const Vector3 v = enemy->GetComponent<engine::RigidBody>()->Velocity();
         EXPECT_NEAR(v.z, expected.z, 1e-2f) << segments << " segments";
         EXPECT_NEAR(v.y, expected.y, 1e-2f) << segments << " segments";
@@ -113,33 +139,6 @@ TEST_F(EnemyTest, AnyEnemyEnteringAFinishCompletesTheLevel) {
         (void)finish;
         Frame(3);
         EXPECT_EQ(GameController::State, GameState::LevelCompleted) << "thrown: " << thrown;
-    }
-}
-
-TEST_F(EnemyTest, ASlashMovesOnlyStrictlyInsideItsWindow) {
-    Load();
-    engine::SceneObject* character = engine::SceneObject::Create("Character");
-    character->GetTransform().SetPosition({0, 0.5f, 2});
-    support::AnimationRig rig;
-    rig.root->GetTransform().SetParent(&character->GetTransform(), false);
-    SlashState slash;
-    slash.curve = engine::Curve({{0, 2, 0, 0}, {1, 2, 0, 0}});
-    engine::AnimatorStateInfo info;
-    slash.OnStateEnter(*rig.animator, info, 0);
-    ASSERT_EQ(slash.parentTransform.Get(), &character->GetTransform());
-
-    const Vector3 unit = Vector3(0, 0.5f, 7).Normalized();
-    const struct {
-        float t;
-        bool moves;
-    } cases[] = {{0.2f, false}, {0.5f, false}, {0.1f, false}, {0.9f, false}, {0.35f, true}, {0.21f, true}};
-    for (const auto& c : cases) {
-        character->GetTransform().SetPosition({0, 0.5f, 2});
-        info.normalizedTime = c.t;
-        slash.OnStateUpdate(*rig.animator, info, 0);
-        const Vector3 moved = character->GetTransform().Position() - Vector3(0, 0.5f, 2);
-        const Vector3 expected = c.moves ? unit * (engine::Time::FixedDeltaTime() * 2 * 3) : Vector3::Zero();
-        EXPECT_NEAR((moved - expected).Magnitude(), 0, 1e-6f) << "t = " << c.t;
     }
 }
 

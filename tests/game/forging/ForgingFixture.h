@@ -43,7 +43,8 @@ protected:
 
     static constexpr const char* kSwordPath = "ForgingTest/Sword";
 
-    static engine::SceneObject* MakeSegment(const char* name, engine::Transform* parent, const engine::Color& c) {
+    static engine::SceneObject* MakeSegment(const char* name, engine::Transform* parent,
+                                            const engine::Color& c) {
         engine::SceneObject* o = engine::SceneObject::Create(name, parent);
         o->SetLayer(kSwordLayer);
         engine::SceneObject* edge = engine::SceneObject::Create("Edge", &o->GetTransform());
@@ -100,6 +101,14 @@ protected:
         rig.root->GetTransform().SetParent(&o->GetTransform(), false);
         auto* enemy = o->AddComponent<Enemy>();
         enemy->animationController = rig.root->AddComponent<AnimationController>();
+        // One ragdoll part, the spine: animated (kinematic, no collision) until the enemy dies.
+        engine::SceneObject* spine = engine::SceneObject::Create("Spine", &rig.root->GetTransform());
+        spine->GetTransform().SetLocalPosition({0, 1.2f, 0});
+        spine->AddComponent<engine::RigidBody>();
+        auto* spineBox = spine->AddComponent<engine::BoxCollider>();
+        spineBox->SetSize({0.3f, 0.5f, 0.3f});
+        enemy->animationController->ragdollCollisers = {spineBox};
+        enemy->animationController->spineCollider = spineBox;
         engine::SceneObject* chest = engine::SceneObject::Create("Chest", &o->GetTransform());
         chest->GetTransform().SetLocalPosition({0, 1.3f, 0});
         enemy->Chest = &chest->GetTransform();

@@ -70,7 +70,8 @@ TEST_F(RoadOfTheSwordTest, FromIronToTheFinish) {
 
     // Leaving the target's zone: it cannot be cut any more, and the sword is thrown at it.
     ASSERT_TRUE(RunUntil([&] { return target->ThrowEnemy; }, 600));
-    ASSERT_TRUE(RunUntil([&] { return sword->GetTransform().Parent() == target->Chest.Get(); }, 300)) << "thrown";
+    ASSERT_TRUE(RunUntil([&] { return sword->GetTransform().Parent() == target->Chest.Get(); }, 300))
+        << "thrown";
     EXPECT_FALSE(target->IsAlive);
     EXPECT_EQ(sword->Blades.size(), 4u);
 

@@ -152,6 +152,17 @@ TEST_F(SwordTest, BeAtHandSwapsTheAnimationsAtOnceAndBlendsIntoThePose) {
     EXPECT_TRUE(sword->GetTransform().LocalRotation() == engine::Quaternion::Euler(sword->HandRotation));
 }
 
+TEST_F(SwordTest, AZeroBlendTimeStillEndsInTheHandPose) {
+    Load();
+    Sword* sword = MakeSword(1);
+    sword->Owner = script;
+    sword->GetTransform().SetParent(&hand->GetTransform(), true);
+    sword->BeAtHand(0);
+    EXPECT_TRUE(sword->GetTransform().LocalPosition() == sword->HandPosition);
+    EXPECT_TRUE(sword->GetTransform().LocalRotation() == engine::Quaternion::Euler(sword->HandRotation));
+    EXPECT_EQ(animator->Controller(), sword->swordAnimation);
+}
+
 TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
     engine::Ref<Enemy> enemy;
     track = [&] { enemy = MakeEnemy({0, 0, 20}); };
@@ -175,7 +186,8 @@ TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
 
     EXPECT_EQ(sword->GetTransform().Parent(), nullptr);
     EXPECT_NE(sword->GetComponent<engine::RigidBody>(), nullptr); // removed at the end of the frame
-    for (const auto& blade : sword->Blades) EXPECT_FALSE(blade->GetComponent<engine::Collider>()->IsEnabled());
+    for (const auto& blade : sword->Blades)
+        EXPECT_FALSE(blade->GetComponent<engine::Collider>()->IsEnabled());
     EXPECT_EQ(A::CM().followTf.Get(), &sword->GetTransform());
     EXPECT_TRUE(A::CM().offsetRoutine.IsRunning());
 

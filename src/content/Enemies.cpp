@@ -1,0 +1,76 @@
+#include "content/Enemies.h"
+
+#include "content/Art.h"
+#include "content/FinishReward.h"
+#include "content/Humanoid.h"
+#include "content/KillReward.h"
+#include "content/Layers.h"
+#include "content/Layout.h"
+#include "content/Palette.h"
+#include "content/Rigging.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/forging/Enemy.h"
+#include "game/player/AnimationController.h"
+
+namespace content {
+
+namespace {
+using engine::Vector3;
+}
+
+engine::SceneObject* Enemies::Make(float x, float z, bool boss) {
+    auto* root = engine::SceneObject::Create(boss ? "Boss" : "Enemy");
+    root->GetTransform().SetPosition(Vector3(x, 0, z));
+    root->GetTransform().SetEulerAngles(Vector3(0, 180, 0));
+    const float s = boss ? 1.45f : 1;
+    Humanoid h = Humanoid::Build(root->GetTransform(), boss ? Humanoid::Look{palette::Boss, palette::BossDark, palette::Skin, s}
+                                                           : Humanoid::Look{palette::Enemy, palette::EnemyDark, palette::Skin, s});
+    AnimationController* ac = rig::Animate(h);
+    auto* chest = art::Empty(&h.spine->GetTransform(), "Chest", Vector3(0, 0.38f, 0.2f));
+    art::SetLayerDeep(*root, layers::Enemy);
+
+    rig::UprightBody(*root, 2);
+    rig::Capsule(*root, 0.45f * s, 1.8f * s);
+    // Stays on when the root's capsule is switched off, so the body rests on the floor.
+    auto* feet = art::Empty(&root->GetTransform(), "Feet");
+    auto* fc = feet->AddComponent<engine::SphereCollider>();
+    fc->SetRadius(0.2f);
+    fc->SetCenter(Vector3(0, 0.2f, 0));
+    feet->SetLayer(layers::Enemy);
+
+    if (boss) {
+        root->AddComponent<FinishReward>();
+        // Local +z points back down the road (the boss faces the runner).
+        auto* zone = art::Empty(&root->GetTransform(), "Throw", Vector3(0, 0, 15));
+        zone->SetLayer(layers::Zone);
+        art::BoxCol(*zone, Vector3(14, 2, 10), Vector3(0, 1, 0), true);
+    }
+    // Our rules read the touch and the landing before the enemy acts on them.
+    if (!boss) root->AddComponent<KillReward>();
+    auto* enemy = root->AddComponent<Enemy>();
+    enemy->animationController = engine::Ref<AnimationController>(ac);
+    enemy->Chest = engine::Ref<engine::Transform>(&chest->GetTransform());
+    enemy->particle = engine::Ref<engine::ParticleSystem>(rig::Puff(&root->GetTransform(), "Puff", palette::Gold, 40));
+    return root;
+}
+
+void Enemies::Build() {
+    using layout::Row1Z;
+    // Row 1: single file in the funnel's gap.
+    Make(0, Row1Z - 0.5f, false);
+    Make(0, Row1Z + 2.5f, false);
+    // Two rows of two, with room to pass beside them.
+    Make(-3, 232, false);
+    Make(3, 232, false);
+    Make(-1.5f, 257, false);
+    Make(4.5f, 257, false);
+    // The crowd after the spin zone, leaving the edges free.
+    const float crowd[][2] = {{-3, 308}, {0, 312}, {3, 316}, {-1.5f, 324}, {2, 330}, {-3, 338}, {1, 344}, {-0.5f, 352}};
+    for (const auto& p : crowd) Make(p[0], p[1], false);
+    Make(0, layout::BossZ, true);
+}
+
+} // namespace content

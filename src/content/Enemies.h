@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The enemies of "Main": two in single file in the funnel (row 1 always costs a kill pair),
+// two rows of two (the player's choice), a crowd of eight after the "Spin" zone and the boss,
+// a larger enemy with its "Throw" zone 10 long ending 10 before it.
+struct Enemies {
+    static void Build();
+    // One enemy standing at (x, 0, z) facing the runner.
+    static engine::SceneObject* Make(float x, float z, bool boss);
+};
+
+} // namespace content
