@@ -23,6 +23,7 @@ cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" |
     { grep --line-buffered -E '^\[ *[0-9]+%\] Linking' || true; }
 
 out=build-fuzz/runs
+rm -rf "$out"
 mkdir -p "$out" build-fuzz/crashes
 jobs=${FR_FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
 echo "fuzz: running each target for ${secs} s, ${jobs} at a time"
@@ -30,10 +31,11 @@ run() {
     local t=$1
     mkdir -p "build-fuzz/corpus/$t"
     # The leak check at exit would report the font library's caches in the layout target.
+    local code=0
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "./build-fuzz/fuzz_$t" -max_total_time="$secs" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$t-" \
-        "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"$out/$t.log" 2>&1
-    echo $? >"$out/$t.code"
+        "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"$out/$t.log" 2>&1 || code=$?
+    echo "$code" >"$out/$t.code"
 }
 running=0
 for t in "${targets[@]}"; do
@@ -52,7 +54,7 @@ for t in "${targets[@]}"; do
         echo "fuzz: $t: ok, ${runs:-?} runs, ${cov:-no coverage line}"
     else
         echo "fuzz: $t: FAILED (exit $code); see $out/$t.log:"
-        grep -E 'ERROR|check failed|SUMMARY|Test unit written' "$out/$t.log" | head -5 | sed 's/^/    /'
+        grep -E 'ERROR|check failed|SUMMARY|Test unit written' "$out/$t.log" | head -5 | sed 's/^/    /' || true
         status=1
     fi
 done

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -26,6 +27,9 @@ inline const std::string& ScratchDir() {
         ::mkdir(d.c_str(), 0700);
         return d;
     }();
+    // Registered once the name exists, so it runs before the name is destroyed at exit.
+    static const bool removedAtExit = (std::atexit([] { std::filesystem::remove_all(ScratchDir()); }), true);
+    (void)removedAtExit;
     return dir;
 }
 

@@ -14,7 +14,7 @@ struct Png {
                       bool bottomUp, std::string* error = nullptr);
 
     // Reads a PNG as RGBA8, row 0 at the bottom (as textures store it). False (with the
-    // reason) when the file is missing or not a PNG.
+    // reason) when the file is missing, not a PNG, damaged, above 64 MB or above 2^26 pixels.
     static bool Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
                      std::string* error = nullptr);
 };
