@@ -1,6 +1,7 @@
 #include "content/Pilot.h"
 #include "content/RunReport.h"
 #include "content/Scenes.h"
+#include "engine/audio/Audio.h"
 #include "content/demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // The game starts in its start-up scene, which loads "Main" once the kits are ready.
     engine::RemoteConfig::SetSource(options.remoteConfig);
     content::RegisterScenes();
+    engine::Audio::SetMuted(options.mute);
     engine.AddModule(std::make_unique<content::RunReport>());
     content::Pilot* pilot = nullptr;
     if (options.autoplay) pilot = &engine.AddModule(std::make_unique<content::Pilot>(options.levels), content::Pilot::kOrder);
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
         if (int s = engine::QuitSignals::Pending())
             std::printf("forge-runner: %s received: quitting\n", engine::QuitSignals::Name(s));
         engine.Quit();
+        engine::Audio::CloseDevice();
         return code;
     };
     if (!options.headless) {
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
         wo.screenshot = options.screenshot;
         std::string why;
         if (auto loop = engine::WindowLoop::Open(wo, &why)) {
+            // Sound only with a window: headless runs mix silently through the null device.
+            if (!options.mute) engine::Audio::OpenDevice();
             int code = loop->Run(engine);
             return quit(pilot && code == 0 ? pilot->ExitCode() : code);
         }

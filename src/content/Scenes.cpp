@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MusicPlayer.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
@@ -73,6 +74,7 @@ void BuildMain() {
     gc->isStartButton = true;
     Make<GameSettings>("GameSettings");
     Make<EnvSpawner>("EnvSpawner");
+    Make<MusicPlayer>("MusicPlayer");
     Look::BuildLighting();
     Track::Build();
     Scenery::Build();

@@ -1,6 +1,7 @@
 #include "content/Screens.h"
 
 #include "content/CanvasFit.h"
+#include "content/MenuSwitches.h"
 #include "content/PauseKey.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
@@ -130,6 +131,7 @@ void BuildMenu(RectTransform* canvas, CanvasController& cc) {
                         92, UIButtonType::Play);
     auto* caption = play->GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text>();
     caption->GetSceneObject().AddComponent<BlinkText>()->duration = 0.8f;
+    BuildMenuSwitches(menu);
 }
 
 void BuildHud(RectTransform* canvas, CanvasController& cc) {

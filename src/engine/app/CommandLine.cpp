@@ -76,6 +76,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string& v) { return c.remoteConfig = v, std::string(); }},
         {"--autoplay", nullptr, "the built-in pilot plays (headless: as fast as the machine can)",
          [](CommandLine& c, const std::string&) { return c.autoplay = true, std::string(); }},
+        {"--mute", nullptr, "no sound and no music (the stored switches stay as they are)",
+         [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
         {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
         {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",

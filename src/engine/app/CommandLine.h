@@ -22,6 +22,7 @@ struct CommandLine {
     std::string remoteConfig;   // --remote-config: JSON file serving the remote configuration
     bool autoplay = false;      // --autoplay: the built-in pilot plays
     int levels = 1;             // --levels N: attempts the pilot plays before quitting
+    bool mute = false;          // --mute: no sound and no music
     bool demo = false;          // --demo: start in the demo scene instead of the game
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on

@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -50,6 +54,30 @@ void ApplyGains() {
     s.mixer.SetBusGain(AudioBus::Sound, s.busOn[0] ? 1.0f : 0.0f);
     s.mixer.SetBusGain(AudioBus::Music, s.busOn[1] ? 1.0f : 0.0f);
 }
+
+// Sends stderr to /dev/null while alive.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 void Callback(void*, Uint8* stream, int len) {
     S().mixer.Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
@@ -123,6 +151,9 @@ bool Audio::OpenDevice() {
         s.triedDevice = true;
         return false;
     };
+    // Sound libraries probing for a device print their own errors on stderr (ALSA's "Unknown
+    // PCM default" on a machine without sound); the one line in our log says it instead.
+    QuietStderr quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
     SDL_AudioSpec want{};
     want.freq = AudioClip::Rate;

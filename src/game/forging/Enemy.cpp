@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/Sfx.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/forging/Sword.h"
@@ -22,6 +23,7 @@ void Enemy::OnCollisionEnter(engine::Collision& collision) {
     const Vector3 e = GetTransform().Position();
     const Vector3 d = e - (s + Vector3(0, kSwordHeight, 0));
     engine::Ref<Sword> sword(other->GetComponent<Sword>());
+    Sfx::Play(Cue::Kill);
     Die(kDeathPush);
     if (sword) sword->IncreaseCount(d);
 }
@@ -29,6 +31,7 @@ void Enemy::OnCollisionEnter(engine::Collision& collision) {
 void Enemy::OnTriggerEnter(engine::Collider& other) {
     if (!other.GetSceneObject().CompareTag("Finish")) return;
     if (animationController) animationController->Die();
+    if (A::IsPlaying()) Sfx::Play(Cue::BossLanding); // the first landing only
     A::GC().LevelCompleted(LeaderBoardData::GetDatas());
 }
 

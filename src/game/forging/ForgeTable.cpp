@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/Sfx.h"
 #include "game/forging/Sword.h"
 #include "game/player/Inventory.h"
 #include "game/player/Movement.h"
@@ -106,6 +107,7 @@ engine::Routine ForgeTable::SlideRoutine(engine::Ref<engine::Transform> item, Ve
 }
 
 void ForgeTable::SwallowMaterial(engine::Transform* item, bool lastItem) {
+    Sfx::Play(Cue::Hammer);
     StartRoutine(SwallowRoutine(item, lastItem));
 }
 
@@ -124,6 +126,7 @@ engine::Routine ForgeTable::SwallowRoutine(engine::Ref<engine::Transform> item, 
             createdSword->AddLastBlade();
         else
             createdSword->AddOneBlade();
+        Sfx::Play(Cue::NewSegment);
     }
     if (item) engine::Object::Destroy(&item->GetSceneObject());
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/Sfx.h"
 #include "game/camera/CameraController.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
@@ -79,6 +80,7 @@ void Sword::IncreaseCount(const Vector3& direction) {
 
 void Sword::RemoveOneBlade(const Vector3& dir) {
     if (Blades.size() < 2) {
+        Sfx::Play(Cue::SwordBroken);
         if (Owner) Owner->SwordNull(this);
         A::GC().GameOver(true);
         engine::Object::Destroy(&GetSceneObject());
@@ -87,6 +89,7 @@ void Sword::RemoveOneBlade(const Vector3& dir) {
     engine::Ref<engine::SceneObject> cut = Blades.back();
     Blades.pop_back();
     if (!cut) return;
+    Sfx::Play(Cue::SegmentCut);
     if (SwordEdge* edge = cut->GetComponent<SwordEdge>()) edge->AddForce(dir);
     engine::Object::Destroy(cut.Get(), kCutLifeTime);
 }
@@ -147,6 +150,7 @@ void Sword::RemoveAllColliders() {
 
 void Sword::ThrowTo(Enemy* target) {
     if (!target || !target->Chest) return;
+    Sfx::Play(Cue::Throw);
     StartRoutine(ThrowToCor(target));
 }
 

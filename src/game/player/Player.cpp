@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/audio/Sfx.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/forging/Enemy.h"
@@ -35,6 +36,7 @@ void Player::OnGamePlay(engine::Object*, const EventArgs&) {
 
 void Player::OnGameOver(engine::Object*, const EventArgs&) {
     Spin = false;
+    Sfx::StopSpin();
     if (animationController) animationController->Spin(false);
     if (movement) movement->SetSpeed(0);
 }
@@ -49,19 +51,25 @@ void Player::Update() {
         spinSpeed += kSpinSpeedStep;
         if (movement) movement->SetSpeed(speedPercent);
         speedPercent += kSpinPercentStep;
+        Sfx::SetSpinSpeed(speedPercent);
     }
 }
 
 void Player::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& obj = other.GetSceneObject();
-    if (obj.CompareTag("iron") && Inventory) Inventory->AddInventory(&obj);
+    if (!obj.CompareTag("iron") || !Inventory) return;
+    const size_t before = Inventory->Objects.size();
+    Inventory->AddInventory(&obj);
+    if (Inventory->Objects.size() > before) Sfx::Play(Cue::IronPickUp);
 }
 
 void Player::OnCollisionEnter(engine::Collision& collision) {
     engine::SceneObject* obj = collision.GetSceneObject();
     if (!obj || !obj->CompareTag("Obstacle") || !Inventory) return;
+    const size_t before = Inventory->Objects.size();
     for (int i = 0; i < kObstacleDrop; ++i) Inventory->RemoveFirst(false);
     Inventory->RefreshInventoryPositions();
+    if (Inventory->Objects.size() < before) Sfx::Play(Cue::IronKnockedOff);
 }
 
 void Player::OnTriggerExit(engine::Collider& other) {
@@ -69,6 +77,7 @@ void Player::OnTriggerExit(engine::Collider& other) {
     if (name == "Spin") {
         if (animationController) animationController->Spin(true);
         Spin = true;
+        Sfx::StartSpin();
     } else if (name == "Throw") {
         OnThrowZoneLeft(other);
     }
@@ -91,6 +100,7 @@ void Player::OnThrowZoneLeft(engine::Collider& zone) {
         if (!self) return;
         if (self->grabbingSword && enemy) self->grabbingSword->ThrowTo(enemy.Get());
         self->Spin = false;
+        Sfx::StopSpin();
         if (enemy) self->tf().LookAt(enemy->GetTransform());
     });
 }

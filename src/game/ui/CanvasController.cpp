@@ -161,7 +161,9 @@ engine::Routine CanvasController::PauseCor(float t) {
     if (!pause) co_return;
     Show(pause);
     engine::Time::SetTimeScale(0);
-    tmpGs = GameController::State;
+    // A second pause before the resume (the key and the button in one frame) must not save
+    // Pause itself as the state to go back to: the resume would then never end the pause.
+    if (GameController::State != GameState::Pause) tmpGs = GameController::State;
     GameController::State = GameState::Pause;
 }
 

@@ -1,10 +1,12 @@
 #include "game/ui/UIButton.h"
 
+#include "game/audio/Sfx.h"
 #include "game/core/A.h"
 #include "game/core/GameSettings.h"
 #include "game/ui/CanvasController.h"
 
 void UIButton::Click() {
+    Sfx::Play(Cue::Button);
     switch (type) {
     case UIButtonType::Pause:
         A::CC().Pause(0);

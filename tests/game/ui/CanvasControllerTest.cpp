@@ -173,6 +173,18 @@ TEST_F(CanvasControllerTest, PauseFreezesTheCountdownAndResumeRestoresTheState) 
     EXPECT_GT(cc.time, frozen);
 }
 
+TEST_F(CanvasControllerTest, PausingTwiceBeforeResumingStillReturnsToPlay) {
+    CanvasController& cc = Playing();
+    cc.Pause(0);
+    Frame();
+    cc.Pause(0); // the pause key after the button
+    Frame();
+    EXPECT_TRUE(A::IsPause());
+    cc.Resume(0);
+    Frame();
+    EXPECT_TRUE(A::IsPlaying());
+}
+
 TEST_F(CanvasControllerTest, PauseAndResumeWithoutAPausePanelDoNothing) {
     CanvasController& cc = Playing();
     cc.pause = nullptr;
