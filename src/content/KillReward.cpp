@@ -7,6 +7,7 @@
 #include "game/forging/Enemy.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/LeaderBoardData.h"
 
 void KillReward::OnCollisionEnter(engine::Collision& collision) {
     auto* enemy = GetComponent<Enemy>();
@@ -18,5 +19,9 @@ void KillReward::OnCollisionEnter(engine::Collision& collision) {
     GameController::Kills += 1;
     A::CC().HudScore(GameController::Score);
     A::CC().HudKills(GameController::Kills);
-    if (Player* p = A::Player()) p->Slash();
+    if (Player* p = A::Player()) {
+        p->Slash();
+        // The boards rank the player by the run's score.
+        if (p->data) p->data->score = GameController::Score;
+    }
 }
