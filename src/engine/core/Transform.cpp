@@ -174,8 +174,20 @@ void Transform::Unwatch() noexcept {
 
 void Transform::Queue() noexcept {
     if (queueSlot_ >= 0) return;
-    queueSlot_ = static_cast<std::int32_t>(ChangeList().size());
-    ChangeList().push_back(this);
+    auto& list = ChangeList();
+    // Nobody may drain the list for a while (no steps while paused): drop the holes left by
+    // watchers that went away before it grows.
+    if (list.size() > 64 && list.size() > 2 * g_changeLive) {
+        std::size_t keep = 0;
+        for (Transform* t : list)
+            if (t) {
+                t->queueSlot_ = static_cast<std::int32_t>(keep);
+                list[keep++] = t;
+            }
+        list.resize(keep);
+    }
+    queueSlot_ = static_cast<std::int32_t>(list.size());
+    list.push_back(this);
     ++g_changeLive;
 }
 
