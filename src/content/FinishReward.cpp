@@ -6,7 +6,6 @@
 #include "game/core/GameController.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
-#include "game/ui/LeaderBoardData.h"
 
 void FinishReward::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& segment = other.GetSceneObject();
@@ -16,6 +15,6 @@ void FinishReward::OnTriggerEnter(engine::Collider& other) {
     LastSegment = k;
     GameController::Score += 2.0f * static_cast<float>(k);
     A::CC().HudScore(GameController::Score);
-    // The boards rank the player by the run's score.
+    // The player's leaderboard row shows the run's score as the head-up display does.
     if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
 }

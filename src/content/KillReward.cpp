@@ -7,7 +7,6 @@
 #include "game/forging/Enemy.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
-#include "game/ui/LeaderBoardData.h"
 
 void KillReward::OnCollisionEnter(engine::Collision& collision) {
     auto* enemy = GetComponent<Enemy>();
@@ -19,9 +18,7 @@ void KillReward::OnCollisionEnter(engine::Collision& collision) {
     GameController::Kills += 1;
     A::CC().HudScore(GameController::Score);
     A::CC().HudKills(GameController::Kills);
-    if (Player* p = A::Player()) {
-        p->Slash();
-        // The boards rank the player by the run's score.
-        if (p->data) p->data->score = GameController::Score;
-    }
+    // The player's leaderboard row shows the run's score as the head-up display does.
+    if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
+    if (Player* p = A::Player()) p->Slash();
 }
