@@ -145,8 +145,9 @@ namespace engine {
 namespace {
 std::uint64_t g_changeClock = 1;
 std::vector<Transform*>& ChangeList() {
-    static std::vector<Transform*> list;
-    return list;
+    // Never destroyed: transforms may go during static destruction.
+    static auto* list = new std::vector<Transform*>();
+    return *list;
 }
 std::size_t g_changeLive = 0; // non-null entries of the list
 } // namespace
