@@ -48,14 +48,17 @@ public:
     const std::shared_ptr<engine::Texture>& AlphaTexture() const { return alphaTex_; }
     const std::shared_ptr<engine::Texture>& SquareTexture() const { return squareTex_; }
 
-    void Awake() override;
-    void Update() override;
-
-private:
+    // The input modes: idle waits for a press on a widget; each drag follows the pointer until
+    // it is released.
     void Idle();
     void DragHue();
     void DragSquare();
     void DragAlpha();
+
+    void Awake() override;
+    void Update() override;
+
+private:
     void ApplyHue();
     void ApplySaturationValue();
     void RefreshSquare();

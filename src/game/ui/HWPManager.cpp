@@ -151,12 +151,9 @@ void HWPManager::OnGui() {
     }
 }
 
-void HWPManager::OnScreen(HWPInfo& hud) {
+engine::Vector2 HWPManager::PlaceOnScreen(const HWPInfo& hud) const {
     engine::Camera* cam = HWPUtility::mCamera();
     const engine::Vector3 p = hud.m_Target->Position() + hud.Offset;
-    if (!DrawsOnScreen(hud, HWPUtility::isOnScreen(HWPUtility::ScreenPosition(p), p))) return;
-    if (engine::Vector3::Dot(LocalPlayer->Forward(), p - LocalPlayer->Position()) <= 0) return;
-
     const float sw = float(engine::Screen::Width()), sh = float(engine::Screen::Height());
     const engine::Vector3 vp = cam->WorldToViewportPoint(p);
     float x = vp.x * sw, y = (1 - vp.y) * sh;
@@ -164,18 +161,48 @@ void HWPManager::OnScreen(HWPInfo& hud) {
         x = M::Clamp(x, clampBorder, sw - clampBorder);
         y = M::Clamp(y, clampBorder, sh - clampBorder);
     }
+    return {x, y};
+}
+
+HWPManager::EdgePlacement HWPManager::PlaceOffScreen(const HWPInfo& hud) const {
+    engine::Camera* cam = HWPUtility::mCamera();
+    const engine::Vector3 target = hud.m_Target->Position();
+    const float W = float(cam->PixelWidth()), H = float(cam->PixelHeight());
+    const engine::Transform& ct = cam->GetTransform();
+    // The direction projected onto a plane four times the screen's size, in GUI coordinates.
+    const engine::Vector3 n = ct.InverseTransformDirection(target - ct.Position()).Normalized();
+    const float sx = (20 * (n.x / 5) / cam->Aspect() + 0.5f) * W;
+    const float sy = (1 - (20 * (n.y / 5) + 0.5f)) * H;
+
+    EdgePlacement e;
+    e.theta = HWPUtility::GetRotation(float(int(W) / 2), float(int(H) / 2), sx, sy);
+    const engine::Vector2 dir(std::cos(e.theta * kDegToRad), std::sin(e.theta * kDegToRad));
+    e.pivot = HWPUtility::GetPivot(sx, sy, hud.arrow.size);
+    e.arrow = e.pivot - dir * offScreenArrowDis;
+    const float sw = float(engine::Screen::Width()), sh = float(engine::Screen::Height());
+    const float is = OffScreenIconSize;
+    e.icon = engine::Rect(M::Clamp(e.pivot.x, 20.0f, sw - is - 20), M::Clamp(e.pivot.y, 20.0f, sh - is - 20), is, is);
+    return e;
+}
+
+void HWPManager::OnScreen(HWPInfo& hud) {
+    const engine::Vector3 p = hud.m_Target->Position() + hud.Offset;
+    if (!DrawsOnScreen(hud, HWPUtility::isOnScreen(HWPUtility::ScreenPosition(p), p))) return;
+    if (engine::Vector3::Dot(LocalPlayer->Forward(), p - LocalPlayer->Position()) <= 0) return;
+
+    const engine::Vector2 at = PlaceOnScreen(hud);
     const float d = engine::Vector3::Distance(LocalPlayer->Position(), p);
     const float f = SizeFactor(hud, d);
     const float iw = hud.m_Icon ? std::min(f * float(hud.m_Icon->Width()), hud.m_MaxSize) : 0.0f;
     const float ih = hud.m_Icon ? std::min(f * float(hud.m_Icon->Height()), hud.m_MaxSize) : 0.0f;
     if (hud.isPalpitin) Palpating(hud);
     engine::Gui::SetColor(hud.color);
-    engine::Gui::DrawTexture(Centred({x, y}, iw, ih), hud.m_Icon);
+    engine::Gui::DrawTexture(Centred(at, iw, ih), hud.m_Icon);
 
     const std::string label = OnScreenLabel(hud, d);
     if (label.empty()) return;
     const engine::Vector2 size = TextStyle.CalcSize(label);
-    engine::Gui::Label({x - size.x / 2 + 10, y - size.y / 2 - (ih / 2 + 5), size.x, size.y}, label, TextStyle);
+    engine::Gui::Label({at.x - size.x / 2 + 10, at.y - size.y / 2 - (ih / 2 + 5), size.x, size.y}, label, TextStyle);
 }
 
 void HWPManager::OffScreen(HWPInfo& hud) {
@@ -186,32 +213,23 @@ void HWPManager::OffScreen(HWPInfo& hud) {
     const engine::Vector3 target = hud.m_Target->Position();
     if (HWPUtility::isOnScreen(HWPUtility::ScreenPosition(target), target)) return;
 
-    engine::Camera* cam = HWPUtility::mCamera();
-    const float W = float(cam->PixelWidth()), H = float(cam->PixelHeight());
-    const engine::Transform& ct = cam->GetTransform();
-    const engine::Vector3 n = ct.InverseTransformDirection(target - ct.Position()).Normalized();
-    const float sx = (20 * (n.x / 5) / cam->Aspect() + 0.5f) * W;
-    const float sy = (1 - (20 * (n.y / 5) + 0.5f)) * H;
-
     engine::Gui::SetColor(hud.color);
     if (hud.isPalpitin) Palpating(hud);
-    const float theta = HWPUtility::GetRotation(float(int(W) / 2), float(int(H) / 2), sx, sy);
-    const engine::Vector2 dir(std::cos(theta * kDegToRad), std::sin(theta * kDegToRad));
-    const engine::Vector2 q = HWPUtility::GetPivot(sx, sy, hud.arrow.size);
+    const EdgePlacement e = PlaceOffScreen(hud);
+    const engine::Vector2 dir(std::cos(e.theta * kDegToRad), std::sin(e.theta * kDegToRad));
 
+    // The arrow picture points down unrotated.
     const engine::Matrix4x4 matrix = engine::Gui::GetMatrix();
-    const engine::Vector2 a = q - dir * offScreenArrowDis;
-    engine::Gui::RotateAroundPivot(theta - 90, a);
-    engine::Gui::DrawTexture(Centred(a, hud.arrow.size, hud.arrow.size), hud.arrow.ArrowIcon);
+    engine::Gui::RotateAroundPivot(e.theta - 90, e.arrow);
+    engine::Gui::DrawTexture(Centred(e.arrow, hud.arrow.size, hud.arrow.size), hud.arrow.ArrowIcon);
     engine::Gui::SetMatrix(matrix);
-
-    const float sw = float(engine::Screen::Width()), sh = float(engine::Screen::Height());
-    const float is = OffScreenIconSize;
-    const engine::Rect icon(M::Clamp(q.x, 20.0f, sw - is - 20), M::Clamp(q.y, 20.0f, sh - is - 20), is, is);
-    engine::Gui::DrawTexture(HWPUtility::ScalerRect(icon), hud.m_Icon);
+    engine::Gui::DrawTexture(HWPUtility::ScalerRect(e.icon), hud.m_Icon);
 
     const FollowType type = A::FollowType();
     if (type == FollowType::HudPointerOff || type == FollowType::FollowPointerOff) return;
+    const float sw = float(engine::Screen::Width()), sh = float(engine::Screen::Height());
+    const float is = OffScreenIconSize;
+    const engine::Vector2 q = e.pivot;
     if (hud.ShowDistance) {
         const std::string label = OffScreenLabel(hud, engine::Vector3::Distance(LocalPlayer->Position(), target));
         const engine::Vector2 s = TextStyle.CalcSize(label);
@@ -221,7 +239,7 @@ void HWPManager::OffScreen(HWPInfo& hud) {
     } else if (!hud.text.empty()) {
         const engine::Vector2 s = TextStyle.CalcSize(hud.text);
         const engine::Vector2 c = q - dir * offScreenNameDis;
-        engine::Gui::RotateAroundPivot(theta - 90, c);
+        engine::Gui::RotateAroundPivot(e.theta - 90, c);
         engine::Gui::Label(HWPUtility::ScalerRect(Centred(c, s.x, s.y)), hud.text, TextStyle);
         engine::Gui::SetMatrix(matrix);
     }

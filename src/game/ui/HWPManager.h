@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiStyle.h"
+#include "engine/gui/Rect.h"
 #include "engine/math/Vector2.h"
 #include "game/core/MB.h"
 #include "game/ui/HWPInfo.h"
@@ -47,6 +48,18 @@ public:
     static std::string OffScreenLabel(const HWPInfo& hud, float distance);
     // On-screen icon size factor by the size rule.
     float SizeFactor(const HWPInfo& hud, float distance) const;
+    // Where the off-screen part of a marker goes: the screen angle from the centre towards the
+    // target (0 right, 90 down), the edge point, the arrow's centre and the icon's rectangle
+    // (before ScalerRect).
+    struct EdgePlacement {
+        float theta = 0;
+        engine::Vector2 pivot, arrow;
+        engine::Rect icon;
+    };
+    EdgePlacement PlaceOffScreen(const HWPInfo& hud) const;
+    // The on-screen icon's centre in GUI pixels (clamped to the border when it has no arrow).
+    engine::Vector2 PlaceOnScreen(const HWPInfo& hud) const;
+
     // Whether a marker's parts draw under the current state, follow type and kills.
     static bool DrawsOnScreen(const HWPInfo& hud, bool onScreen);
     static bool DrawsOffScreen(const HWPInfo& hud);
