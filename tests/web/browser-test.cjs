@@ -63,6 +63,34 @@ async function playOnce(page, url, label) {
   return { firstFrameMs, fps: (state.frames - f0) / seconds, seconds: (Date.now() - t0) / 1000, log: state.log, shot };
 }
 
+// The colour at (x, y) of a PNG screenshot (8-bit RGB or RGBA, not interlaced: what Chromium writes).
+function pixelAt(png, x, y) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (at < png.length) {
+    const len = png.readUInt32BE(at), type = png.toString('latin1', at + 4, at + 8), data = png.subarray(at + 8, at + 8 + len);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0); height = data.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[data[9]];
+      if (data[8] !== 8 || !channels || data[12] !== 0) fail('unexpected screenshot format');
+    } else if (type === 'IDAT') idat.push(data);
+    at += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = width * channels;
+  let prev = Buffer.alloc(stride), row = Buffer.alloc(stride);
+  for (let r = 0; r <= y && r < height; ++r) {
+    const filter = raw[r * (stride + 1)], line = raw.subarray(r * (stride + 1) + 1, (r + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? row[i - channels] : 0, b = prev[i], c = i >= channels ? prev[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const pred = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      row[i] = (line[i] + pred) & 255;
+    }
+    [prev, row] = [row, prev];
+  }
+  return Array.from(prev.subarray(x * channels, x * channels + 3));
+}
+
 function levelOf(log, label) {
   for (const line of log) {
     const m = /^forge-runner: level (\d+) (completed|failed)/.exec(line);
@@ -113,26 +141,38 @@ function levelOf(log, label) {
     await page.waitForFunction(() => window.forgeRunner && window.forgeRunner.firstFrameMs !== null,
                                null, { timeout: 120000 }).catch(() => fail('after the reload: no frame drawn'));
     const reloadFirstFrameMs = await page.evaluate(() => window.forgeRunner.firstFrameMs);
-    await page.waitForFunction(() => window.forgeRunner.frames >= 30, null, { timeout: 60000 });
-    const menuShot = path.join(outDir, 'after-reload-menu.png');
-    await page.screenshot({ path: menuShot });
+    // "Main" has loaded once the game has started its level: the stored one.
     const progression = prefsKey.substring('forge-runner:file:'.length).replace(/prefs\.json$/, 'progression.jsonl');
     const started = 'level_' + String(level + 1).padStart(5, '0');
+    const startedStored = await page.waitForFunction(([file, name]) => {
+      try {
+        return window.Module.FS.readFile(file, { encoding: 'utf8' }).includes('"status":"Start","name":"' + name + '"');
+      } catch (e) { return false; }
+    }, [progression, started], { timeout: 180000 }).then(() => true, () => false);
+    if (!startedStored) fail('after the reload the game did not start the stored ' + started);
+    // The menu fades in; then the finger taps TAP TO PLAY at the bottom of the screen and the
+    // menu (its yellow button) must go.
     const vp = page.viewportSize();
-    let seen = false;
-    for (let attempt = 0; attempt < 5 && !seen; ++attempt) {
-      // TAP TO PLAY sits at the bottom of the start menu.
-      await page.touchscreen.tap(vp.width / 2, vp.height * 0.87);
-      seen = await page.waitForFunction(([file, name]) => {
-        try {
-          return window.Module.FS.readFile(file, { encoding: 'utf8' }).includes('"status":"Start","name":"' + name + '"');
-        } catch (e) { return false; }
-      }, [progression, started], { timeout: 8000 }).then(() => true, () => false);
+    const button = [Math.round(vp.width / 2), Math.round(vp.height * 0.87)];
+    const yellow = (c) => c[0] > 200 && c[1] > 150 && c[2] < 120;
+    const dpr = await page.evaluate(() => window.devicePixelRatio);
+    const colourAtButton = async (file) =>
+      pixelAt(await page.screenshot({ path: path.join(outDir, file) }), button[0] * dpr, button[1] * dpr);
+    let before = [0, 0, 0];
+    for (let i = 0; i < 60 && !yellow(before); ++i) {
+      await page.waitForTimeout(500);
+      before = await colourAtButton('after-reload-menu.png');
     }
-    if (!seen) fail('after the reload a tap did not start ' + started);
-    await page.waitForTimeout(3000);
-    const playShot = path.join(outDir, 'after-reload-play.png');
-    await page.screenshot({ path: playShot });
+    if (!yellow(before)) fail('after the reload no TAP TO PLAY button where expected (colour ' + before + ')');
+    await page.touchscreen.tap(button[0], button[1]);
+    let after = before;
+    for (let i = 0; i < 40 && yellow(after); ++i) {
+      await page.waitForTimeout(500);
+      after = await colourAtButton('after-reload-play.png');
+    }
+    if (yellow(after)) fail('a tap on TAP TO PLAY did not start the game');
+    await page.waitForTimeout(4000);
+    await page.screenshot({ path: path.join(outDir, 'after-reload-play.png') });
     if (errors.length) fail('page errors: ' + errors.join('; '));
 
     const size = (f) => fs.statSync(path.join(buildDir, f)).size;
