@@ -23,6 +23,9 @@ public:
         WindowSettings window;
         std::optional<long> frames; // stop after this many frames
         std::string screenshot;     // PNG of the last frame, written before it is presented
+        // When set (a replay), gives each frame's real delta, and the loop waits that long
+        // between frames; the window's own input is not fed. False ends the run.
+        std::function<bool(float&)> deltas;
     };
 
     using EventListener = std::function<void(const SDL_Event&)>;
