@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Screen.h"
 
@@ -59,6 +60,7 @@ std::string Replay::Prepare(const std::string& dir) {
     DataPaths::SetDataDir(dir);
     Prefs::SetPath({}); // forget a file an earlier run resolved
     Prefs::Reload();
+    ProgressionLog::SetPath({});
     if (std::string err = Place(StoredResults::PrefsPath(), rec_.prefs); !err.empty()) return err;
     std::string rc;
     if (rec_.hasRemoteConfig) {
@@ -132,6 +134,7 @@ void Replay::SceneLoaded(Scene& scene) {
 
 Replay::Verdict Replay::Finish() {
     Verdict v;
+    if (Refused()) return {false, refusal_};
     std::string frames = std::to_string(cursor_) + " frame(s)";
     if (cursor_ < rec_.frames.size()) {
         v.inStep = mismatches_ == 0; // as far as it went
