@@ -2,7 +2,10 @@
 // - one level: 5 floors, 10 kinematic trigger pick-ups, 5 swinging kinematic saws, 7 static
 //   obstacles, 20 enemies with 10-part cone-twist ragdolls killed and revived, 4 bots moved by
 //   ray sweeps, a player with a swaying stack, 3 trigger zones; 3600 frames at 60 Hz (physics at
-//   50 Hz); the counter `frame_us` is the mean frame;
+//   50 Hz); the counter `frame_us` is the mean frame. Argument 0 plays runs: the player runs the
+//   track again and again (about 24 s a run), kills each enemy as it passes it and every enemy
+//   comes back for the next run. Argument 1 is a stress case: every enemy dies every 10 s and
+//   lies for 5 s, whatever the player does;
 // - 100 rays in one frame among 2000 static colliders, one body moved before them: movement
 //   casts (argument 0) or long rays across the field (argument 1);
 // - 8000 destroys carried out in one frame: delayed destroys of roots that fall due together
@@ -63,6 +66,8 @@ struct Spinner : engine::Behaviour {
     }
 };
 
+int g_runs = 0; // runs started: enemies come back at each
+
 struct Player : engine::Behaviour {
     int pickups = 0;
     std::vector<Transform*> stack;
@@ -70,7 +75,10 @@ struct Player : engine::Behaviour {
         Transform& t = GetTransform();
         Vector3 p = t.Position();
         p.z += 8.0f * engine::Time::DeltaTime();
-        if (p.z > kTrackLength - 10) p.z = 0;
+        if (p.z > kTrackLength - 10) {
+            p.z = 0;
+            ++g_runs;
+        }
         p.x = 2.0f * std::sin(engine::Time::Now());
         t.SetPosition(p);
         for (std::size_t i = 0; i < stack.size(); ++i) {
@@ -107,25 +115,37 @@ struct Enemy : engine::Behaviour {
         Quaternion localRot;
     };
     std::vector<Part> parts;
+    Transform* player = nullptr;
+    bool stress = false;
     int offset = 0;
+    int run = 0;
     bool dead = false;
     void Update() override {
-        const int f = int((engine::Time::FrameCount() + std::uint64_t(offset)) % 600);
-        if (!dead && f == 0) {
-            dead = true;
-            for (auto& p : parts) p.body->SetKinematic(false);
-            parts.front().body->AddForce({0, 2, 4}, engine::ForceMode::VelocityChange);
-        } else if (dead && f == 300) {
-            dead = false;
-            for (auto& p : parts) {
-                p.body->SetKinematic(true);
-                p.body->GetTransform().SetLocalPositionAndRotation(p.localPos, p.localRot);
-            }
+        if (stress) {
+            const int f = int((engine::Time::FrameCount() + std::uint64_t(offset)) % 600);
+            if (!dead && f == 0) Die();
+            else if (dead && f == 300) Revive();
+            return;
+        }
+        if (dead && run != g_runs) Revive();
+        if (!dead && std::abs(player->Position().z - GetTransform().Position().z) < 1.0f) Die();
+    }
+    void Die() {
+        dead = true;
+        run = g_runs;
+        for (auto& p : parts) p.body->SetKinematic(false);
+        parts.front().body->AddForce({0, 2, 4}, engine::ForceMode::VelocityChange);
+    }
+    void Revive() {
+        dead = false;
+        for (auto& p : parts) {
+            p.body->SetKinematic(true);
+            p.body->GetTransform().SetLocalPositionAndRotation(p.localPos, p.localRot);
         }
     }
 };
 
-void BuildEnemy(Vector3 at, int offset) {
+void BuildEnemy(Vector3 at, int offset, Transform* player, bool stress) {
     SceneObject* root = SceneObject::Create("Enemy");
     root->SetLayer(kEnemyLayer);
     root->GetTransform().SetPosition(at);
@@ -134,6 +154,8 @@ void BuildEnemy(Vector3 at, int offset) {
     Kinematic(root);
     auto* enemy = root->AddComponent<Enemy>();
     enemy->offset = offset;
+    enemy->player = player;
+    enemy->stress = stress;
     struct Spec {
         const char* name;
         int parent;
@@ -170,7 +192,7 @@ void BuildEnemy(Vector3 at, int offset) {
     }
 }
 
-void BuildLevel() {
+void BuildLevel(bool stress) {
     Physics::IgnoreLayerCollision(kRagdollLayer, kEnemyLayer);
     for (int i = 0; i < 5; ++i) Box("Floor", {0, -0.5f, 20.0f + 40.0f * float(i)}, {12, 1, 40});
     for (int i = 0; i < 10; ++i) {
@@ -184,7 +206,6 @@ void BuildLevel() {
         saw->AddComponent<Spinner>()->phase = float(i);
     }
     for (int i = 0; i < 7; ++i) Box("Obstacle", {-3.5f + float(i % 2) * 7.0f, 0.5f, 20.0f + 25.0f * float(i)}, {1, 1, 1});
-    for (int i = 0; i < 20; ++i) BuildEnemy({float(i % 4) * 2.0f - 3.0f, 0, 40.0f + 7.0f * float(i)}, i * 30);
     for (int i = 0; i < 4; ++i) {
         SceneObject* bot = SceneObject::Create("Bot");
         bot->GetTransform().SetPosition({0, 1.0f, 25.0f + 45.0f * float(i)});
@@ -206,6 +227,8 @@ void BuildLevel() {
         SceneObject* zone = Box("Zone", {0, 1, 60.0f + 50.0f * float(i)}, {10, 2, 4});
         zone->GetComponent<BoxCollider>()->SetTrigger(true);
     }
+    for (int i = 0; i < 20; ++i)
+        BuildEnemy({float(i % 4) * 2.0f - 3.0f, 0, 40.0f + 7.0f * float(i)}, i * 30, &player->GetTransform(), stress);
 }
 
 void BM_RunnerLevel3600Frames(benchmark::State& state) {
@@ -214,7 +237,8 @@ void BM_RunnerLevel3600Frames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto eng = std::make_unique<engine::Engine>();
-        BuildLevel();
+        g_runs = 0;
+        BuildLevel(state.range(0) == 1);
         eng->Frame(1.0f / 60.0f);
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
@@ -227,7 +251,7 @@ void BM_RunnerLevel3600Frames(benchmark::State& state) {
     }
     state.counters["frame_us"] = seconds / frames * 1e6;
 }
-BENCHMARK(BM_RunnerLevel3600Frames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RunnerLevel3600Frames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Movement casts (argument 0: 34 characters casting down 2 m, ahead 1.5 m and aside 1 m, the
 // kind a character controller makes) or 100 long rays across the whole field (argument 1).

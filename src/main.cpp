@@ -150,7 +150,9 @@ int main(int argc, char** argv) {
     engine::Audio::SetMuted(options.mute);
     engine.AddModule(std::make_unique<content::RunReport>());
     content::Pilot* pilot = nullptr;
-    if (options.autoplay) pilot = &engine.AddModule(std::make_unique<content::Pilot>(options.levels), content::Pilot::kOrder);
+    if (options.autoplay) pilot = &engine.AddModule(
+            std::make_unique<content::Pilot>(options.levels, true, content::Pilot::Style::Careful, !options.frames),
+            content::Pilot::kOrder);
     std::string startScene = options.demo ? content::demo::DemoScene : content::StartScene;
     engine::Recorder* recorder = nullptr;
     if (!options.record.empty())

@@ -8,6 +8,7 @@
 #include "content/Layout.h"
 #include "content/Palette.h"
 #include "content/Rigging.h"
+#include "content/Waker.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -57,20 +58,23 @@ engine::SceneObject* Enemies::Make(float x, float z, bool boss) {
     return root;
 }
 
-void Enemies::Build() {
+void Enemies::Build(engine::Transform& runner) {
     using layout::Row1Z;
-    // Row 1: single file in the funnel's gap.
-    Make(0, Row1Z - 0.5f, false);
-    Make(0, Row1Z + 2.5f, false);
-    // Two rows of two, with room to pass beside them.
-    Make(-3, 232, false);
-    Make(3, 232, false);
-    Make(-1.5f, 257, false);
-    Make(4.5f, 257, false);
-    // The crowd after the spin zone, leaving the edges free.
-    const float crowd[][2] = {{-3, 308}, {0, 312}, {3, 316}, {-1.5f, 324}, {2, 330}, {-3, 338}, {1, 344}, {-0.5f, 352}};
-    for (const auto& p : crowd) Make(p[0], p[1], false);
-    Make(0, layout::BossZ, true);
+    const float at[][2] = {
+        // Row 1: single file in the funnel's gap.
+        {0, Row1Z - 0.5f}, {0, Row1Z + 2.5f},
+        // Two rows of two, with room to pass beside them.
+        {-3, 232}, {3, 232}, {-1.5f, 257}, {4.5f, 257},
+        // The crowd after the spin zone, leaving the edges free.
+        {-3, 308}, {0, 312}, {3, 316}, {-1.5f, 324}, {2, 330}, {-3, 338}, {1, 344}, {-0.5f, 352}};
+    auto* waker = engine::SceneObject::Create("Waker")->AddComponent<Waker>();
+    waker->runner = engine::Ref<engine::Transform>(&runner);
+    auto sleep = [&](engine::SceneObject* e) {
+        e->SetActive(false);
+        waker->sleepers.emplace_back(e);
+    };
+    for (const auto& p : at) sleep(Make(p[0], p[1], false));
+    sleep(Make(0, layout::BossZ, true));
 }
 
 } // namespace content

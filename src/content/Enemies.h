@@ -2,7 +2,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+} // namespace engine
 
 namespace content {
 
@@ -10,7 +11,8 @@ namespace content {
 // two rows of two (the player's choice), a crowd of eight after the "Spin" zone and the boss,
 // a larger enemy with its "Throw" zone 10 long ending 10 before it.
 struct Enemies {
-    static void Build();
+    // Builds them asleep, with the waker that brings them in as `runner` comes near.
+    static void Build(engine::Transform& runner);
     // One enemy standing at (x, 0, z) facing the runner.
     static engine::SceneObject* Make(float x, float z, bool boss);
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
+#include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
 
 void FinishReward::OnTriggerEnter(engine::Collider& other) {
@@ -14,4 +15,6 @@ void FinishReward::OnTriggerEnter(engine::Collider& other) {
     LastSegment = k;
     GameController::Score += 2.0f * static_cast<float>(k);
     A::CC().HudScore(GameController::Score);
+    // The player's leaderboard row shows the run's score as the head-up display does.
+    if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
 }

@@ -57,12 +57,12 @@ engine::SceneObject* SwordTemplate() {
                              art::Tinted(art::Ball(0.065f, Vector3(0, 0, -0.19f)), palette::Gold)});
     art::Part(t, "Hilt", grip, art::Lit(Color::White()));
 
-    auto blade = art::Merged({art::Box(Vector3(0.15f, 0.035f, kSegment - 0.01f), Vector3(0, 0, kSegment / 2)),
-                              art::Tinted(art::Box(Vector3(0.03f, 0.05f, kSegment), Vector3(0, 0, kSegment / 2)),
-                                          Color(0.8f, 0.82f, 0.86f, 1))});
+    auto blade = art::Merged({art::Box(Vector3(0.22f, 0.05f, kSegment - 0.012f), Vector3(0, 0, kSegment / 2)),
+                              art::Tinted(art::Box(Vector3(0.05f, 0.075f, kSegment), Vector3(0, 0, kSegment / 2)),
+                                          Color(0.72f, 0.76f, 0.84f, 1))});
     auto* first = Segment(t, "Blade", blade, kSegment, Vector3(0, 0, 0.21f));
     auto tipMesh = art::Baked(engine::Primitives::GetMesh(engine::PrimitiveType::Cube), Vector3(0, 0, 0.13f),
-                              engine::Quaternion::Euler(0, 45, 0), Vector3(0.185f, 0.035f, 0.185f));
+                              engine::Quaternion::Euler(0, 45, 0), Vector3(0.2f, 0.05f, 0.2f));
     auto* tip = Segment(t, "Tip", tipMesh, 0.26f, Vector3(0, 0, 0.21f));
     tip->SetActive(false);
     art::SetLayerDeep(*root, layers::Sword);

@@ -44,6 +44,8 @@ struct Builder {
                 j->SetAxis(Vector3(0, -1, 0));
                 j->SetSwingAxis(Vector3(1, 0, 0));
                 j->SetLimits(50, 35, 25);
+                j->SetEnabled(false);
+                h.joints.push_back(j);
             }
         }
     }

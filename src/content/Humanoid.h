@@ -6,6 +6,7 @@
 
 namespace engine {
 class Collider;
+class Joint;
 class SceneObject;
 class Transform;
 } // namespace engine
@@ -31,6 +32,7 @@ struct Humanoid {
     engine::SceneObject* hand = nullptr; // at the end of the right forearm
     engine::SceneObject* back = nullptr; // between the shoulder blades
     std::vector<engine::Collider*> ragdoll; // one per part, spine included
+    std::vector<engine::Joint*> joints;     // switched off: see RagdollJoints
     engine::Collider* spineCollider = nullptr;
 
     // Builds the model under `character` (as its first child), its feet at the character's origin.

@@ -18,5 +18,7 @@ void KillReward::OnCollisionEnter(engine::Collision& collision) {
     GameController::Kills += 1;
     A::CC().HudScore(GameController::Score);
     A::CC().HudKills(GameController::Kills);
+    // The player's leaderboard row shows the run's score as the head-up display does.
+    if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
     if (Player* p = A::Player()) p->Slash();
 }

@@ -12,7 +12,7 @@ inline constexpr float TrackEnd = 489; // the spawner's last floor ends here
 inline constexpr float ForgeZoneStart = 112;
 inline constexpr float ForgeZoneEnd = 178;
 inline constexpr float ForgeZ = 175;
-inline constexpr float ForgeX = 9.5f;
+inline constexpr float ForgeX = 7.4f;
 inline constexpr float ComeZ = 172;
 
 // The 9-unit gap between the second and third floor, bridged over water.

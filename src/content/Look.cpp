@@ -28,7 +28,7 @@ void Look::BuildLighting() {
 }
 
 void Look::BuildCameraRig(engine::Transform& follow) {
-    constexpr float kUp = 10, kBack = 11, kPitch = 40;
+    constexpr float kUp = 9, kBack = 10.5f, kPitch = 33;
     auto* rig = art::Empty(nullptr, "CameraRig", follow.Position() + engine::Vector3(0, kUp, -kBack),
                            engine::Vector3(kPitch, 0, 0));
     auto* cm = rig->AddComponent<CameraController>();

@@ -23,7 +23,7 @@ inline constexpr engine::Color BossDark = Rgb(70, 25, 100);
 inline constexpr engine::Color Bot = Rgb(76, 175, 80);
 
 inline constexpr engine::Color Iron = Rgb(96, 125, 160);
-inline constexpr engine::Color Steel = Rgb(205, 215, 228);
+inline constexpr engine::Color Steel = Rgb(190, 205, 225);
 inline constexpr engine::Color Wood = Rgb(160, 105, 60);
 inline constexpr engine::Color WoodDark = Rgb(110, 70, 40);
 inline constexpr engine::Color Stone = Rgb(120, 120, 130);

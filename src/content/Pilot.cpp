@@ -32,7 +32,8 @@ std::string Pilot::Attempt::Summary() const {
            std::to_string(finishSegment) + ", score " + engine::NumberText::General(score);
 }
 
-Pilot::Pilot(int levels, bool print, Style style) : levels_(levels < 1 ? 1 : levels), print_(print), style_(style) {
+Pilot::Pilot(int levels, bool print, Style style, bool quitWhenDone)
+    : levels_(levels < 1 ? 1 : levels), print_(print), style_(style), quitWhenDone_(quitWhenDone) {
     logListener_ = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogLevel level) {
         if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception) Fail("error logged: " + message);
     });
@@ -139,7 +140,7 @@ void Pilot::Observe() {
         if (static_cast<int>(attempts_.size()) >= levels_ || failed_) {
             if (frames_ > 45) {
                 done_ = true;
-                if (auto* e = engine::Engine::Current()) e->RequestQuit();
+                if (auto* e = engine::Engine::Current(); e && quitWhenDone_) e->RequestQuit();
             }
             return;
         }
@@ -147,7 +148,7 @@ void Pilot::Observe() {
         if (frames_ > 60 * 15) {
             Fail("no replay after the result screen");
             done_ = true;
-            if (auto* e = engine::Engine::Current()) e->RequestQuit();
+            if (auto* e = engine::Engine::Current(); e && quitWhenDone_) e->RequestQuit();
         }
         break;
     }

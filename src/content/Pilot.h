@@ -39,7 +39,9 @@ public:
     // How it plays: like a careful player, or keeping away from every iron piece.
     enum class Style { Careful, AvoidIron };
 
-    explicit Pilot(int levels, bool print = true, Style style = Style::Careful);
+    // quitWhenDone: ask the engine to quit after the last attempt (a run of a set number of
+    // frames leaves that to the frame count).
+    explicit Pilot(int levels, bool print = true, Style style = Style::Careful, bool quitWhenDone = true);
     ~Pilot() override;
 
     void FrameBegin() override;
@@ -68,6 +70,7 @@ private:
     int levels_;
     bool print_;
     Style style_;
+    bool quitWhenDone_;
     PilotSteering steering_;
     engine::Ref<Player> player_; // found once per load of "Main"
     int logListener_ = 0;

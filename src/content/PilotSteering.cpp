@@ -1,6 +1,7 @@
 #include "content/PilotSteering.h"
 
 #include "content/Layout.h"
+#include "content/Waker.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/level/LevelSpawner.h"
@@ -30,7 +31,11 @@ void PilotSteering::Bind() {
     enemies_.clear();
     auto* ls = engine::SceneManager::FindFirstOfType<LevelSpawner>();
     spawner_ = engine::Ref<engine::Transform>(ls ? &ls->GetTransform() : nullptr);
-    for (Enemy* e : engine::SceneManager::FindAllOfType<Enemy>()) enemies_.emplace_back(e);
+    // Asleep down the road until the runner comes near: known through their waker.
+    if (auto* w = engine::SceneManager::FindFirstOfType<Waker>())
+        for (const auto& o : w->sleepers)
+            if (o)
+                if (Enemy* e = o->GetComponent<Enemy>()) enemies_.emplace_back(e);
 }
 
 float PilotSteering::SawX(const Saw& s, float dt) const {

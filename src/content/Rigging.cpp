@@ -3,9 +3,11 @@
 #include "content/Animations.h"
 #include "content/Art.h"
 #include "content/Humanoid.h"
+#include "content/RagdollJoints.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/player/AnimationController.h"
@@ -22,6 +24,9 @@ AnimationController* Animate(const Humanoid& h) {
     auto* ac = h.model->AddComponent<AnimationController>();
     for (engine::Collider* c : h.ragdoll) ac->ragdollCollisers.emplace_back(c);
     ac->spineCollider = engine::Ref<engine::Collider>(h.spineCollider);
+    auto* gate = h.model->AddComponent<RagdollJoints>();
+    gate->animator = engine::Ref<engine::Animator>(animator);
+    for (engine::Joint* j : h.joints) gate->joints.emplace_back(j);
     return ac;
 }
 

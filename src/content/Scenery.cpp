@@ -1,6 +1,7 @@
 #include "content/Scenery.h"
 
 #include "content/Art.h"
+#include "content/Decor.h"
 #include "content/Layout.h"
 #include "content/Palette.h"
 #include "engine/core/SceneObject.h"
@@ -89,6 +90,7 @@ void Scenery::Build() {
     for (int i = 0; i < 6; ++i) {
         auto* row = art::Empty(nullptr, "Houses " + std::to_string(i));
         auto* hs = row->AddComponent<ForwardHouseSpawner>();
+        row->AddComponent<Decor>();
         hs->roadWidth = 25;
         hs->startZ = -40.0f + 100.0f * i;
     }

@@ -79,9 +79,9 @@ void BuildMain() {
     Track::Build();
     Scenery::Build();
     Forge::Build();
-    Enemies::Build();
-    FinishLine::Build();
     Player* player = Characters::BuildPlayer();
+    Enemies::Build(player->GetTransform());
+    FinishLine::Build();
     Look::BuildCameraRig(player->GetTransform());
     auto* progress = Make<RunProgress>("Rules");
     progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());

@@ -93,7 +93,7 @@ RectTransform* Screen(RectTransform* canvas, const char* name, const Color& shad
 void BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* menu = Stretch(canvas, "Menu");
     cc.menu = R(&menu->GetSceneObject());
-    auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -250), Vector2(0, 420), Vector2(0.5f, 1));
+    auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300), Vector2(0.5f, 1));
     Panel(band, Color(0.05f, 0.08f, 0.16f, 0.45f), false)->raycastTarget = false;
     Label(At(menu, "Title", Vector2(0.5f, 1), Vector2(0, -330), Vector2(1000, 160)), "FORGE RUNNER", 132, kGold);
     Label(At(menu, "Tagline", Vector2(0.5f, 1), Vector2(0, -460), Vector2(1000, 80)),

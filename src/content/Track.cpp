@@ -61,9 +61,9 @@ engine::SceneObject* SawTemplate() {
     auto* root = engine::SceneObject::Create("Saw");
     engine::Transform* t = &root->GetTransform();
     // The arch stands outside the corridor; the blade runs in a groove across the road.
-    auto arch = art::Merged({art::Box(Vector3(0.4f, 3.6f, 0.4f), Vector3(-8.2f, 1.8f, 0)),
-                             art::Box(Vector3(0.4f, 3.6f, 0.4f), Vector3(8.2f, 1.8f, 0)),
-                             art::Box(Vector3(16.8f, 0.35f, 0.5f), Vector3(0, 3.6f, 0))});
+    auto arch = art::Merged({art::Box(Vector3(0.4f, 4.2f, 0.4f), Vector3(-8.2f, 2.1f, 0)),
+                             art::Box(Vector3(0.4f, 4.2f, 0.4f), Vector3(8.2f, 2.1f, 0)),
+                             art::Box(Vector3(16.8f, 0.2f, 0.25f), Vector3(0, 4.1f, 0))});
     art::Part(t, "Arch", arch, art::Lit(palette::Stone));
     auto* groove = art::Part(t, "Groove", art::Box(Vector3(10, 0.02f, 0.3f), Vector3(0, 0.01f, 0)),
                              art::Lit(Color(0.25f, 0.25f, 0.28f, 1)));

@@ -54,7 +54,7 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
         {"--version", nullptr, "print the version and exit",
          [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
-        {"--headless", nullptr, "run without a window or GPU",
+        {"--headless", nullptr, "run without a window or GPU (without --frames or --autoplay: until stopped)",
          [](CommandLine& c, const std::string&) { return c.headless = true, std::string(); }},
         {"--frames", "N", "run N frames, then quit",
          [](CommandLine& c, const std::string& v) { return ParseCount(v, "--frames", c.frames); }},

@@ -84,6 +84,9 @@ protected:
 // Handles compare by identity: two handles are equal when they were taken from the same object
 // (also after it died); use `!ref` or `ref == nullptr` to ask whether the target is gone.
 // Hold raw pointers only for the length of a call; store Ref<T>.
+// Handles are neither hashed nor ordered: Instantiate gives the handles of a copied component
+// the copies' identities while the component is copied, which would break a hashed or sorted
+// container's layout in the copy. Keep handles in vectors (or key containers by something else).
 template <class T>
 class Ref : public detail::RefBase {
 public:
@@ -114,10 +117,3 @@ public:
 };
 
 } // namespace engine
-
-template <class T>
-struct std::hash<engine::Ref<T>> {
-    std::size_t operator()(const engine::Ref<T>& r) const noexcept {
-        return std::hash<const void*>()(r.Control());
-    }
-};

@@ -145,8 +145,9 @@ namespace engine {
 namespace {
 std::uint64_t g_changeClock = 1;
 std::vector<Transform*>& ChangeList() {
-    static std::vector<Transform*> list;
-    return list;
+    // Never destroyed: transforms may go during static destruction.
+    static auto* list = new std::vector<Transform*>();
+    return *list;
 }
 std::size_t g_changeLive = 0; // non-null entries of the list
 } // namespace
@@ -174,8 +175,20 @@ void Transform::Unwatch() noexcept {
 
 void Transform::Queue() noexcept {
     if (queueSlot_ >= 0) return;
-    queueSlot_ = static_cast<std::int32_t>(ChangeList().size());
-    ChangeList().push_back(this);
+    auto& list = ChangeList();
+    // Nobody may drain the list for a while (no steps while paused): drop the holes left by
+    // watchers that went away before it grows.
+    if (list.size() > 64 && list.size() > 2 * g_changeLive) {
+        std::size_t keep = 0;
+        for (Transform* t : list)
+            if (t) {
+                t->queueSlot_ = static_cast<std::int32_t>(keep);
+                list[keep++] = t;
+            }
+        list.resize(keep);
+    }
+    queueSlot_ = static_cast<std::int32_t>(list.size());
+    list.push_back(this);
     ++g_changeLive;
 }
 

@@ -116,14 +116,30 @@ void PhysicsSystem::Reset() {
 // ---------------------------------------------------------------------------------------------
 // what to sync
 
+// Without a sync for a while (paused), queued-then-removed entries leave holes: drop them before
+// the list grows past twice what it holds.
+template <class T>
+void PhysicsSystem::CompactQueue(std::vector<T*>& list, std::size_t registered) {
+    if (list.size() <= 64 || list.size() <= 2 * registered) return;
+    std::size_t keep = 0;
+    for (T* x : list)
+        if (x) {
+            x->dirtySlot_ = static_cast<std::int32_t>(keep);
+            list[keep++] = x;
+        }
+    list.resize(keep);
+}
+
 void PhysicsSystem::Queue(Collider& c) noexcept {
     if (c.registryIndex_ == static_cast<std::size_t>(-1) || c.dirtySlot_ >= 0) return;
+    CompactQueue(m_dirtyColliders, m_colliders.size());
     c.dirtySlot_ = static_cast<std::int32_t>(m_dirtyColliders.size());
     m_dirtyColliders.push_back(&c);
 }
 
 void PhysicsSystem::Queue(RigidBody& b) noexcept {
     if (b.registryIndex_ == static_cast<std::size_t>(-1) || b.dirtySlot_ >= 0) return;
+    CompactQueue(m_dirtyBodies, m_bodies.size());
     b.dirtySlot_ = static_cast<std::int32_t>(m_dirtyBodies.size());
     m_dirtyBodies.push_back(&b);
 }

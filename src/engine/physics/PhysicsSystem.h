@@ -73,6 +73,8 @@ private:
     void Dequeue(Collider& c) noexcept;
     void Dequeue(RigidBody& b) noexcept;
     void ClearQueues() noexcept;
+    template <class T>
+    static void CompactQueue(std::vector<T*>& list, std::size_t registered);
     void SyncCollider(Collider& c);
     void AddColliderToWorld(Collider& c, RigidBody* owner);
     void SyncJoint(Joint& j);

@@ -1148,13 +1148,59 @@ bool PhysicsWorld::Raycast(const btVector3& origin, const btVector3& direction, 
             return r.m_hitFraction;
         }
     } cb(*this, RayFilter{layerMask, hitTriggers});
-    m_world->rayTest(origin, to, cb);
+    NearestRayTest(origin, to, cb);
     if (cb.collider == kNone) return false;
     hit.collider = cb.collider;
     hit.distance = cb.m_closestHitFraction * length;
     hit.point = origin.lerp(to, cb.m_closestHitFraction);
     hit.normal = cb.normal.normalized();
     return true;
+}
+
+// Bullet's own ray test visits every bound along the whole ray; for the nearest hit, bounds
+// beyond the nearest hit so far are skipped, nearer subtrees first.
+void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
+    btVector3 dir = to - from;
+    const btScalar length = dir.length();
+    if (length <= 0) return;
+    dir /= length;
+    const btVector3 inv(dir.x() == 0 ? BT_LARGE_FLOAT : 1 / dir.x(), dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
+                        dir.z() == 0 ? BT_LARGE_FLOAT : 1 / dir.z());
+    const unsigned signs[3] = {inv.x() < 0, inv.y() < 0, inv.z() < 0};
+    const btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
+    auto entry = [&](const btDbvtNode* n, btScalar& t) {
+        const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
+        return btRayAabb2(from, inv, signs, bounds, t, 0, cb.m_closestHitFraction * length);
+    };
+    std::vector<const btDbvtNode*>& stack = m_rayStack;
+    stack.clear();
+    for (const btDbvt& set : m_broadphase->m_sets)
+        if (set.m_root) stack.push_back(set.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* n = stack.back();
+        stack.pop_back();
+        btScalar t;
+        if (!entry(n, t)) continue;
+        if (n->isinternal()) {
+            btScalar t0 = 0, t1 = 0;
+            const bool in0 = entry(n->childs[0], t0), in1 = entry(n->childs[1], t1);
+            if (in0 && in1) {
+                const bool firstNearer = t0 <= t1;
+                stack.push_back(firstNearer ? n->childs[1] : n->childs[0]);
+                stack.push_back(firstNearer ? n->childs[0] : n->childs[1]);
+            } else if (in0) {
+                stack.push_back(n->childs[0]);
+            } else if (in1) {
+                stack.push_back(n->childs[1]);
+            }
+            continue;
+        }
+        auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
+        if (!cb.needsCollision(proxy)) continue;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), cb);
+    }
 }
 
 void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& direction, float maxDistance,

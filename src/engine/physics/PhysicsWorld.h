@@ -196,6 +196,7 @@ private:
         std::uint32_t contactCount;
     };
     static bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b);
+    void NearestRayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb);
     void PlaceBodyShapes(Body& body, const btTransform& origin);
 
     Body* FindBody(Id id);
@@ -253,6 +254,7 @@ private:
     std::vector<PairEntry> m_prevTriggers, m_curTriggers, m_prevCollisions, m_curCollisions;
     std::vector<Contact> m_contacts;
     std::vector<Event> m_triggerEvents, m_collisionEvents;
+    std::vector<const btDbvtNode*> m_rayStack;
 };
 
 } // namespace engine

@@ -6,18 +6,17 @@ namespace engine {
 
 FramePacer::FramePacer(double targetFps) : target_(targetFps) {
     last_ = SDL_GetPerformanceCounter();
-    next_ = last_;
 }
 
 double FramePacer::Wait() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (target_ > 0) {
-        auto period = static_cast<std::uint64_t>(freq / target_);
-        next_ += period;
-        if (next_ + period < now) next_ = now; // fell far behind: start over from now
-        while (now < next_) {
-            double left = static_cast<double>(next_ - now) / freq;
+        // Each frame is due one period after the previous one ended, so a late frame is never
+        // followed by short ones.
+        const std::uint64_t due = last_ + static_cast<std::uint64_t>(freq / target_);
+        while (now < due) {
+            double left = static_cast<double>(due - now) / freq;
             if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
             now = SDL_GetPerformanceCounter();
         }

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// Keeps a windowed loop at a target frame rate with vsync off: Wait() sleeps until the next
-// frame is due and returns the real time that passed since the previous frame, in seconds.
-// A frame that runs late does not make later frames short (no catch-up bursts).
+// Keeps a windowed loop at a target frame rate with vsync off: Wait() sleeps until one period
+// has passed since the previous Wait() returned and gives the real time in between, in seconds,
+// never less than a period. A frame that runs late does not make later frames short (no
+// catch-up bursts).
 class FramePacer {
 public:
     explicit FramePacer(double targetFps = 60.0);
@@ -20,7 +21,6 @@ public:
 private:
     double target_;
     std::uint64_t last_ = 0;
-    std::uint64_t next_ = 0;
 };
 
 } // namespace engine

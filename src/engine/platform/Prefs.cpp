@@ -400,7 +400,13 @@ void Prefs::DeleteAll() {
 bool Prefs::Flush() {
     Store& s = S();
     if (!s.loaded || !s.dirty) return true;
-    std::string err = WriteFileAtomically(s.path, Serialise(s.values));
+    std::string text = Serialise(s.values);
+    // A file above the limit would be refused at the next start, losing every value with it:
+    // keep the previous file instead.
+    std::string err = text.size() > size_t(MaxFileBytes)
+                          ? "not writing '" + s.path + "': " + Megabytes(static_cast<long long>(text.size())) + " is above the " +
+                                Megabytes(MaxFileBytes) + " a prefs file may have"
+                          : WriteFileAtomically(s.path, text);
     if (!err.empty()) {
         if (!s.writeFailing) Warn(err + " (changes kept in memory, will retry)");
         s.writeFailing = true;

@@ -40,6 +40,8 @@ public:
 
     // Writes the file if anything changed since the last successful write. Returns false when
     // the write failed (a warning says why; the changes stay pending and the next call retries).
+    // Values that would make the file larger than MaxFileBytes are not written (the previous
+    // file stays), since such a file would be refused when read.
     static bool Flush();
     static bool IsDirty();
 

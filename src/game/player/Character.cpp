@@ -3,16 +3,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Scalar.h"
+#include "engine/platform/Screen.h"
 #include "engine/text/Text3D.h"
 #include "game/camera/Follow.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/player/BotSpawner.h"
+#include "game/ui/HWP.h"
+#include "game/ui/HWPManager.h"
 #include "toolkit/Crt.h"
 #include "toolkit/Tf.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -41,7 +46,18 @@ void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
     data = std::move(lbd);
     const FollowType type = A::FollowType();
     if (type == FollowType::None) return;
-    // TODO: hand name, colour and arrow size to the screen marker on this object.
+    hwp = GetSceneObject().GetComponent<HWP>();
+    if (hwp) {
+        const float size = float(engine::Screen::Width()) * kMarkerScale;
+        hwp->info->arrow.size = size;
+        if (HWPManager* manager = HWPManager::instance()) {
+            manager->TextStyle.fontSize = static_cast<int>(std::nearbyint(size)); // halves to even
+            manager->TextStyle.contentOffset = engine::Vector2(0, -1.6f * size);
+        }
+        hwp->info->text = DisplayName();
+        if (data) hwp->info->color = data->col;
+        hwp->info->character = this;
+    }
     if (!HasWorldLabel(type)) return;
     engine::SceneObject* tpl = engine::Templates::Load(kFollowNamePath);
     if (!tpl) return;
@@ -58,7 +74,10 @@ void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {
 void Character::RemoveName() {
     const FollowType type = A::FollowType();
     if (type == FollowType::None) return;
-    // TODO: empty the screen marker's text and arrow.
+    if (hwp) {
+        hwp->info->text.clear();
+        hwp->info->arrow.size = 0;
+    }
     if (HasWorldLabel(type) && followTmp) followTmp->SetText("");
 }
 

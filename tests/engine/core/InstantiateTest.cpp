@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unordered_map>
-#include <unordered_set>
+#include <type_traits>
 
 using engine::Instantiate;
 using engine::Quaternion;
@@ -177,34 +176,7 @@ TEST_F(InstantiateTest, PlacementUnderAParent) {
 
 } // namespace
 
-namespace {
-
-// Keeps its parts in hashed and ordered containers of handles.
-struct Index : engine::Behaviour {
-    std::unordered_set<Ref<SceneObject>> parts;
-    std::unordered_map<Ref<SceneObject>, int> weights;
-};
-
-} // namespace
-
-TEST_F(InstantiateTest, HashedContainersOfHandlesStillFindTheCopiedParts) {
-    SceneObject* root = SceneObject::Create("root");
-    SceneObject* a = SceneObject::Create("a", &root->GetTransform());
-    SceneObject* b = SceneObject::Create("b", &root->GetTransform());
-    SceneObject* outside = SceneObject::Create("outside");
-    auto* index = root->AddComponent<Index>();
-    for (SceneObject* o : {a, b, outside}) {
-        index->parts.insert(Ref<SceneObject>(o));
-        index->weights[Ref<SceneObject>(o)] = static_cast<int>(o->Name().size());
-    }
-    SceneObject* copy = Instantiate(root);
-    auto* ci = copy->GetComponent<Index>();
-    SceneObject* ca = &copy->GetTransform().Find("a")->GetSceneObject();
-    SceneObject* cb = &copy->GetTransform().Find("b")->GetSceneObject();
-    for (SceneObject* o : {ca, cb, outside}) {
-        EXPECT_TRUE(ci->parts.contains(Ref<SceneObject>(o))) << o->Name();
-        EXPECT_EQ(ci->weights.count(Ref<SceneObject>(o)), 1u) << o->Name();
-    }
-    EXPECT_FALSE(ci->parts.contains(Ref<SceneObject>(a)));
-    EXPECT_EQ(ci->parts.size(), 3u);
-}
+// Copied containers of handles would need their keys re-hashed as identities move to the copy:
+// handles cannot be hashed at all, so such a container cannot be written.
+static_assert(!std::is_default_constructible_v<std::hash<Ref<SceneObject>>>);
+static_assert(!std::is_default_constructible_v<std::hash<Ref<engine::Component>>>);

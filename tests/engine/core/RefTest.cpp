@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unordered_set>
 
 using engine::Ref;
 using engine::SceneObject;
@@ -28,8 +27,6 @@ TEST_F(RefTest, HandlesEmptyOnDestroyAndCompareByIdentity) {
     EXPECT_EQ(asComponent.As<Tag>().Get(), tag);
     EXPECT_EQ(tag->GetComponent<engine::Transform>(), &a->GetTransform());
     EXPECT_FALSE(asComponent.As<engine::Transform>());
-    std::unordered_set<Ref<SceneObject>> set{ra, rb, ra2};
-    EXPECT_EQ(set.size(), 2u);
 
     engine::Object::Destroy(a);
     Step();
@@ -37,7 +34,6 @@ TEST_F(RefTest, HandlesEmptyOnDestroyAndCompareByIdentity) {
     EXPECT_TRUE(ra == nullptr);
     EXPECT_FALSE(asComponent);
     EXPECT_TRUE(ra == ra2); // identity survives the target
-    EXPECT_EQ(set.count(ra), 1u);
     EXPECT_TRUE(rb);
     // A handle taken from a dead object's pointer is never made: destroyed objects are freed.
 }

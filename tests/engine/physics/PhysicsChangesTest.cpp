@@ -160,6 +160,63 @@ TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
     EXPECT_GT(crate->GetTransform().Position().y, 1.7f);
 }
 
+// The nearest hit skips what lies beyond it, but never a nearer collider, whatever the order the
+// colliders were made in, their layers or triggers in the way.
+TEST_F(PhysicsChanges, RaysFindTheNearestHitAmongMany) {
+    for (int i = 0; i < 40; ++i) {
+        const int x = (i * 17) % 40; // made out of order
+        SceneObject* o = SceneObject::Create("B" + std::to_string(x));
+        o->SetLayer(x % 2 == 0 ? 1 : 2);
+        o->GetTransform().SetPosition({float(x) * 2.0f, 0, 0});
+        o->AddComponent<BoxCollider>()->SetTrigger(x == 5);
+    }
+    struct Case {
+        Vector3 from;
+        std::uint32_t mask;
+        bool triggers;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, Physics::kAllLayers, true, "B0"},  {{-5, 0, 0}, 1u << 2, true, "B1"},
+        {{7, 0, 0}, Physics::kAllLayers, true, "B4"},   {{9, 0, 0}, Physics::kAllLayers, true, "B5"},
+        {{9, 0, 0}, Physics::kAllLayers, false, "B6"},  {{9, 0, 0}, 1u << 1, false, "B6"},
+        {{100, 0, 0}, Physics::kAllLayers, true, ""},
+    };
+    for (const Case& c : cases) {
+        auto hit = Physics::Raycast(c.from, {1, 0, 0}, 1000, c.mask, c.triggers);
+        EXPECT_EQ(hit ? hit->collider->GetSceneObject().Name() : std::string(), c.expected) << c.from.x;
+    }
+    auto all = Physics::RaycastAll({-5, 0, 0}, {1, 0, 0}, 1000);
+    EXPECT_EQ(all.size(), 40u);
+}
+
+struct Overlaps : engine::Behaviour {
+    int enters = 0, stays = 0, exits = 0;
+    void OnTriggerEnter(engine::Collider&) override { ++enters; }
+    void OnTriggerStay(engine::Collider&) override { ++stays; }
+    void OnTriggerExit(engine::Collider&) override { ++exits; }
+};
+
+// A pick-up that nobody moves falls asleep inside its zone and still overlaps it every step.
+TEST_F(PhysicsChanges, ASleepingKinematicBodyKeepsItsTriggerPairs) {
+    SceneObject* zone = SceneObject::Create("Zone");
+    zone->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+    zone->GetComponent<BoxCollider>()->SetTrigger(true);
+    auto* seen = zone->AddComponent<Overlaps>();
+    SceneObject* pickup = SceneObject::Create("Pickup");
+    pickup->AddComponent<BoxCollider>();
+    auto* rb = pickup->AddComponent<RigidBody>();
+    rb->SetKinematic(true);
+    Steps(200);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(seen->enters, 1);
+    EXPECT_EQ(seen->stays, 199);
+    EXPECT_EQ(seen->exits, 0);
+    pickup->GetTransform().SetPosition({10, 0, 0});
+    Steps();
+    EXPECT_EQ(seen->exits, 1);
+}
+
 // Ten capsules joined by cone-twist joints, standing kinematic, then let go on the floor: they
 // come to rest and sleep (thin limbs do not jitter at their joint limits).
 TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {

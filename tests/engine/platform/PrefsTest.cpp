@@ -316,6 +316,16 @@ TEST_F(PrefsTest, AFileFarAboveAnyRealSizeIsSetAsideUnread) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_NE(w.find("MB"), std::string::npos) << w;
     EXPECT_EQ(w.find('\n'), w.size() - 1) << "one line: " << w;
+
+    // Nor is such a file ever written: the previous one stays, the values stay in memory.
+    Prefs::SetInt("Level", 3);
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::SetString("pad", std::string(size_t(Prefs::MaxFileBytes), 'x'));
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(Prefs::GetString("pad").size(), size_t(Prefs::MaxFileBytes));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("Level"), 3);
+    EXPECT_FALSE(Prefs::HasKey("pad"));
 }
 
 // Temporary files of writers killed mid-write are removed at start; a live writer's is not.

@@ -4,12 +4,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/text/Text3D.h"
 #include "game/GameFixture.h"
 #include "game/camera/Follow.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/player/BotSpawner.h"
+#include "game/ui/HWP.h"
+#include "game/ui/HWPManager.h"
 
 #include <memory>
 
@@ -40,8 +43,10 @@ protected:
         engine::SceneManager::Register("Characters", [this](engine::Scene&) {
             engine::SceneObject::Create("GameController")->AddComponent<GameController>();
             engine::SceneObject::Create("BotSpawner")->AddComponent<BotSpawner>();
+            engine::SceneObject::Create("Markers")->AddComponent<HWPManager>();
             engine::SceneObject* o = engine::SceneObject::Create("Runner");
             o->GetTransform().SetPosition({1, 0, 7});
+            o->AddComponent<HWP>();
             runner = o->AddComponent<Character>();
         });
         engine::SceneManager::LoadSceneNow("Characters");
@@ -77,9 +82,11 @@ TEST_F(CharacterTest, FollowTypesDecideWhetherAWorldLabelIsMade) {
         SCOPED_TRACE(static_cast<int>(c.type));
         const std::size_t before = Made("FollowName").size();
         A::GC().followType = c.type;
+        runner->hwp = {};
         auto row = Row();
         runner->CreateName(row);
         EXPECT_EQ(runner->data, row) << "bound whatever the follow type";
+        EXPECT_EQ(static_cast<bool>(runner->hwp), c.type != FollowType::None) << "every type but None marks";
         const auto labels = Made("FollowName");
         ASSERT_EQ(labels.size(), before + (c.label ? 1 : 0));
         if (!c.label) continue;
@@ -93,6 +100,27 @@ TEST_F(CharacterTest, FollowTypesDecideWhetherAWorldLabelIsMade) {
         EXPECT_TRUE(label->IsAlive());
         runner->followTmp = {};
     }
+}
+
+TEST_F(CharacterTest, MarkersAreSizedByTheScreenWidth) {
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(1080, 1920);
+    A::GC().followType = FollowType::HudPointer;
+    runner->CreateName(Row());
+    ASSERT_TRUE(runner->hwp);
+    const HWPInfo& info = *runner->hwp->info;
+    EXPECT_FLOAT_EQ(info.arrow.size, 64.8f);
+    const engine::GuiStyle& style = HWPManager::instance()->TextStyle;
+    EXPECT_EQ(style.fontSize, 65);
+    EXPECT_FLOAT_EQ(style.contentOffset.x, 0);
+    EXPECT_FLOAT_EQ(style.contentOffset.y, -1.6f * 64.8f);
+    EXPECT_EQ(info.text, "Ada");
+    EXPECT_TRUE(info.color == engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(info.character.Get(), runner);
+    runner->RemoveName();
+    EXPECT_EQ(info.text, "");
+    EXPECT_FLOAT_EQ(info.arrow.size, 0);
+    engine::Screen::SetSize(width, height);
 }
 
 TEST_F(CharacterTest, NamesAreUpperCasedWhenConfigured) {
