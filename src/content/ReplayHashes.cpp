@@ -46,7 +46,10 @@ void Build(Hasher& h, const engine::Transform& t) {
     const engine::Vector3& s = t.LocalScale();
     const float scale[3] = {s.x, s.y, s.z};
     h.Floats(scale, 3);
-    for (std::size_t i = 0; i < o.ComponentCount(); ++i) h.Text(typeid(*o.ComponentAt(i)).name());
+    for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+        const engine::Component& c = *o.ComponentAt(i);
+        h.Text(typeid(c).name());
+    }
     h.Value(t.ChildCount());
     for (std::size_t i = 0; i < t.ChildCount(); ++i) Build(h, *t.GetChild(i));
 }
