@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
         wo.frames = options.frames;
         wo.screenshot = options.screenshot;
         if (replay) wo.deltas = nextDelta;
+        // In the browser Run() never returns (main's frame stays alive); the end comes here.
+        wo.onEnd = [&](int code) { quit(finishRun(pilot && code == 0 ? pilot->ExitCode() : code)); };
         std::string why;
         if (auto loop = engine::WindowLoop::Open(wo, &why)) {
             // Sound only with a window: headless runs mix silently through the null device.
