@@ -129,6 +129,12 @@ int main(int argc, char** argv) {
         }
         engine::DataPaths::SetDataDir(options.dataDir);
     }
+    if (!options.record.empty()) {
+        if (std::string why = engine::Recording::CheckWritable(options.record); !why.empty()) {
+            std::fprintf(stderr, "forge-runner: invalid value for --record: %s (see --help)\n", why.c_str());
+            return 2;
+        }
+    }
     // A recording needs the seed, so a run without one gets one of its own.
     if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (options.seed) engine::Random::Seed(*options.seed);

@@ -367,6 +367,18 @@ bool Recording::Save(const std::string& path, std::string* error) const {
     return true;
 }
 
+std::string Recording::CheckWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return path + " is a directory";
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
+    bool ok = static_cast<bool>(std::ofstream(tmp, std::ios::binary | std::ios::trunc));
+    fs::remove(tmp, ec);
+    return ok ? std::string() : "cannot write beside " + path;
+}
+
 std::optional<Recording> Recording::Load(const std::string& path, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -85,6 +85,9 @@ public:
 
     // Writes through a temporary file renamed into place. False with the reason in `error`.
     bool Save(const std::string& path, std::string* error) const;
+    // Why a recording could not be saved at `path` (a folder there, no way to write beside
+    // it), checked before the run so that it is not lost at the end; empty when it can.
+    static std::string CheckWritable(const std::string& path);
     // Reads and decodes; null with one line in `error` (also for a file that cannot be read).
     static std::optional<Recording> Load(const std::string& path, std::string* error);
 

@@ -6,6 +6,8 @@
 #include "engine/platform/ProgressionLog.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace engine {
