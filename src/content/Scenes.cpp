@@ -72,7 +72,6 @@ void BuildMain() {
     layers::SetUpLayers();
     auto* gc = Make<GameController>("GameController");
     gc->isStartButton = true;
-    Make<GameSettings>("GameSettings");
     Make<EnvSpawner>("EnvSpawner");
     Make<MusicPlayer>("MusicPlayer");
     Look::BuildLighting();

@@ -80,6 +80,16 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
         {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
+        {"--record", "FILE", "record the run (seed, settings, every frame's time and input) into FILE",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --record");
+             return c.record = v, std::string();
+         }},
+        {"--replay", "FILE", "play a recorded run again and say whether it stayed in step",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --replay");
+             return c.replay = v, std::string();
+         }},
         {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",
          [](CommandLine& c, const std::string& v) {
              std::optional<long> n;

@@ -24,6 +24,8 @@ struct CommandLine {
     int levels = 1;             // --levels N: attempts the pilot plays before quitting
     bool mute = false;          // --mute: no sound and no music
     bool demo = false;          // --demo: start in the demo scene instead of the game
+    std::string record;         // --record FILE: write what is needed to play the run again
+    std::string replay;         // --replay FILE: play a recorded run again
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.

@@ -326,3 +326,13 @@ TEST_F(Routines, AMemberRoutineRunByAnotherBehaviourDiesWithItsObject) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the routine is not started"));
     EXPECT_EQ(steps, 3);
 }
+
+// What a routine may take: a member routine's own object and values; references and views would
+// dangle after the first suspension and do not compile.
+static_assert(engine::detail::FirstParameterIsSafe<Runner&>());
+static_assert(engine::detail::ParameterIsSafe<std::string>() && engine::detail::ParameterIsSafe<float>());
+static_assert(!engine::detail::ParameterIsSafe<const std::string&>());
+static_assert(!engine::detail::ParameterIsSafe<std::string&&>());
+static_assert(!engine::detail::ParameterIsSafe<std::string_view>());
+static_assert(!engine::detail::FirstParameterIsSafe<const std::string&>());
+static_assert(!engine::detail::FirstParameterIsSafe<std::vector<int>&>());
