@@ -6,6 +6,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessLoop.h"
+#include "engine/app/ScriptedTaps.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataPaths.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     if (options.autoplay) pilot = &engine.AddModule(
             std::make_unique<content::Pilot>(options.levels, true, content::Pilot::Style::Careful, !options.frames),
             content::Pilot::kOrder);
+    if (!options.taps.empty())
+        engine.AddModule(std::make_unique<engine::ScriptedTaps>(options.taps), engine::ScriptedTaps::kOrder);
     engine::SceneManager::LoadSceneNow(options.demo ? content::demo::DemoScene : content::StartScene);
     auto quit = [&](int code) {
         if (int s = engine::QuitSignals::Pending())

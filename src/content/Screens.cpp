@@ -132,6 +132,8 @@ void BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* caption = play->GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text>();
     caption->GetSceneObject().AddComponent<BlinkText>()->duration = 0.8f;
     BuildMenuSwitches(menu);
+    Button(menu, "SettingsButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "...",
+           54, UIButtonType::Settings);
 }
 
 void BuildHud(RectTransform* canvas, CanvasController& cc) {
@@ -174,6 +176,8 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);
+    Button(hud, "SettingsButton", Vector2(1, 1), Vector2(-85, -400), Vector2(120, 120), Color(0, 0, 0, 0.35f), "...",
+           54, UIButtonType::Settings);
     cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(225, -300), 390, 62, 4, true));
 }
 
