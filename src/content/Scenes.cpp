@@ -11,7 +11,6 @@
 #include "content/RunProgress.h"
 #include "content/Scenery.h"
 #include "content/Screens.h"
-#include "content/SettingsScreen.h"
 #include "content/Track.h"
 #include "content/demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
@@ -78,7 +77,6 @@ void BuildMain() {
     // Off-screen pointers to the characters, without names: the player's shows while the camera
     // follows the thrown sword. The tuning panel switches to the other kinds.
     gc->followType = FollowType::FollowPointerOff;
-    SettingsScreen::Build();
     Make<ExceptionHandler>("ExceptionHandler");
     Make<EnvSpawner>("EnvSpawner");
     Make<MusicPlayer>("MusicPlayer");

@@ -1,10 +1,8 @@
 #include "content/SettingsScreen.h"
 
-#include "content/CanvasFit.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -14,7 +12,6 @@
 #include "game/core/GameSettings.h"
 #include "game/ui/ColorPicker.h"
 #include "game/ui/UIButton.h"
-#include "toolkit/A.h"
 
 #include <string>
 
@@ -132,15 +129,10 @@ void Button(RectTransform* card, const char* name, float x, const Color& c, cons
 }
 } // namespace
 
-GameSettings* SettingsScreen::Build() {
-    // Its own canvas, drawn over the screens.
-    auto* root = RectTransform::Create("GameSettings");
-    auto* canvas = root->GetSceneObject().AddComponent<engine::Canvas>();
-    canvas->referenceResolution = Vector2(1080, 1920);
-    canvas->sortingOrder = 10;
-    root->GetSceneObject().AddComponent<CanvasFit>();
-
-    auto* panel = ui::Stretch(root, "PanelSettings");
+void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
+    // Last on the canvas, so that it lies over every screen.
+    auto* holder = ui::Stretch(canvas, "GameSettings");
+    auto* panel = ui::Stretch(holder, "Panel");
     ui::Panel(panel, Color(0.02f, 0.03f, 0.06f, 0.45f), false); // takes the presses around the card
     auto* card = ui::Rect(panel, "Card", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -40), Vector2(1000, 1640),
                           Vector2(0.5f, 1));
@@ -185,10 +177,19 @@ GameSettings* SettingsScreen::Build() {
     Button(card, "ClearButton", 0, palette::Rgb(239, 83, 80), "CLEAR", UIButtonType::Clear);
     Button(card, "DoneButton", 320, palette::Rgb(66, 133, 244), "DONE", UIButtonType::Done);
 
-    auto* gs = root->GetSceneObject().AddComponent<GameSettings>();
+    auto* gs = holder->GetSceneObject().AddComponent<GameSettings>();
     gs->datas = std::move(datas);
     gs->fieldRows = {{"playerCol", R(&picker->GetSceneObject())}, {"followType", R(&follow->GetSceneObject())}};
-    return gs;
+
+    // The way in: a small button at the top right of the start menu.
+    OpenButton(menu, Vector2(-95, -95));
+}
+
+void SettingsScreen::OpenButton(RectTransform* screen, Vector2 pos) {
+    auto* open = ui::At(screen, "SettingsButton", Vector2(1, 1), pos, Vector2(130, 130));
+    ui::Panel(open, Color(0.05f, 0.08f, 0.16f, 0.55f));
+    ui::Label(ui::Stretch(open, "Caption"), "SET", 40, kWhite);
+    open->GetSceneObject().AddComponent<UIButton>()->type = UIButtonType::Settings;
 }
 
 } // namespace content

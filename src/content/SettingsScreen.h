@@ -1,15 +1,22 @@
 #pragma once
 
-class GameSettings;
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace content {
 
-// The tuning panel of "Main": a canvas of its own over the screens, holding the GameSettings
-// object whose first child is the panel. A row for each stored value the panel binds, then the
-// player colour (a colour picker) and the follow type (a drop-down), and the save, clear and
-// done buttons.
+// The tuning panel's screen: the game settings object under the canvas with its panel as first
+// child (hidden until a settings button opens it), a row for each stored value the panel binds
+// (score, level, diamonds, coins, skin, name, vibration), the follow type on a drop-down and the
+// player's colour on a colour picker, and the Save, Clear and Done buttons. A settings button
+// sits on the start menu (the head-up display has one too).
 struct SettingsScreen {
-    static GameSettings* Build();
+    static void Build(engine::RectTransform* canvas, engine::RectTransform* menu);
+    // A settings button at the top right of a screen, pos from that corner.
+    static void OpenButton(engine::RectTransform* screen, engine::Vector2 pos);
 };
 
 } // namespace content

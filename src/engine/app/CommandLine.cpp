@@ -98,6 +98,16 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
         {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",
          [](CommandLine& c, const std::string& v) { return ParseTap(v, c); }},
+        {"--record", "FILE", "record the run (seed, settings, every frame's time and input) into FILE",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --record");
+             return c.record = v, std::string();
+         }},
+        {"--replay", "FILE", "play a recorded run again and say whether it stayed in step",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --replay");
+             return c.replay = v, std::string();
+         }},
         {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",
          [](CommandLine& c, const std::string& v) {
              std::optional<long> n;

@@ -32,6 +32,8 @@ struct CommandLine {
     bool mute = false;          // --mute: no sound and no music
     bool demo = false;          // --demo: start in the demo scene instead of the game
     std::vector<Tap> taps;      // --tap X,Y@F (repeatable)
+    std::string record;         // --record FILE: write what is needed to play the run again
+    std::string replay;         // --replay FILE: play a recorded run again
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.

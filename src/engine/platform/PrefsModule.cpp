@@ -1,14 +1,22 @@
 #include "engine/platform/PrefsModule.h"
 
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/Prefs.h"
 
 namespace engine {
 
+namespace {
+void FlushAndKeep() {
+    bool changed = Prefs::IsDirty();
+    if (Prefs::Flush() && changed) BrowserStorage::Keep(Prefs::Path());
+}
+} // namespace
+
 void PrefsModule::FrameEnd() {
-    Prefs::Flush();
+    FlushAndKeep();
 }
 void PrefsModule::Quit() {
-    Prefs::Flush();
+    FlushAndKeep();
 }
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/platform/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include <algorithm>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace engine {
 
@@ -35,9 +39,10 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     std::unique_ptr<Window> w(new Window());
     w->ownsVideo_ = !wasInit;
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // The browser offers WebGL 2, which is OpenGL ES 3.0; the desktop asks for 3.3 core.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlEs ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -48,9 +53,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // A portrait 720x1280 window is taller than many laptop screens: shrink a window that does
     // not fit the display, keeping its shape. Off-screen drivers have no real display to fit.
     int width = settings.width, height = settings.height;
+#ifdef __EMSCRIPTEN__
+    // In the page the canvas is as large as its style makes it (the whole screen); SDL follows
+    // later changes of that size itself.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1) {
+        width = static_cast<int>(cssWidth);
+        height = static_cast<int>(cssHeight);
+    }
+#endif
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_Rect usable;
-    if (driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+    if (!kGlEs && driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
         usable.h > 0) {
         double k = std::min({1.0, 0.95 * usable.w / width, 0.95 * usable.h / height});
         width = std::max(16, static_cast<int>(width * k));
@@ -69,15 +84,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     w->fullscreen_ = settings.fullscreen;
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        if (error) *error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        if (error) *error = std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(0);
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
         if (error) *error = "OpenGL 3.3 is not available";
         return nullptr;
     }
+#endif
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     w->renderer_ = renderer ? renderer : "";
     return w;

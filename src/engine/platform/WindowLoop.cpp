@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Gl.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlBackend.h"
@@ -10,9 +11,25 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+
+#ifdef __EMSCRIPTEN__
+// Tells the page the game has ended (the browser test waits for it).
+EM_JS(void, fr_notify_end, (int result), {
+    if (Module['onGameEnd']) Module['onGameEnd'](result);
+});
+// Tells the page how many game frames have run (its loading screen goes at the first).
+EM_JS(void, fr_notify_frames, (double frames), {
+    if (Module['onGameFrame']) Module['onGameFrame'](frames);
+});
+#endif
 
 namespace engine {
 
@@ -37,7 +54,8 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const Options& options, std::string
     std::string why;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     bool chosenDriver = driver && *driver;
-    bool displayEnv = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    // The browser page is always a display.
+    bool displayEnv = kGlEs || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     WindowSettings settings = options.window;
     if (!chosenDriver && !displayEnv) {
         // No display server to talk to. SDL would fall back to its offscreen driver on its own;
@@ -92,11 +110,63 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
         break;
     default: break;
     }
-    SdlInput::Translate(e, window_->Handle());
+    if (!options_.deltas) SdlInput::Translate(e, window_->Handle());
     for (auto& [id, listener] : Listeners()) listener(e);
 }
 
+void WindowLoop::BrowserTick(void* self) {
+    auto& loop = *static_cast<WindowLoop*>(self);
+#ifdef __EMSCRIPTEN__
+    double now = emscripten_get_now() / 1000.0;
+#else
+    double now = SDL_GetTicks64() / 1000.0;
+#endif
+    double rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60.0;
+    double step = 1.0 / rate;
+    // A hidden tab gets no callbacks for a while: that pause is not owed.
+    loop.browserDue_ += loop.browserLast_ > 0 ? std::min(now - loop.browserLast_, 0.25) : step;
+    loop.browserLast_ = now;
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) loop.HandleEvent(e, quit);
+    // Callbacks come at the display's rate (60, 90, 120 Hz or a slow browser's): run the game
+    // frames that are due, with a little slack for jittery callbacks, and at most two at once
+    // (each one draws, so more would only put a slow device further behind).
+    for (int n = 0; n < 2 && !quit && loop.browserDue_ >= step * 0.875; ++n) {
+        if (QuitSignals::Pending()) quit = true;
+        if (quit) break;
+        Screen::SetSize(loop.window_->Width(), loop.window_->Height());
+        loop.browserEngine_->Frame(static_cast<float>(step));
+        loop.browserDue_ -= step;
+        ++loop.browserFrame_;
+        if ((loop.options_.frames && loop.browserFrame_ >= *loop.options_.frames) ||
+            loop.browserEngine_->IsQuitRequested())
+            quit = true;
+    }
+    loop.browserDue_ = std::clamp(loop.browserDue_, -step, step);
+#ifdef __EMSCRIPTEN__
+    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_));
+#endif
+    if (quit) loop.EndInBrowser(0);
+}
+
+void WindowLoop::EndInBrowser(int result) {
+#ifdef __EMSCRIPTEN__
+    emscripten_cancel_main_loop();
+#endif
+    if (options_.onEnd) options_.onEnd(result);
+#ifdef __EMSCRIPTEN__
+    fr_notify_end(result);
+#endif
+}
+
 int WindowLoop::Run(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    browserEngine_ = &engine;
+    // Called once per displayed frame; the call does not return (the page owns the loop now).
+    emscripten_set_main_loop_arg(&WindowLoop::BrowserTick, this, 0, 1);
+    return 0;
+#endif
     FramePacer pacer(Time::TargetFrameRate());
     long frame = 0;
     bool quit = false;
@@ -107,6 +177,7 @@ int WindowLoop::Run(Engine& engine) {
         while (SDL_PollEvent(&e)) HandleEvent(e, quit);
         if (quit || QuitSignals::Pending()) break;
         Screen::SetSize(window_->Width(), window_->Height());
+        if (options_.deltas && !options_.deltas(dt)) break;
         engine.Frame(dt);
         ++frame;
         bool last = options_.frames && frame >= *options_.frames;
@@ -120,6 +191,12 @@ int WindowLoop::Run(Engine& engine) {
         window_->Present();
         if (last || engine.IsQuitRequested() || QuitSignals::Pending()) break;
         if (offscreen_) continue; // nobody watches: run at full speed, 1/60 s per frame
+        if (options_.deltas) {
+            float next = 0;
+            pacer.SetTarget(options_.deltas(next) && next > 0 ? 1.0 / next : 0.0);
+            pacer.Wait();
+            continue;
+        }
         pacer.SetTarget(Time::TargetFrameRate());
         dt = static_cast<float>(pacer.Wait());
     }

@@ -23,6 +23,12 @@ public:
         WindowSettings window;
         std::optional<long> frames; // stop after this many frames
         std::string screenshot;     // PNG of the last frame, written before it is presented
+        // When set (a replay), gives each frame's real delta, and the loop waits that long
+        // between frames; the window's own input is not fed. False ends the run.
+        std::function<bool(float&)> deltas;
+        // In the browser the page runs the frames: Run() never returns there, and this gets
+        // what it would have returned once the loop ends.
+        std::function<void(int)> onEnd;
     };
 
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -39,6 +45,8 @@ public:
     // Runs until the window is closed, the engine asks to quit, a quit signal arrives or the
     // frame count is reached.
     // Returns 0, or 1 when the screenshot could not be written (reason on stderr).
+    // In the browser it hands the loop to the page, which calls back once per displayed frame;
+    // the game still steps at its target frame rate whatever the display's refresh rate.
     int Run(Engine& engine);
 
     Window& GetWindow() { return *window_; }
@@ -47,10 +55,17 @@ public:
 private:
     WindowLoop() = default;
     void HandleEvent(const SDL_Event& e, bool& quit);
+    static void BrowserTick(void* self);
+    void EndInBrowser(int result);
 
     Options options_;
     std::unique_ptr<Window> window_;
     bool offscreen_ = false;
+    // The browser's loop: the engine it drives, the last callback's time and the time owed.
+    Engine* browserEngine_ = nullptr;
+    double browserLast_ = 0.0;
+    double browserDue_ = 0.0;
+    long browserFrame_ = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/render/GlShaders.h"
 
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -282,10 +282,10 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     std::unique_ptr<GlBackend> b(new GlBackend());
     State& s = *b->s_;
     std::string err;
-    s.mesh.id = Link(GlShaders::kMeshVertex, GlShaders::kMeshFragment, false, &err);
-    if (s.mesh.id) s.shadow.id = Link(GlShaders::kShadowVertex, GlShaders::kShadowFragment, false, &err);
-    if (s.shadow.id) s.line.id = Link(GlShaders::kLineVertex, GlShaders::kLineFragment, false, &err);
-    if (s.line.id) s.quad.id = Link(GlShaders::kQuadVertex, GlShaders::kQuadFragment, false, &err);
+    s.mesh.id = Link(GlShaders::kMeshVertex, GlShaders::kMeshFragment, kGlEs, &err);
+    if (s.mesh.id) s.shadow.id = Link(GlShaders::kShadowVertex, GlShaders::kShadowFragment, kGlEs, &err);
+    if (s.shadow.id) s.line.id = Link(GlShaders::kLineVertex, GlShaders::kLineFragment, kGlEs, &err);
+    if (s.line.id) s.quad.id = Link(GlShaders::kQuadVertex, GlShaders::kQuadFragment, kGlEs, &err);
     if (!s.quad.id) {
         if (error) *error = "GL backend: " + err;
         return nullptr;
@@ -311,7 +311,8 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     glGenFramebuffers(1, &s.shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowTex, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE; // glDrawBuffer is not in OpenGL ES
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,9 +1,12 @@
 #include "engine/text/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/BundledFont.h"
 #include "engine/text/FontAtlas.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
@@ -60,6 +63,10 @@ int Font::FileLoadCount() noexcept { return g_fileLoads; }
 
 std::string Font::FindFile(const std::string& pattern) {
     ++g_lookups;
+#ifdef __EMSCRIPTEN__
+    (void)pattern;
+    return BundledFont::kPath;
+#else
     if (!FcInit()) return {};
     std::string result;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
@@ -76,6 +83,7 @@ std::string Font::FindFile(const std::string& pattern) {
     }
     FcPatternDestroy(pat);
     return result;
+#endif
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& pattern) {
