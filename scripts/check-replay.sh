@@ -66,6 +66,10 @@ refused "a folder" "$tmp"
 refused "a prefs file" "$tmp/rec/prefs.json"
 refused "with --autoplay" "$tmp/run.frr" --autoplay
 refused "with --seed" "$tmp/run.frr" --seed 3
+for args in "--record" "--replay" "--record="; do
+    err=$("$bin" --headless --frames 1 $args 2>&1 >/dev/null); code=$?
+    [ "$code" = 2 ] && [ "$(printf '%s' "$err" | grep -c '^')" = 1 ] || say "$args without a file: exit $code, $err"
+done
 for bad in "$tmp" "$tmp/empty.frr/sub/run.frr"; do
     err=$("$bin" --headless --frames 1 --record "$bad" 2>&1 >/dev/null); code=$?
     [ "$code" = 2 ] && [ "$(printf '%s' "$err" | grep -c '^')" = 1 ] || say "--record $bad: exit $code, $err"
