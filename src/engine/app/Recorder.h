@@ -5,6 +5,7 @@
 #include "engine/app/RunHashes.h"
 #include "engine/app/StoredResults.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputObserver.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputObserver.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 

@@ -29,12 +29,4 @@ struct InputEvent {
     std::string_view text;
 };
 
-// Sees every feed call as it is made, and the snapshot that takes them into a frame.
-class InputObserver {
-public:
-    virtual ~InputObserver() = default;
-    virtual void OnFeed(const InputEvent& event) = 0;
-    virtual void OnSnapshot() = 0;
-};
-
 } // namespace engine
