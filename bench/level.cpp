@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -38,30 +39,37 @@ void FreshData() {
     engine::Input::Reset();
 }
 
-// One level from the start-up scene to its outcome, pilot playing, 1/60 s per frame.
+// Levels played in a row by the pilot in one engine, 1/60 s per frame: the start-up scene once,
+// then every level a reload of "Main" as in the game. Times faster than real time by the wall
+// clock and by the process's CPU time (the machine may be busy with other work).
 void LevelWithPilot(benchmark::State& state) {
     content::RegisterScenes();
+    const int levels = static_cast<int>(state.range(0));
     long frames = 0;
-    double seconds = 0;
+    double wall = 0, cpu = 0;
     unsigned seed = 1;
     for (auto _ : state) {
         FreshData();
         engine::Engine engine;
         engine::Random::Seed(seed++);
-        auto& pilot = engine.AddModule(std::make_unique<content::Pilot>(1, false), content::Pilot::kOrder);
+        auto& pilot = engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
         engine::SceneManager::LoadSceneNow(content::StartScene);
         auto t0 = std::chrono::steady_clock::now();
+        std::clock_t c0 = std::clock();
         long n = 0;
-        while (!pilot.Done() && n < 60 * 60 * 5) engine.Frame(1.0f / 60.0f), ++n;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        while (!pilot.Done() && n < 60 * 60 * 5 * levels) engine.Frame(1.0f / 60.0f), ++n;
+        cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         frames += n;
         engine.Quit();
     }
-    state.counters["ms_per_frame"] = frames ? 1000.0 * seconds / static_cast<double>(frames) : 0;
-    state.counters["x_real_time"] = seconds > 0 ? (static_cast<double>(frames) / 60.0) / seconds : 0;
-    state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    const double played = static_cast<double>(frames) / 60.0;
+    state.counters["ms_per_frame"] = frames ? 1000.0 * wall / static_cast<double>(frames) : 0;
+    state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
+    state.counters["x_real_time_cpu"] = cpu > 0 ? played / cpu : 0;
+    state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations() * levels);
 }
-BENCHMARK(LevelWithPilot)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LevelWithPilot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Unloading the played "Main" and building it again (what every new attempt does).
 void ReloadMain(benchmark::State& state) {

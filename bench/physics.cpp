@@ -150,7 +150,12 @@ void BM_FrameStep300BoxBodies(benchmark::State& state) {
         o->AddComponent<engine::BoxCollider>()->SetTrigger(true);
         o->AddComponent<Counter>();
     }
-    for (int i = 0; i < 30; ++i) eng.Frame(0.02f);
+    // Warm up the way the loop runs: awake (bodies at rest sleep within the warm-up otherwise,
+    // and the first wake-up's one-off growth would be counted as the loop's).
+    for (int i = 0; i < 30; ++i) {
+        for (auto* rb : bodies) rb->WakeUp();
+        eng.Frame(0.02f);
+    }
     long allocs = g_allocs;
     for (auto _ : state) {
         // Keep the boxes awake, as a busy scene would.

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "toolkit/Msh.h"
 
 #include <map>
 #include <tuple>
@@ -89,17 +90,27 @@ std::shared_ptr<engine::Mesh> Merged(std::initializer_list<std::shared_ptr<engin
 }
 
 std::shared_ptr<engine::Mesh> Box(const engine::Vector3& size, const engine::Vector3& offset) {
-    return Baked(engine::Primitives::GetMesh(engine::PrimitiveType::Cube), offset, engine::Quaternion::Identity(),
-                 size);
+    auto m = engine::Mesh::Create("Box");
+    Msh::Box(*m, size);
+    return Baked(m, offset);
 }
 std::shared_ptr<engine::Mesh> Ball(float radius, const engine::Vector3& offset) {
-    return Baked(engine::Primitives::Sphere(radius, 16, 10), offset);
+    auto m = engine::Mesh::Create("Ball");
+    Msh::UvSphere(*m, 16, 10, radius, true);
+    return Baked(m, offset);
 }
 std::shared_ptr<engine::Mesh> Pill(float radius, float height, const engine::Vector3& offset) {
     return Baked(engine::Primitives::Capsule(radius, height, 12, 8), offset);
 }
 std::shared_ptr<engine::Mesh> Rod(float radius, float height, const engine::Vector3& offset) {
-    return Baked(engine::Primitives::Cylinder(radius, height, 14), offset);
+    auto m = engine::Mesh::Create("Rod");
+    Msh::Cone(*m, 14, radius, radius, height, true);
+    return Baked(m, offset);
+}
+std::shared_ptr<engine::Mesh> Spike(float radius, float length) {
+    auto m = engine::Mesh::Create("Spike");
+    Msh::Cone(*m, 8, radius, 0, length, false);
+    return m;
 }
 
 void Show(engine::SceneObject& obj, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> mat) {
@@ -145,18 +156,16 @@ namespace content::art {
 std::shared_ptr<engine::Mesh> Gear(float radius, int teeth, float thickness) {
     using engine::Quaternion;
     using engine::Vector3;
-    auto disc = Baked(engine::Primitives::Cylinder(0.5f, 2, 28), Vector3::Zero(), Quaternion::Euler(90, 0, 0),
-                      Vector3(radius * 2, thickness / 2, radius * 2));
-    auto hub = Tinted(Baked(engine::Primitives::Cylinder(0.5f, 2, 12), Vector3::Zero(), Quaternion::Euler(90, 0, 0),
-                            Vector3(radius * 0.6f, thickness, radius * 0.6f)),
+    auto disc = Baked(Rod(radius, thickness), Vector3::Zero(), Quaternion::Euler(90, 0, 0));
+    auto hub = Tinted(Baked(Rod(radius * 0.3f, thickness * 2), Vector3::Zero(), Quaternion::Euler(90, 0, 0)),
                       engine::Color(0.45f, 0.45f, 0.5f, 1));
     auto out = Merged({disc, hub});
     for (int i = 0; i < teeth; ++i) {
         float a = 360.0f * static_cast<float>(i) / static_cast<float>(teeth);
         Quaternion q = Quaternion::Euler(0, 0, a);
         float tooth = radius * 0.28f;
-        auto t = Baked(engine::Primitives::GetMesh(engine::PrimitiveType::Cube), q * Vector3(0, radius, 0),
-                       q * Quaternion::Euler(0, 0, 45), Vector3(tooth, tooth, thickness * 0.8f));
+        auto t = Baked(Box(Vector3(tooth, tooth, thickness * 0.8f)), q * Vector3(0, radius, 0),
+                       q * Quaternion::Euler(0, 0, 45));
         out = Merged({out, t});
     }
     return out;
@@ -171,9 +180,9 @@ std::shared_ptr<engine::Mesh> SpikedBall(float radius, float spike) {
                             {1, 1, 0},  {-1, 1, 0}, {0, 1, 1},   {0, 1, -1}};
     for (const Vector3& d : dirs) {
         Vector3 n = d.Normalized();
-        auto s = Tinted(Baked(engine::Primitives::Sphere(1, 8, 5), n * (radius + spike * 0.35f),
-                              Quaternion::FromToRotation(Vector3::Up(), n),
-                              Vector3(spike * 0.22f, spike, spike * 0.22f)),
+        // A cone along y, base inside the ball, tip out along n.
+        auto s = Tinted(Baked(Spike(spike * 0.22f, spike), n * (radius + spike * 0.35f),
+                              Quaternion::FromToRotation(Vector3::Up(), n)),
                         engine::Color(0.75f, 0.75f, 0.8f, 1));
         out = Merged({out, s});
     }

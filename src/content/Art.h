@@ -15,7 +15,8 @@ class SceneObject;
 class Transform;
 } // namespace engine
 
-// Building blocks of the game's art: shared materials by colour, meshes moved into place once
+// Building blocks of the game's art (the toolkit's procedural meshes and the engine's capsule):
+// shared materials by colour, meshes moved into place once
 // (so a part needs no extra object for its offset), and visible parts under a parent.
 namespace content::art {
 
@@ -40,6 +41,8 @@ std::shared_ptr<engine::Mesh> Box(const engine::Vector3& size, const engine::Vec
 std::shared_ptr<engine::Mesh> Ball(float radius, const engine::Vector3& offset = {});
 std::shared_ptr<engine::Mesh> Pill(float radius, float height, const engine::Vector3& offset = {});
 std::shared_ptr<engine::Mesh> Rod(float radius, float height, const engine::Vector3& offset = {});
+// A cone along y, centred, its base `radius` wide and its tip `length` above the base.
+std::shared_ptr<engine::Mesh> Spike(float radius, float length);
 
 // Mesh filter and renderer on `obj`.
 void Show(engine::SceneObject& obj, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> mat);

@@ -7,6 +7,7 @@
 #include "content/Layers.h"
 #include "content/Layout.h"
 #include "content/Palette.h"
+#include "content/RagdollGate.h"
 #include "content/Rigging.h"
 #include "content/Waker.h"
 #include "engine/core/SceneObject.h"
@@ -22,7 +23,7 @@ namespace {
 using engine::Vector3;
 }
 
-engine::SceneObject* Enemies::Make(float x, float z, bool boss) {
+engine::SceneObject* Enemies::Make(float x, float z, bool boss, engine::Transform* runner) {
     auto* root = engine::SceneObject::Create(boss ? "Boss" : "Enemy");
     root->GetTransform().SetPosition(Vector3(x, 0, z));
     root->GetTransform().SetEulerAngles(Vector3(0, 180, 0));
@@ -30,6 +31,7 @@ engine::SceneObject* Enemies::Make(float x, float z, bool boss) {
     Humanoid h = Humanoid::Build(root->GetTransform(), boss ? Humanoid::Look{palette::Boss, palette::BossDark, palette::Skin, s}
                                                            : Humanoid::Look{palette::Enemy, palette::EnemyDark, palette::Skin, s});
     AnimationController* ac = rig::Animate(h);
+    h.model->GetComponent<RagdollGate>()->runner = engine::Ref<engine::Transform>(runner);
     auto* chest = art::Empty(&h.spine->GetTransform(), "Chest", Vector3(0, 0.38f, 0.2f));
     art::SetLayerDeep(*root, layers::Enemy);
 
@@ -73,8 +75,8 @@ void Enemies::Build(engine::Transform& runner) {
         e->SetActive(false);
         waker->sleepers.emplace_back(e);
     };
-    for (const auto& p : at) sleep(Make(p[0], p[1], false));
-    sleep(Make(0, layout::BossZ, true));
+    for (const auto& p : at) sleep(Make(p[0], p[1], false, &runner));
+    sleep(Make(0, layout::BossZ, true, &runner));
 }
 
 } // namespace content

@@ -13,8 +13,9 @@ namespace content {
 struct Enemies {
     // Builds them asleep, with the waker that brings them in as `runner` comes near.
     static void Build(engine::Transform& runner);
-    // One enemy standing at (x, 0, z) facing the runner.
-    static engine::SceneObject* Make(float x, float z, bool boss);
+    // One enemy standing at (x, 0, z) facing the runner; its ragdoll joins physics when the
+    // runner comes near.
+    static engine::SceneObject* Make(float x, float z, bool boss, engine::Transform* runner);
 };
 
 } // namespace content

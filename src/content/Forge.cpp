@@ -61,7 +61,7 @@ engine::SceneObject* SwordTemplate() {
                               art::Tinted(art::Box(Vector3(0.05f, 0.075f, kSegment), Vector3(0, 0, kSegment / 2)),
                                           Color(0.72f, 0.76f, 0.84f, 1))});
     auto* first = Segment(t, "Blade", blade, kSegment, Vector3(0, 0, 0.21f));
-    auto tipMesh = art::Baked(engine::Primitives::GetMesh(engine::PrimitiveType::Cube), Vector3(0, 0, 0.13f),
+    auto tipMesh = art::Baked(art::Box(Vector3::One()), Vector3(0, 0, 0.13f),
                               engine::Quaternion::Euler(0, 45, 0), Vector3(0.2f, 0.05f, 0.2f));
     auto* tip = Segment(t, "Tip", tipMesh, 0.26f, Vector3(0, 0, 0.21f));
     tip->SetActive(false);

@@ -35,6 +35,7 @@ struct Builder {
         rb->SetMass(mass);
         rb->SetKinematic(true);
         rb->SetAngularDrag(0.5f);
+        h.bodies.push_back(rb);
         col->SetEnabled(false);
         h.ragdoll.push_back(col);
         if (parentPart) {

@@ -7,6 +7,7 @@
 namespace engine {
 class Collider;
 class Joint;
+class RigidBody;
 class SceneObject;
 class Transform;
 } // namespace engine
@@ -32,7 +33,8 @@ struct Humanoid {
     engine::SceneObject* hand = nullptr; // at the end of the right forearm
     engine::SceneObject* back = nullptr; // between the shoulder blades
     std::vector<engine::Collider*> ragdoll; // one per part, spine included
-    std::vector<engine::Joint*> joints;     // switched off: see RagdollJoints
+    std::vector<engine::Joint*> joints;     // switched off: see RagdollGate
+    std::vector<engine::RigidBody*> bodies; // switched off: see RagdollGate
     engine::Collider* spineCollider = nullptr;
 
     // Builds the model under `character` (as its first child), its feet at the character's origin.

@@ -3,7 +3,7 @@
 #include "content/Animations.h"
 #include "content/Art.h"
 #include "content/Humanoid.h"
-#include "content/RagdollJoints.h"
+#include "content/RagdollGate.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -24,9 +24,13 @@ AnimationController* Animate(const Humanoid& h) {
     auto* ac = h.model->AddComponent<AnimationController>();
     for (engine::Collider* c : h.ragdoll) ac->ragdollCollisers.emplace_back(c);
     ac->spineCollider = engine::Ref<engine::Collider>(h.spineCollider);
-    auto* gate = h.model->AddComponent<RagdollJoints>();
+    auto* gate = h.model->AddComponent<RagdollGate>();
     gate->animator = engine::Ref<engine::Animator>(animator);
     for (engine::Joint* j : h.joints) gate->joints.emplace_back(j);
+    for (engine::RigidBody* b : h.bodies) {
+        b->SetEnabled(false);
+        gate->bodies.emplace_back(b);
+    }
     return ac;
 }
 

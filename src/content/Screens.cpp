@@ -3,6 +3,7 @@
 #include "content/CanvasFit.h"
 #include "content/MenuSwitches.h"
 #include "content/PauseKey.h"
+#include "content/SettingsScreen.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "engine/core/SceneObject.h"
@@ -90,7 +91,7 @@ RectTransform* Screen(RectTransform* canvas, const char* name, const Color& shad
     return r;
 }
 
-void BuildMenu(RectTransform* canvas, CanvasController& cc) {
+RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* menu = Stretch(canvas, "Menu");
     cc.menu = R(&menu->GetSceneObject());
     auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300), Vector2(0.5f, 1));
@@ -132,6 +133,7 @@ void BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* caption = play->GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text>();
     caption->GetSceneObject().AddComponent<BlinkText>()->duration = 0.8f;
     BuildMenuSwitches(menu);
+    return menu;
 }
 
 void BuildHud(RectTransform* canvas, CanvasController& cc) {
@@ -174,6 +176,7 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);
+    SettingsScreen::OpenButton(hud, Vector2(-95, -400));
     cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(225, -300), 390, 62, 4, true));
 }
 
@@ -234,12 +237,13 @@ void Screens::Build() {
     auto* cc = canvas->GetSceneObject().AddComponent<CanvasController>();
 
     BuildHud(canvas, *cc);
-    BuildMenu(canvas, *cc);
+    RectTransform* menu = BuildMenu(canvas, *cc);
     BuildPause(canvas, *cc);
     cc->gameOverComplete = R(BuildGameOver(canvas, "GameOver", "GAME OVER", "the run is over"));
     cc->gameOverUnCompleted = R(BuildGameOver(canvas, "LevelFailed", "LEVEL FAILED", "try it once more"));
     cc->newBest = R(BuildNewBest(canvas));
     cc->levelCompleted = R(BuildLevelCompleted(canvas));
+    SettingsScreen::Build(canvas, menu);
 }
 
 } // namespace content

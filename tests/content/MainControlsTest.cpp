@@ -93,6 +93,17 @@ TEST_F(MainControlsTest, ADragSteersAndEscapePausesAndResumes) {
     EXPECT_GT(p->GetTransform().Position().z, z);
 }
 
+TEST_F(MainControlsTest, TheSettingsButtonOpensTheTuningPanelAndDoneClosesIt) {
+    Tap(Centre("SettingsButton"));
+    EXPECT_TRUE(A::IsSettings());
+    engine::SceneObject* panel = engine::SceneManager::Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(engine::SceneManager::Find("ColorPicker"), nullptr);
+    Tap(Centre("DoneButton"));
+    EXPECT_TRUE(A::IsStarting());
+    EXPECT_FALSE(panel->IsActiveSelf());
+}
+
 TEST_F(MainControlsTest, EveryTemplateThePartsLoadByPathIsThere) {
     for (const char* path : {"Main/Floor", "Main/Iron", "Main/Saw", "Main/Orgos", "Main/Sword", "Main/Bot",
                              "Main/FollowName", "Main/AddScore", "Main/Effect"})

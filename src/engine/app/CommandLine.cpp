@@ -48,6 +48,22 @@ std::string ParseSeed(const std::string& text, std::optional<uint32_t>& out) {
     return {};
 }
 
+std::string ParseTap(const std::string& text, CommandLine& c) {
+    CommandLine::Tap tap;
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    auto number = [&](auto& v, char stop) {
+        auto [e, ec] = std::from_chars(p, end, v);
+        bool ok = ec == std::errc() && v >= 0 && (stop ? e < end && *e == stop : e == end);
+        p = e + (stop ? 1 : 0);
+        return ok;
+    };
+    if (!number(tap.x, ',') || !number(tap.y, '@') || !number(tap.frame, 0))
+        return "invalid value for --tap: " + CommandLine::Quote(text) + " (expected X,Y@FRAME, e.g. 660,100@200)";
+    c.taps.push_back(tap);
+    return {};
+}
+
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", nullptr, "show this help and exit",
@@ -80,6 +96,18 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
         {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
+        {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",
+         [](CommandLine& c, const std::string& v) { return ParseTap(v, c); }},
+        {"--record", "FILE", "record the run (seed, settings, every frame's time and input) into FILE",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --record");
+             return c.record = v, std::string();
+         }},
+        {"--replay", "FILE", "play a recorded run again and say whether it stayed in step",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("missing value for --replay");
+             return c.replay = v, std::string();
+         }},
         {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",
          [](CommandLine& c, const std::string& v) {
              std::optional<long> n;
@@ -91,6 +119,13 @@ const std::vector<Option>& Options() {
          }},
     };
     return options;
+}
+
+bool IsOptionName(const std::string& arg) {
+    const std::string name = arg.substr(0, arg.find('='));
+    for (const Option& o : Options())
+        if (name == o.name) return true;
+    return false;
 }
 
 } // namespace
@@ -111,9 +146,11 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         if (match->value) {
             if (inlineValue) {
                 value = *inlineValue;
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !IsOptionName(args[i + 1])) {
                 value = args[++i];
             } else {
+                // A forgotten value must not swallow the next option ("--data-dir --headless");
+                // a value that really is such a name can still be given as --data-dir=--headless.
                 return std::string("missing value for ") + match->name;
             }
         } else if (inlineValue) {

@@ -11,7 +11,9 @@ long HeadlessLoop::Run(Engine& engine, const Options& options) {
     long frame = 0;
     while (!options.frames || frame < *options.frames) {
         if (engine.IsQuitRequested() || QuitSignals::Pending()) break;
-        engine.Frame(1.0f / 60.0f);
+        float dt = 1.0f / 60.0f;
+        if (options.deltas && !options.deltas(dt)) break;
+        engine.Frame(dt);
         ++frame;
         if (options.paced) pacer.Wait();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
         // Real time between frames: paced to 60 frames a second, or as fast as the machine can.
         // An open-ended run is paced so that it waits like the game would, without burning a core.
         bool paced = false;
+        // When set, gives each frame's real delta instead of 1/60 s (a replay); false ends the run.
+        std::function<bool(float&)> deltas;
     };
 
     // Returns the number of frames run.

@@ -4,19 +4,27 @@
 #include "engine/core/Runtime.h"
 
 #include <typeinfo>
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace detail {
 
 struct CloneContext::Impl {
-    std::unordered_map<const ObjectControl*, ObjectControl*> blocks;
+    // Original block -> the copy's block, sorted by original (a copy is a few dozen objects).
+    std::vector<std::pair<const ObjectControl*, ObjectControl*>> blocks;
+    ObjectControl* Find(const ObjectControl* original) const noexcept {
+        auto it = std::lower_bound(blocks.begin(), blocks.end(), original,
+                                   [](const auto& e, const ObjectControl* k) { return e.first < k; });
+        return it != blocks.end() && it->first == original ? it->second : nullptr;
+    }
 };
 
 ObjectControl* CloneContext::Map(ObjectControl* original) const noexcept {
-    auto it = impl->blocks.find(original);
-    return it == impl->blocks.end() ? original : it->second;
+    ObjectControl* copy = impl->Find(original);
+    return copy ? copy : original;
 }
 
 struct Cloner {
@@ -24,21 +32,22 @@ struct Cloner {
 
     // Phase 0: a control block for the copy of every object and component that will be copied.
     void Reserve(const SceneObject& src) {
-        auto reserve = [&](const Object& o) { impl.blocks.emplace(o.Control(), new ObjectControl{nullptr, 1}); };
+        ReserveTree(src);
+        std::sort(impl.blocks.begin(), impl.blocks.end());
+    }
+    void ReserveTree(const SceneObject& src) {
+        auto reserve = [&](const Object& o) { impl.blocks.emplace_back(o.Control(), new ObjectControl{nullptr, 1}); };
         reserve(src);
         for (std::size_t i = 0; i < src.components_.size(); ++i)
             if (!src.components_[i]->dying_) reserve(*src.components_[i]);
         for (auto& child : src.transform_->children_)
-            if (!child->destroying_) Reserve(*child);
+            if (!child->destroying_) ReserveTree(*child);
     }
     void ReleaseBlocks() {
         for (auto& [original, copy] : impl.blocks) copy->Release();
         impl.blocks.clear();
     }
-    ObjectControl* BlockFor(const Object& o) const {
-        auto it = impl.blocks.find(o.Control());
-        return it == impl.blocks.end() ? nullptr : it->second;
-    }
+    ObjectControl* BlockFor(const Object& o) const { return impl.Find(o.Control()); }
 
     // Phase 1: objects and components, children in order. Nothing is attached to a scene yet.
     std::unique_ptr<SceneObject> Copy(const SceneObject& src) {

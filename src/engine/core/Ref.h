@@ -24,6 +24,9 @@ struct ObjectControl {
         else --count;
     }
     static void Free(ObjectControl* c) noexcept; // out of line: keeps the deletion opaque to inlining
+    // Blocks come from a free list: every object has one, they are small and made and freed often.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
 };
 
 // Active while Instantiate copies components. Every object of the copied subtree has its copy's

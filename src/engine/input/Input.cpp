@@ -39,6 +39,7 @@ struct State {
     std::string seenText;
 
     std::set<std::string, std::less<>> warnedAxes;
+    InputObserver* observer = nullptr;
 };
 
 State& S() {
@@ -56,6 +57,16 @@ void Release(Pending& p) {
     if (!p.held) return;
     p.held = false;
     p.released = true;
+}
+
+void Observe(const InputEvent& e) {
+    if (S().observer) S().observer->OnFeed(e);
+}
+
+void MovePointer(Vector2 position) {
+    State& s = S();
+    s.delta += position - s.position;
+    s.position = position;
 }
 
 Seen Take(Pending& p) {
@@ -148,30 +159,34 @@ const std::string& Input::InputString() {
 }
 
 void Input::FeedPointerDown(Vector2 position) {
+    Observe({InputEvent::Kind::PointerDown, 0, position, {}});
     S().position = position; // where the touch lands: not movement
     Press(S().buttons[0]);
 }
 
 void Input::FeedPointerMove(Vector2 position) {
-    State& s = S();
-    s.delta += position - s.position;
-    s.position = position;
+    Observe({InputEvent::Kind::PointerMove, 0, position, {}});
+    MovePointer(position);
 }
 
 void Input::FeedPointerUp(Vector2 position) {
-    FeedPointerMove(position);
+    Observe({InputEvent::Kind::PointerUp, 0, position, {}});
+    MovePointer(position);
     Release(S().buttons[0]);
 }
 
 void Input::FeedMouseButtonDown(int button) {
+    Observe({InputEvent::Kind::ButtonDown, button, {}, {}});
     if (ValidButton(button)) Press(S().buttons[size_t(button)]);
 }
 
 void Input::FeedMouseButtonUp(int button) {
+    Observe({InputEvent::Kind::ButtonUp, button, {}, {}});
     if (ValidButton(button)) Release(S().buttons[size_t(button)]);
 }
 
 void Input::FeedKeyDown(KeyCode key, bool repeat) {
+    Observe({repeat ? InputEvent::Kind::KeyRepeat : InputEvent::Kind::KeyDown, int(key), {}, {}});
     if (!ValidKey(key)) return;
     if (key == KeyCode::Backspace) S().text += '\b';
     if (key == KeyCode::Return || key == KeyCode::KeypadEnter) S().text += '\n';
@@ -179,20 +194,45 @@ void Input::FeedKeyDown(KeyCode key, bool repeat) {
 }
 
 void Input::FeedKeyUp(KeyCode key) {
+    Observe({InputEvent::Kind::KeyUp, int(key), {}, {}});
     if (ValidKey(key)) Release(S().keys[size_t(key)]);
 }
 
 void Input::FeedText(std::string_view utf8) {
+    Observe({InputEvent::Kind::Text, 0, {}, utf8});
     S().text += utf8;
 }
 
 void Input::ReleaseAll() {
+    Observe({InputEvent::Kind::ReleaseAll, 0, {}, {}});
     for (Pending& p : S().buttons) Release(p);
     for (Pending& p : S().keys) Release(p);
 }
 
+void Input::Feed(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+    case K::PointerDown: return FeedPointerDown(e.position);
+    case K::PointerMove: return FeedPointerMove(e.position);
+    case K::PointerUp: return FeedPointerUp(e.position);
+    case K::ButtonDown: return FeedMouseButtonDown(e.code);
+    case K::ButtonUp: return FeedMouseButtonUp(e.code);
+    case K::KeyDown: return FeedKeyDown(KeyCode(e.code));
+    case K::KeyRepeat: return FeedKeyDown(KeyCode(e.code), true);
+    case K::KeyUp: return FeedKeyUp(KeyCode(e.code));
+    case K::Text: return FeedText(e.text);
+    case K::ReleaseAll: return ReleaseAll();
+    case K::Count: return;
+    }
+}
+
+void Input::SetObserver(InputObserver* observer) {
+    S().observer = observer;
+}
+
 void Input::BeginFrame() {
     State& s = S();
+    if (s.observer) s.observer->OnSnapshot();
     for (size_t i = 0; i < s.buttons.size(); ++i) s.seenButtons[i] = Take(s.buttons[i]);
     for (size_t i = 0; i < s.keys.size(); ++i) s.seenKeys[i] = Take(s.keys[i]);
     s.seenPosition = s.position;
@@ -203,7 +243,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
+    InputObserver* observer = S().observer; // a recorder outlives a reset of the feed
     S() = State{};
+    S().observer = observer;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputObserver.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -63,6 +65,10 @@ public:
     static void FeedText(std::string_view utf8);
     // Lets go of everything held (the window lost focus, so the releases would never arrive).
     static void ReleaseAll();
+    // The feed call `event` stands for.
+    static void Feed(const InputEvent& event);
+    // Sees every feed call and snapshot from now on (a run recorder); null for none.
+    static void SetObserver(InputObserver* observer);
 
     // Takes the snapshot of the next frame.
     static void BeginFrame();

@@ -227,6 +227,8 @@ void PhysicsSystem::Register(Joint& j) {
     m_joints.push_back(&j);
     j.worldId_ = PhysicsWorld::kNone;
     j.dirty_ = true;
+    // Its bodies may be in the world already: look at the joints again at the next sync.
+    m_jointsDirty = true;
 }
 
 void PhysicsSystem::Unregister(Joint& j) {

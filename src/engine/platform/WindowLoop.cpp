@@ -110,7 +110,7 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
         break;
     default: break;
     }
-    SdlInput::Translate(e, window_->Handle());
+    if (!options_.deltas) SdlInput::Translate(e, window_->Handle());
     for (auto& [id, listener] : Listeners()) listener(e);
 }
 
@@ -177,6 +177,7 @@ int WindowLoop::Run(Engine& engine) {
         while (SDL_PollEvent(&e)) HandleEvent(e, quit);
         if (quit || QuitSignals::Pending()) break;
         Screen::SetSize(window_->Width(), window_->Height());
+        if (options_.deltas && !options_.deltas(dt)) break;
         engine.Frame(dt);
         ++frame;
         bool last = options_.frames && frame >= *options_.frames;
@@ -190,6 +191,12 @@ int WindowLoop::Run(Engine& engine) {
         window_->Present();
         if (last || engine.IsQuitRequested() || QuitSignals::Pending()) break;
         if (offscreen_) continue; // nobody watches: run at full speed, 1/60 s per frame
+        if (options_.deltas) {
+            float next = 0;
+            pacer.SetTarget(options_.deltas(next) && next > 0 ? 1.0 / next : 0.0);
+            pacer.Wait();
+            continue;
+        }
         pacer.SetTarget(Time::TargetFrameRate());
         dt = static_cast<float>(pacer.Wait());
     }

@@ -23,6 +23,9 @@ public:
         WindowSettings window;
         std::optional<long> frames; // stop after this many frames
         std::string screenshot;     // PNG of the last frame, written before it is presented
+        // When set (a replay), gives each frame's real delta, and the loop waits that long
+        // between frames; the window's own input is not fed. False ends the run.
+        std::function<bool(float&)> deltas;
         // In the browser the page runs the frames: Run() never returns there, and this gets
         // what it would have returned once the loop ends.
         std::function<void(int)> onEnd;

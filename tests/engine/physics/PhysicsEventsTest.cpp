@@ -443,4 +443,20 @@ TEST_F(Joints, ConeTwistJointHoldsTheAnchorAndTheSwingLimit) {
     EXPECT_LT(leg->GetTransform().Position().y, 3.0f);
 }
 
+TEST_F(Joints, AJointSwitchedOnWhileItsBodiesAreInTheWorldConnects) {
+    SceneObject* hip = SceneObject::Create("Hip");
+    hip->AddComponent<RigidBody>()->SetKinematic(true);
+    hip->AddComponent<SphereCollider>();
+    SceneObject* leg = SceneObject::Create("Leg", &hip->GetTransform());
+    leg->AddComponent<RigidBody>();
+    leg->AddComponent<SphereCollider>();
+    auto* joint = leg->AddComponent<engine::Joint>();
+    joint->SetEnabled(false);
+    joint->SetConnectedBody(hip->GetComponent<RigidBody>());
+    Steps();
+    joint->SetEnabled(true);
+    Steps();
+    EXPECT_TRUE(joint->IsConnected());
+}
+
 } // namespace

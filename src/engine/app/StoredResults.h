@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// What a run leaves in the data directory: the prefs file as it ends up and what was appended
+// to the progression log. Begin() notes where the log stands; Hash() sums both up.
+class StoredResults {
+public:
+    void Begin();
+    std::uint64_t Hash() const;
+
+    static std::string PrefsPath();
+    static std::string ProgressionPath();
+
+private:
+    std::uint64_t progressionStart_ = 0;
+};
+
+} // namespace engine
