@@ -8,28 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Curve.h"
 
+#include "AllocCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Replacement global allocation functions: malloc/free underneath is exactly what they pair with.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -76,9 +62,9 @@ void BM_AnimationStep(benchmark::State& state) {
         // Every character switches between idle and run every half second: cross-fades all along.
         float v = (frames / 30) % 2 ? 1.0f : 0.0f;
         for (auto* a : animators) a->SetFloat(speed, v);
-        long before = g_allocations.load(std::memory_order_relaxed);
+        long before = alloc_count::Now();
         engine::Animator::EvaluateAll(1.0f / 60.0f);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += alloc_count::Now() - before;
         ++frames;
     }
     state.counters["allocs_per_step"] = frames ? static_cast<double>(allocations) / frames : 0.0;

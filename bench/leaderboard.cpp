@@ -15,6 +15,8 @@
 #include "game/player/Character.h"
 #include "game/ui/LeaderBoardData.h"
 
+#include "AllocCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -22,25 +24,6 @@
 #include <memory>
 #include <new>
 #include <string>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -84,10 +67,10 @@ void InPlayBoard(benchmark::State& state) {
         // the engine's bookkeeping, not the board's).
         LeaderBoardData& moving = *A::Characters()[static_cast<std::size_t>(frame++ % characters)]->data;
         if (!moving.isPlayer) moving.score += static_cast<float>(characters);
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = alloc_count::Now();
         LeaderBoardData::GetDatas(rows);
         board->Data(rows);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += alloc_count::Now() - before;
         ++rebuilds;
         benchmark::DoNotOptimize(board->places[0].nameTxt->text.data());
     }

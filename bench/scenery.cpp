@@ -7,32 +7,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/scenery/PrimitiveShape.h"
 
+#include "AllocCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Replacement global allocation functions: malloc/free underneath is exactly what they pair with.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -56,9 +38,9 @@ void BM_PrimitiveShapesUnchanged(benchmark::State& state) {
     long frames = 0, allocations = 0;
     for (auto _ : state) {
         // The shapes' own per-frame step, as the update pass runs it.
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = alloc_count::Now();
         for (PrimitiveShape* s : shapes) s->Update();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += alloc_count::Now() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;

@@ -15,31 +15,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "AllocCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 #include <string>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -89,10 +73,12 @@ void BM_UiFrame(benchmark::State& state) {
         text->fontSize = 36;
     }
     engine::Batcher2D& batcher = engine::Batcher2D::Screen();
+    std::vector<engine::Canvas*> canvases;
     auto frame = [&] {
         engine::EventSystem::Process();
         batcher.Begin();
-        for (engine::Canvas* c : engine::Canvas::All()) {
+        engine::Canvas::CollectAll(canvases);
+        for (engine::Canvas* c : canvases) {
             c->UpdateLayout();
             c->Draw(batcher);
         }
@@ -103,9 +89,9 @@ void BM_UiFrame(benchmark::State& state) {
     frame(); // warm: batches, atlases, glyphs
     long frames = 0, allocations = 0;
     for (auto _ : state) {
-        long before = g_allocations.load(std::memory_order_relaxed);
+        long before = alloc_count::Now();
         frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += alloc_count::Now() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;

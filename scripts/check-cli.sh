@@ -49,6 +49,13 @@ for sig in TERM INT HUP; do
     fi
 done
 
+# Output piped into a reader that stops early does not end the run before its quit step.
+"$bin" --headless --frames 240 --data-dir "$tmp/data-pipe" --remote-config "$tmp/rc.json" 2>/dev/null | head -c 1 >/dev/null
+code=${PIPESTATUS[0]}
+if [ "$code" != 0 ] || ! grep -q '"LevelZero"' "$tmp/data-pipe/prefs.json" 2>/dev/null; then
+    echo "FAIL: output into a closed pipe -> exit $code"; fail=1
+fi
+
 # In a window too (drawn off screen here): SIGHUP is a quit request, not the end of the process.
 SDL_VIDEODRIVER=offscreen "$bin" --size 64x48 --data-dir "$tmp/data-window" --remote-config "$tmp/rc.json" \
     >"$tmp/out" 2>"$tmp/err" &

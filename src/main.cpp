@@ -10,6 +10,7 @@
 #include "engine/app/Recorder.h"
 #include "engine/app/Recording.h"
 #include "engine/app/Replay.h"
+#include "engine/app/ScriptedTaps.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataPaths.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     if (options.autoplay) pilot = &engine.AddModule(
             std::make_unique<content::Pilot>(options.levels, true, content::Pilot::Style::Careful, !options.frames),
             content::Pilot::kOrder);
+    if (!options.taps.empty())
+        engine.AddModule(std::make_unique<engine::ScriptedTaps>(options.taps), engine::ScriptedTaps::kOrder);
     std::string startScene = options.demo ? content::demo::DemoScene : content::StartScene;
     engine::Recorder* recorder = nullptr;
     if (!options.record.empty())

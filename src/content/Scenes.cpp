@@ -7,6 +7,7 @@
 #include "content/Layers.h"
 #include "content/Layout.h"
 #include "content/Look.h"
+#include "content/Markers.h"
 #include "content/RunProgress.h"
 #include "content/Scenery.h"
 #include "content/Screens.h"
@@ -21,6 +22,7 @@
 #include "game/core/ABTestManager.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
+#include "game/core/ExceptionHandler.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
@@ -72,6 +74,10 @@ void BuildMain() {
     layers::SetUpLayers();
     auto* gc = Make<GameController>("GameController");
     gc->isStartButton = true;
+    // Off-screen pointers to the characters, without names: the player's shows while the camera
+    // follows the thrown sword. The tuning panel switches to the other kinds.
+    gc->followType = FollowType::FollowPointerOff;
+    Make<ExceptionHandler>("ExceptionHandler");
     Make<EnvSpawner>("EnvSpawner");
     Make<MusicPlayer>("MusicPlayer");
     Look::BuildLighting();
@@ -79,6 +85,7 @@ void BuildMain() {
     Scenery::Build();
     Forge::Build();
     Player* player = Characters::BuildPlayer();
+    Markers::Build(*player);
     Enemies::Build(player->GetTransform());
     FinishLine::Build();
     Look::BuildCameraRig(player->GetTransform());

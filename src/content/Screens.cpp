@@ -176,6 +176,7 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);
+    SettingsScreen::OpenButton(hud, Vector2(-95, -400));
     cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(225, -300), 390, 62, 4, true));
 }
 

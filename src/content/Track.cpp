@@ -126,9 +126,10 @@ void BuildBridge() {
 
     // Banks down to the water, and the planks across the gap.
     auto* bridge = art::Empty(nullptr, "Bridge", Vector3(0, 0, GapStart - 0.5f));
-    auto planks = art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.09f, 0.5f));
+    // The end planks lie on the floor plates: a hair above them, so the two tops never fight.
+    auto planks = art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.07f, 0.5f));
     for (int i = 1; i < 10; ++i)
-        planks = art::Merged({planks, art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.09f, 0.5f + i * 1.0f))});
+        planks = art::Merged({planks, art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.07f, 0.5f + i * 1.0f))});
     art::Part(&bridge->GetTransform(), "Planks", planks, art::Lit(palette::Wood));
     auto rails = art::Merged({art::Box(Vector3(0.25f, 0.25f, 10.5f), Vector3(-7.3f, 0.6f, 5)),
                               art::Box(Vector3(0.25f, 0.25f, 10.5f), Vector3(7.3f, 0.6f, 5)),

@@ -48,6 +48,22 @@ std::string ParseSeed(const std::string& text, std::optional<uint32_t>& out) {
     return {};
 }
 
+std::string ParseTap(const std::string& text, CommandLine& c) {
+    CommandLine::Tap tap;
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    auto number = [&](auto& v, char stop) {
+        auto [e, ec] = std::from_chars(p, end, v);
+        bool ok = ec == std::errc() && v >= 0 && (stop ? e < end && *e == stop : e == end);
+        p = e + (stop ? 1 : 0);
+        return ok;
+    };
+    if (!number(tap.x, ',') || !number(tap.y, '@') || !number(tap.frame, 0))
+        return "invalid value for --tap: " + CommandLine::Quote(text) + " (expected X,Y@FRAME, e.g. 660,100@200)";
+    c.taps.push_back(tap);
+    return {};
+}
+
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", nullptr, "show this help and exit",
@@ -80,6 +96,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
         {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
+        {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",
+         [](CommandLine& c, const std::string& v) { return ParseTap(v, c); }},
         {"--record", "FILE", "record the run (seed, settings, every frame's time and input) into FILE",
          [](CommandLine& c, const std::string& v) {
              if (v.empty()) return std::string("missing value for --record");

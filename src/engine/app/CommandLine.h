@@ -10,6 +10,13 @@ namespace engine {
 // The program's options, parsed from argv. Parsing never exits: the caller decides what an
 // error or a help request means for the process.
 struct CommandLine {
+    // A scripted tap: pointer down at window pixel (x, y) from the top-left when `frame` frames
+    // have run, up again one frame later.
+    struct Tap {
+        int x = 0, y = 0;
+        long frame = 0;
+    };
+
     bool help = false;
     bool version = false;
     bool headless = false;
@@ -24,6 +31,7 @@ struct CommandLine {
     int levels = 1;             // --levels N: attempts the pilot plays before quitting
     bool mute = false;          // --mute: no sound and no music
     bool demo = false;          // --demo: start in the demo scene instead of the game
+    std::vector<Tap> taps;      // --tap X,Y@F (repeatable)
     std::string record;         // --record FILE: write what is needed to play the run again
     std::string replay;         // --replay FILE: play a recorded run again
 

@@ -22,6 +22,9 @@ void QuitSignals::Install() {
     // One-shot: the default action is back for a second signal.
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+    // Output piped into a reader that stops early (`| head -1`) must not kill the game before
+    // its quit step: writes to the closed pipe fail instead.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int QuitSignals::Pending() noexcept {

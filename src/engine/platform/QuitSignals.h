@@ -8,7 +8,8 @@ namespace engine {
 // way out when the quit step hangs).
 class QuitSignals {
 public:
-    // Installs the handlers (again, after a library such as SDL installed its own).
+    // Installs the handlers (again, after a library such as SDL installed its own), and ignores
+    // SIGPIPE: a closed output pipe makes writes fail rather than end the process.
     static void Install();
     // The signal that asked to quit, or 0.
     static int Pending() noexcept;

@@ -27,6 +27,10 @@ struct GraphicsState {
     std::vector<std::string> screenshots;
     Graphics::Stats stats;
     bool frameOpen = false;
+    // Reused every frame, so drawing allocates only when the scene grows.
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    ViewDraw draw;
 };
 
 // Never destroyed: meshes and textures held by statics may release after main returns.
@@ -100,21 +104,29 @@ void Graphics::Render(float dt) {
     const int width = Screen::Width(), height = Screen::Height();
 
     // Advancing may add or remove renderers (a particle system that ends): walk a copy.
-    std::vector<Renderer*> renderers = Renderer::All();
-    for (Renderer* r : renderers) r->Advance(dt);
+    s.renderers = Renderer::All();
+    for (Renderer* r : s.renderers) r->Advance(dt);
     for (Renderer* r : Renderer::All()) r->visible_ = false;
 
     backend.BeginFrame(width, height);
     s.frameOpen = true;
 
     // Headless: nothing to draw, so skip preparing the views.
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = s.cameras;
+    cameras.clear();
     if (!backend.IsNull()) cameras = Camera::All();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, equal depths in their order (an insertion sort: a few cameras, no buffer).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t k = i; k > 0 && cameras[k]->depth < cameras[k - 1]->depth; --k)
+            std::swap(cameras[k], cameras[k - 1]);
 
     Light* sun = Light::Sun();
     for (Camera* cam : cameras) {
-        ViewDraw draw;
+        ViewDraw& draw = s.draw;
+        draw.view = ViewState{};
+        draw.lighting = Lighting{};
+        draw.items.clear();
+        draw.lines.clear();
         ViewState& v = draw.view;
         Matrix4x4 view = cam->WorldToCameraMatrix();
         Matrix4x4 proj = cam->ProjectionMatrix();

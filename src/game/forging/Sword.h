@@ -43,7 +43,9 @@ public:
     static constexpr float kTipPastChest = 0.5f;
     static constexpr int kDevBladeCount = 10;
     static inline const engine::Color kGlow{1, 0, 0, 1};
-    static inline const engine::Vector3 kThrowRotation{180, 90, 90};
+    // The blade runs along the sword's local +z: this lays it along the flight (+z), edge up,
+    // so the tip ends kTipPastChest beyond the chest instead of sticking out sideways.
+    static inline const engine::Vector3 kThrowRotation{0, 0, -90};
     static inline const engine::Vector3 kThrowDirection{0, 0.5f, 1};
     static inline const engine::Vector3 kThrowCameraOffset{0, 10, -11};
     static inline const engine::Vector3 kThrowCameraRotation{40, 0, 0};

@@ -25,8 +25,10 @@ bool RowLive(const HWPInfo& hud) {
     return c && c->data && c->data->isLive;
 }
 
-std::string DistanceText(float distance) {
-    return "<color=whitte>[" + engine::NumberText::Grouped(distance, 0) + "m]</color>";
+void AppendDistance(std::string& out, float distance) {
+    out += "<color=whitte>[";
+    out += engine::NumberText::Grouped(distance, 0);
+    out += "m]</color>";
 }
 
 engine::Rect Centred(const engine::Vector2& c, float w, float h) {
@@ -94,14 +96,30 @@ void HWPManager::Palpating(HWPInfo& hud) {
     hud.color.a = a;
 }
 
+void HWPManager::OnScreenLabel(std::string& out, const HWPInfo& hud, float distance) {
+    out = hud.text;
+    if (!hud.ShowDistance) return;
+    if (!out.empty()) out += "\n";
+    AppendDistance(out, distance);
+}
+
+void HWPManager::OffScreenLabel(std::string& out, const HWPInfo& hud, float distance) {
+    out = hud.text;
+    if (!hud.ShowDistance) return;
+    if (!out.empty()) out += "\n "; // this variant has a blank after the break
+    AppendDistance(out, distance);
+}
+
 std::string HWPManager::OnScreenLabel(const HWPInfo& hud, float distance) {
-    if (!hud.ShowDistance) return hud.text;
-    return hud.text.empty() ? DistanceText(distance) : hud.text + "\n" + DistanceText(distance);
+    std::string out;
+    OnScreenLabel(out, hud, distance);
+    return out;
 }
 
 std::string HWPManager::OffScreenLabel(const HWPInfo& hud, float distance) {
-    if (!hud.ShowDistance) return hud.text;
-    return hud.text.empty() ? DistanceText(distance) : hud.text + "\n " + DistanceText(distance);
+    std::string out;
+    OffScreenLabel(out, hud, distance);
+    return out;
 }
 
 float HWPManager::SizeFactor(const HWPInfo& hud, float distance) const {
@@ -199,10 +217,10 @@ void HWPManager::OnScreen(HWPInfo& hud) {
     engine::Gui::SetColor(hud.color);
     engine::Gui::DrawTexture(Centred(at, iw, ih), hud.m_Icon);
 
-    const std::string label = OnScreenLabel(hud, d);
-    if (label.empty()) return;
-    const engine::Vector2 size = TextStyle.CalcSize(label);
-    engine::Gui::Label({at.x - size.x / 2 + 10, at.y - size.y / 2 - (ih / 2 + 5), size.x, size.y}, label, TextStyle);
+    OnScreenLabel(label_, hud, d);
+    if (label_.empty()) return;
+    const engine::Vector2 size = TextStyle.CalcSize(label_);
+    engine::Gui::Label({at.x - size.x / 2 + 10, at.y - size.y / 2 - (ih / 2 + 5), size.x, size.y}, label_, TextStyle);
 }
 
 void HWPManager::OffScreen(HWPInfo& hud) {
@@ -231,11 +249,11 @@ void HWPManager::OffScreen(HWPInfo& hud) {
     const float is = OffScreenIconSize;
     const engine::Vector2 q = e.pivot;
     if (hud.ShowDistance) {
-        const std::string label = OffScreenLabel(hud, engine::Vector3::Distance(LocalPlayer->Position(), target));
-        const engine::Vector2 s = TextStyle.CalcSize(label);
+        OffScreenLabel(label_, hud, engine::Vector3::Distance(LocalPlayer->Position(), target));
+        const engine::Vector2 s = TextStyle.CalcSize(label_);
         const engine::Vector2 c(M::Clamp(q.x, s.x + is + 30, sw - is - 10 - s.x),
                                 M::Clamp(q.y, s.y + is + 35, sh - s.y - is - 20));
-        engine::Gui::Label(HWPUtility::ScalerRect(Centred(c, s.x, s.y)), label, TextStyle);
+        engine::Gui::Label(HWPUtility::ScalerRect(Centred(c, s.x, s.y)), label_, TextStyle);
     } else if (!hud.text.empty()) {
         const engine::Vector2 s = TextStyle.CalcSize(hud.text);
         const engine::Vector2 c = q - dir * offScreenNameDis;

@@ -46,6 +46,9 @@ public:
     // The label texts, "<color=whitte>[12m]</color>" after the name (no name: the bracket only).
     static std::string OnScreenLabel(const HWPInfo& hud, float distance);
     static std::string OffScreenLabel(const HWPInfo& hud, float distance);
+    // The same into out, reusing its storage.
+    static void OnScreenLabel(std::string& out, const HWPInfo& hud, float distance);
+    static void OffScreenLabel(std::string& out, const HWPInfo& hud, float distance);
     // On-screen icon size factor by the size rule.
     float SizeFactor(const HWPInfo& hud, float distance) const;
     // Where the off-screen part of a marker goes: the screen angle from the centre towards the
@@ -73,4 +76,6 @@ private:
     void OffScreen(HWPInfo& hud);
 
     static inline engine::Ref<HWPManager> instance_;
+    std::string label_; // the label being drawn, kept between passes
+
 };

@@ -98,3 +98,19 @@ TEST(CommandLine, RemoteConfigTakesAFile) {
     CommandLine d;
     EXPECT_EQ(CommandLine::Parse({"--remote-config"}, d), "missing value for --remote-config");
 }
+
+TEST(CommandLine, TapsAreRepeatable) {
+    CommandLine c;
+    EXPECT_EQ(CommandLine::Parse({"--tap", "660,100@200", "--tap=10,20@0"}, c), "");
+    ASSERT_EQ(c.taps.size(), 2u);
+    EXPECT_EQ(c.taps[0].x, 660);
+    EXPECT_EQ(c.taps[0].y, 100);
+    EXPECT_EQ(c.taps[0].frame, 200);
+    EXPECT_EQ(c.taps[1].frame, 0);
+    for (const char* bad : {"660,100", "660@200", ",100@2", "1,2@", "1,2@3x", "-1,2@3", "a,b@c", "1,2,3@4"}) {
+        CommandLine d;
+        EXPECT_EQ(CommandLine::Parse({"--tap", bad}, d),
+                  std::string("invalid value for --tap: '") + bad + "' (expected X,Y@FRAME, e.g. 660,100@200)");
+        EXPECT_TRUE(d.taps.empty());
+    }
+}

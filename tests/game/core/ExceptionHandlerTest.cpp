@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Batcher2D.h"
 #include "engine/render/Texture.h"
 #include "game/GameFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +85,27 @@ TEST_F(ExceptionHandlerTest, NothingIsCapturedInsideAnEditorOrWhileDisabled) {
     handler->SetEnabled(true);
     engine::Log::Error("enabled again");
     EXPECT_EQ(handler->error.rfind("Error: enabled again\n", 0), 0u);
+}
+
+TEST_F(ExceptionHandlerTest, DrawsTheMessageOnItsBoxAtTheTopLeft) {
+    engine::Log::Error("shown");
+    Frame();
+    ASSERT_TRUE(handler->style.background);
+    const engine::Batcher2D& b = engine::Batcher2D::Screen();
+    bool box = false;
+    float left = 1e9f, top = 1e9f;
+    for (std::size_t i = 0; i < b.Count(); ++i)
+        if (b.At(i).texture.key == handler->style.background->Id())
+            for (const auto& v : b.At(i).vertices) {
+                box = true;
+                left = std::min(left, v.x);
+                top = std::min(top, v.y);
+            }
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(left, 0, 1); // the top-left corner (y down)
+    EXPECT_NEAR(top, 0, 1);
+    EXPECT_EQ(handler->style.fontSize, 30);
+    EXPECT_TRUE(handler->style.wordWrap);
 }
 
 TEST_F(ExceptionHandlerTest, FillTextureIsOneColourEverywhere) {

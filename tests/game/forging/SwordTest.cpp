@@ -196,6 +196,9 @@ TEST_F(SwordTest, AThrowFliesIntoTheChestAndPassesOneLessThanTheSegments) {
     EXPECT_EQ(sword->GetComponent<engine::RigidBody>(), nullptr);
     EXPECT_NEAR((sword->GetTransform().Position() - end).Magnitude(), 0, 1e-3f);
     EXPECT_TRUE(sword->GetTransform().Rotation() == engine::Quaternion::Euler(Sword::kThrowRotation));
+    // Laid along the flight: the tip sits just past the chest, not off to one side.
+    const Vector3 tip = sword->Blades.back()->GetTransform().GetChild(0)->Position();
+    EXPECT_NEAR((tip - (chest + Vector3(0, 0, 0.5f))).Magnitude(), 0, 1e-3f);
     EXPECT_TRUE(enemy->IsAlive);
     Frame(1);
     EXPECT_EQ(sword->GetTransform().Parent(), enemy->Chest.Get());
