@@ -121,6 +121,13 @@ const std::vector<Option>& Options() {
     return options;
 }
 
+bool IsOptionName(const std::string& arg) {
+    const std::string name = arg.substr(0, arg.find('='));
+    for (const Option& o : Options())
+        if (name == o.name) return true;
+    return false;
+}
+
 } // namespace
 
 std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
@@ -139,9 +146,11 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         if (match->value) {
             if (inlineValue) {
                 value = *inlineValue;
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !IsOptionName(args[i + 1])) {
                 value = args[++i];
             } else {
+                // A forgotten value must not swallow the next option ("--data-dir --headless");
+                // a value that really is such a name can still be given as --data-dir=--headless.
                 return std::string("missing value for ") + match->name;
             }
         } else if (inlineValue) {

@@ -10,6 +10,7 @@
 #include "game/ui/CanvasController.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace ETC = ExtensionTypeCast;
 
@@ -151,7 +152,8 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
     State = GameState::LevelCompleted;
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
-    ExtensionData::Set(Data::Level, Level + 1);
+    // A hand-edited store can hold the largest level: it stays there instead of wrapping around.
+    ExtensionData::Set(Data::Level, Level < std::numeric_limits<int>::max() ? Level + 1 : Level);
     A::CC().LevelCompleted(levelCompletedWaitTime, Level, datas);
     OnLevelCompleted.Raise(this);
 }

@@ -81,6 +81,9 @@ TEST(CommandLine, DataDirAndSeed) {
         {{"--seed"}, "missing value for --seed"},
         {{"--data-dir="}, "invalid value for --data-dir: '' (expected a directory)"},
         {{"--data-dir"}, "missing value for --data-dir"},
+        // A forgotten value does not take the next option as a directory name.
+        {{"--data-dir", "--headless"}, "missing value for --data-dir"},
+        {{"--screenshot", "--frames=3"}, "missing value for --screenshot"},
     };
     for (const auto& [args, error] : bad) {
         CommandLine e;

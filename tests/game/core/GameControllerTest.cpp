@@ -12,6 +12,7 @@
 #include "game/ui/CanvasController.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace ETC = ExtensionTypeCast;
 
@@ -208,6 +209,13 @@ TEST_F(GameControllerTest, CompletionCarriesTheScoreIntoTheNextLevel) {
     EXPECT_EQ(GameController::Level, 4);
     EXPECT_EQ(GameController::Score, 40.0f);
     EXPECT_EQ(Progression().back(), R"({"status":"Start","name":"level_00004"})");
+}
+
+TEST_F(GameControllerTest, CompletingTheLargestStoredLevelDoesNotWrapAround) {
+    ExtensionData::Set(Data::Level, std::numeric_limits<int>::max());
+    StartPlaying();
+    A::LevelCompleted();
+    EXPECT_EQ(ETC::I(Data::Level), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameControllerTest, QuittingStoresScoreZero) {
