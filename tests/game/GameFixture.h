@@ -12,6 +12,7 @@
 #include "engine/platform/Vibration.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,7 @@ protected:
         GameController::PlayerName.clear();
         GameController::IsVibration = true;
         ABTestManager::Instance = nullptr;
+        GameSettings::ForgetFieldRows();
     }
 
     void Frame(int n = 1) {

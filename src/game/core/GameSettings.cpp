@@ -15,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "game/ui/ColorPicker.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -174,6 +175,7 @@ bool ReadControl(engine::SceneObject* go, FieldValue& v) {
 void GameSettings::Awake() {
     if (tf().ChildCount() > 0) panelSettings = &tf().GetChild(0)->GetSceneObject();
     if (panelSettings) panelSettings->SetActive(false);
+    for (const auto& [name, value] : kept_) Fields().Set(A::GC(), name, value);
 }
 
 void GameSettings::Settings() {
@@ -270,7 +272,16 @@ void GameSettings::SaveField(const FieldRow& row) {
     GameController& gc = A::GC();
     FieldValue v;
     if (!Fields().Get(gc, row.name, v)) return;
-    if (ReadControl(row.go.Get(), v)) Fields().Set(gc, row.name, v);
+    if (!ReadControl(row.go.Get(), v) || !Fields().Set(gc, row.name, v)) return;
+    auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == row.name; });
+    if (it == kept_.end())
+        kept_.emplace_back(row.name, v);
+    else
+        it->second = v;
+}
+
+void GameSettings::ForgetFieldRows() {
+    kept_.clear();
 }
 
 void GameSettings::SetVecGo(engine::SceneObject* go, std::span<const float> vals) {

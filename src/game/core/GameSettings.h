@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FieldValue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/Data.h"
@@ -9,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,7 +23,8 @@ class InputField;
 //
 // Besides the stored rows, `fieldRows` bind controls to the game controller's own (scene)
 // fields by name, such as the player colour and the follow type; they are shown and saved with
-// the rest but live only as long as the scene.
+// the rest, and what was saved is given to the controller of every later scene of this launch
+// (they are not stored).
 class GameSettings : public Singleton<GameSettings> {
 public:
     // A control bound to an instance field of the game controller.
@@ -57,9 +60,15 @@ public:
     // key read from the store as T, written into the field as text (empty for an empty text).
     template <class T> static T GetValSetInp(engine::InputField* inp, Data key);
 
+    // Drops the saved field-row values (a fresh launch, or a test).
+    static void ForgetFieldRows();
+
     void Awake() override;
 
 private:
     void ShowField(const FieldRow& row);
     void SaveField(const FieldRow& row);
+
+    // The saved values of the field rows, by field name, for the next scenes.
+    static inline std::vector<std::pair<std::string, engine::FieldValue>> kept_;
 };

@@ -126,6 +126,10 @@ TEST_F(GameSettingsTest, SaveWritesTheControlsToTheFieldsAndTheStore) {
     EXPECT_EQ(gc->playerCol, engine::Color(0, 0, 1, 0.5f));
     // Saving leaves the panel open.
     EXPECT_TRUE(panel->GetSceneObject().IsActiveSelf());
+    // The next scene's controller gets our own rows' saved values.
+    gc->followType = FollowType::None;
+    engine::SceneObject::Create("NextSettings")->AddComponent<GameSettings>();
+    EXPECT_EQ(gc->followType, FollowType::FollowPointerOff);
 
     // A text that is not a number saves 0.
     level->SetText("seven");
