@@ -1,6 +1,7 @@
 #include "content/Look.h"
 
 #include "content/Art.h"
+#include "content/CameraFit.h"
 #include "content/Palette.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,7 @@ void Look::BuildCameraRig(engine::Transform& follow) {
     cam->clearFlags = engine::CameraClear::SolidColor;
     cam->backgroundColor = palette::Sky;
     cam->fieldOfView = 62;
+    camObj->AddComponent<CameraFit>()->fieldOfView = cam->fieldOfView;
     cam->farClipPlane = 400;
 }
 

@@ -104,16 +104,18 @@ protected:
         };
         for (Saw* s : engine::SceneManager::FindAllOfType<Saw>())
             if (s->saw) consider(s->saw->GetTransform().Position());
-        for (Obstacle* o : engine::SceneManager::FindAllOfType<Obstacle>()) consider(o->GetTransform().Position());
+        for (Obstacle* o : engine::SceneManager::FindAllOfType<Obstacle>())
+            consider(o->GetTransform().Position());
         return found;
     }
     std::vector<std::string> errors;
     int errorListener = 0;
     void SetUp() override {
         GameFixture::SetUp();
-        errorListener = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogLevel l) {
-            if (l == engine::LogLevel::Error || l == engine::LogLevel::Exception) errors.push_back(m);
-        });
+        errorListener =
+            engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogLevel l) {
+                if (l == engine::LogLevel::Error || l == engine::LogLevel::Exception) errors.push_back(m);
+            });
     }
     void TearDown() override {
         engine::Log::Unsubscribe(errorListener);
@@ -142,7 +144,8 @@ TEST_F(MainBadRunsTest, RunsThatNeverSteerOrSeekEveryHazardEndAndReplay) {
             float x = 0;
             if (c.seekHazards && NearestHazardX(x)) SteerTo(x);
         });
-        ASSERT_TRUE(A::IsGameOver() || A::IsLevelCompleted()) << "still " << static_cast<int>(GameController::State);
+        ASSERT_TRUE(A::IsGameOver() || A::IsLevelCompleted())
+            << "still " << static_cast<int>(GameController::State);
         EXPECT_LT(frames, static_cast<int>(countdown * 60) + 2);
         EXPECT_TRUE(errors.empty()) << errors.front();
         const int level = ExtensionTypeCast::I(Data::Level);
