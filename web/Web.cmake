@@ -31,7 +31,9 @@ target_link_libraries(fr_platform INTERFACE ${FR_WEB_PREFIX}/lib/libSDL2.a ${FR_
                                             ${FR_WEB_PREFIX}/lib/libLinearMath.a)
 target_link_options(fr_platform INTERFACE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                                           -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
-                                          -sENVIRONMENT=web -sEXIT_RUNTIME=0)
+                                          -sENVIRONMENT=web -sEXIT_RUNTIME=0
+                                          # settings whose '$' CMake's link scripts would double
+                                          @${PROJECT_SOURCE_DIR}/web/link-flags.txt)
 set(fr_engine_deps fr_platform)
 
 # The program's extra files in the browser: its pages and the bundled font.

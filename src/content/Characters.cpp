@@ -1,4 +1,5 @@
 #include "content/Characters.h"
+#include "content/Markers.h"
 
 #include "content/Animations.h"
 #include "content/Art.h"
@@ -42,6 +43,7 @@ engine::SceneObject* BotTemplate() {
     Capsule(*root, 0.35f);
     root->AddComponent<Bot>();
     root->AddComponent<BotRandomMoveController>();
+    Markers::Mark(*root);
     return root;
 }
 

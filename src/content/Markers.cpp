@@ -32,7 +32,8 @@ template <class F> std::shared_ptr<engine::Texture> Picture(int n, const char* n
 }
 
 std::shared_ptr<engine::Texture> DiscPicture() {
-    static auto tex = Picture(48, "MarkerIcon", [](float x, float y) { return std::hypot(x - 24, y - 24) - 22; });
+    static auto tex =
+        Picture(48, "MarkerIcon", [](float x, float y) { return std::hypot(x - 24, y - 24) - 22; });
     return tex;
 }
 
@@ -58,11 +59,16 @@ HWPManager* Markers::Build(Player& player) {
     manager->TextStyle.richText = true;
     manager->OffScreenIconSize = 48;
 
-    auto* hwp = player.GetSceneObject().AddComponent<HWP>();
+    Mark(player.GetSceneObject());
+    return manager;
+}
+
+HWP* Markers::Mark(engine::SceneObject& character) {
+    auto* hwp = character.AddComponent<HWP>();
     hwp->info->m_Icon = DiscPicture();
     hwp->info->arrow.ArrowIcon = ArrowPicture();
     hwp->info->Offset = engine::Vector3(0, 2.4f, 0); // over the head
-    return manager;
+    return hwp;
 }
 
 } // namespace content

@@ -48,8 +48,8 @@ RectTransform* Row(RectTransform* card, int index, const char* caption, const ch
 
 engine::InputField* Field(RectTransform* r, engine::InputField::ContentType type) {
     ui::Panel(r, kField);
-    auto* text = ui::Label(ui::Rect(r, "Text", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-40, 0)), "", 46,
-                           kInk, TextAnchor::MiddleLeft, false);
+    auto* text = ui::Label(ui::Rect(r, "Text", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-40, 0)),
+                           "", 46, kInk, TextAnchor::MiddleLeft, false);
     auto* input = r->GetSceneObject().AddComponent<engine::InputField>();
     input->textComponent = R(text);
     input->contentType = type;
@@ -58,10 +58,12 @@ engine::InputField* Field(RectTransform* r, engine::InputField::ContentType type
 }
 
 engine::Toggle* Switch(RectTransform* r) {
-    auto* box = ui::Rect(r, "Box", Vector2(1, 0.5f), Vector2(1, 0.5f), Vector2(0, 0), Vector2(80, 80), Vector2(1, 0.5f));
+    auto* box = ui::Rect(r, "Box", Vector2(1, 0.5f), Vector2(1, 0.5f), Vector2(0, 0), Vector2(80, 80),
+                         Vector2(1, 0.5f));
     ui::Panel(box, kField);
-    auto* check = ui::Panel(ui::Rect(box, "Check", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-28, -28)),
-                            palette::Rgb(102, 187, 106));
+    auto* check =
+        ui::Panel(ui::Rect(box, "Check", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-28, -28)),
+                  palette::Rgb(102, 187, 106));
     check->raycastTarget = false;
     auto* toggle = r->GetSceneObject().AddComponent<engine::Toggle>();
     toggle->graphic = engine::Ref<engine::Graphic>(check);
@@ -70,10 +72,12 @@ engine::Toggle* Switch(RectTransform* r) {
 
 engine::Dropdown* Choice(RectTransform* r, std::vector<std::string> options) {
     ui::Panel(r, kField);
-    auto* caption = ui::Label(ui::Rect(r, "Label", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-40, 0)), "",
-                              42, kInk, TextAnchor::MiddleLeft, false);
-    ui::Label(ui::Rect(r, "Arrow", Vector2(1, 0), Vector2(1, 1), Vector2(-20, 0), Vector2(60, 0), Vector2(1, 0.5f)),
-              "v", 42, kInk, TextAnchor::MiddleCenter, false);
+    auto* caption =
+        ui::Label(ui::Rect(r, "Label", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-40, 0)), "", 42,
+                  kInk, TextAnchor::MiddleLeft, false);
+    ui::Label(
+        ui::Rect(r, "Arrow", Vector2(1, 0), Vector2(1, 1), Vector2(-20, 0), Vector2(60, 0), Vector2(1, 0.5f)),
+        "v", 42, kInk, TextAnchor::MiddleCenter, false);
     auto* dd = r->GetSceneObject().AddComponent<engine::Dropdown>();
     dd->options = std::move(options);
     dd->captionText = R(caption);
@@ -101,27 +105,31 @@ void Knob(RectTransform* bar, Vector2 size, bool round, Vector2 at = Vector2(0, 
 }
 
 ColorPicker* Picker(RectTransform* card, float top) {
-    auto* root = ui::Rect(card, "ColorPicker", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, top), Vector2(880, 480),
-                          Vector2(0.5f, 1));
+    auto* root = ui::Rect(card, "ColorPicker", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, top),
+                          Vector2(880, 480), Vector2(0.5f, 1));
     auto* sv = Bar(root, "SaturationValue", Vector2(0, 100), Vector2(380, 380));
     Knob(sv, Vector2(46, 46), true);
     auto* hue = Bar(root, "Hue", Vector2(410, 100), Vector2(70, 380));
     Knob(hue, Vector2(86, 24), false, Vector2(35, 0));
     // The opacity bar over a dark backing, so that transparency shows.
-    ui::Panel(ui::Rect(root, "AlphaBacking", Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(480, 70), Vector2(0, 0)),
+    ui::Panel(ui::Rect(root, "AlphaBacking", Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(480, 70),
+                       Vector2(0, 0)),
               Color(0.35f, 0.37f, 0.42f, 1), false);
     auto* alpha = Bar(root, "Alpha", Vector2(0, 0), Vector2(480, 70));
     Knob(alpha, Vector2(24, 86), false, Vector2(0, 35));
-    auto* result = ui::Rect(root, "Result", Vector2(0, 0), Vector2(0, 0), Vector2(540, 220), Vector2(240, 200),
-                            Vector2(0, 0));
+    auto* result = ui::Rect(root, "Result", Vector2(0, 0), Vector2(0, 0), Vector2(540, 220),
+                            Vector2(240, 200), Vector2(0, 0));
     ui::Panel(result, kWhite);
-    ui::Panel(ui::Rect(result, "Result", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-24, -24)), kWhite, false);
-    ui::Label(ui::Rect(root, "Hint", Vector2(0, 0), Vector2(0, 0), Vector2(540, 50), Vector2(300, 130), Vector2(0, 0)),
+    ui::Panel(ui::Rect(result, "Result", Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-24, -24)),
+              kWhite, false);
+    ui::Label(ui::Rect(root, "Hint", Vector2(0, 0), Vector2(0, 0), Vector2(540, 50), Vector2(300, 130),
+                       Vector2(0, 0)),
               "hue, shade\nand opacity", 36, Color(1, 1, 1, 0.8f), TextAnchor::MiddleLeft, false);
     return root->GetSceneObject().AddComponent<ColorPicker>();
 }
 
-void Button(RectTransform* card, const char* name, float x, const Color& c, const char* caption, UIButtonType type) {
+void Button(RectTransform* card, const char* name, float x, const Color& c, const char* caption,
+            UIButtonType type) {
     auto* r = ui::At(card, name, Vector2(0.5f, 0), Vector2(x, 100), Vector2(290, 120));
     ui::Panel(r, c);
     ui::Label(ui::Stretch(r, "Caption"), caption, 54, kWhite);
@@ -134,8 +142,8 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
     auto* holder = ui::Stretch(canvas, "GameSettings");
     auto* panel = ui::Stretch(holder, "Panel");
     ui::Panel(panel, Color(0.02f, 0.03f, 0.06f, 0.45f), false); // takes the presses around the card
-    auto* card = ui::Rect(panel, "Card", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -40), Vector2(1000, 1640),
-                          Vector2(0.5f, 1));
+    auto* card = ui::Rect(panel, "Card", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -40),
+                          Vector2(1000, 1640), Vector2(0.5f, 1));
     ui::Panel(card, kCard);
     ui::Label(ui::Rect(card, "Title", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -75), Vector2(900, 100)),
               "SETTINGS", 80, palette::Gold);
@@ -145,8 +153,8 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
         Data key;
         const char* caption;
         CT type;
-    } stored[] = {{Data::Score, "Score", CT::DecimalNumber},  {Data::Level, "Level", CT::IntegerNumber},
-                  {Data::Diamond, "Diamonds", CT::IntegerNumber}, {Data::Coin, "Coins", CT::IntegerNumber},
+    } stored[] = {{Data::Score, "Score", CT::DecimalNumber},        {Data::Level, "Level", CT::IntegerNumber},
+                  {Data::Diamond, "Diamonds", CT::IntegerNumber},   {Data::Coin, "Coins", CT::IntegerNumber},
                   {Data::PlayerSkinIdx, "Skin", CT::IntegerNumber}, {Data::PlayerName, "Name", CT::Standard}};
     std::vector<SaveboxData> datas;
     int row = 0;
@@ -164,14 +172,15 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
     }
 
     const int followRow = row++;
-    ui::Label(ui::Rect(card, "ColourCaption", Vector2(0, 1), Vector2(0, 1), Vector2(60, kFirstRow - kRowH * float(row)),
-                       Vector2(600, kRowH - 14), Vector2(0, 0.5f)),
+    ui::Label(ui::Rect(card, "ColourCaption", Vector2(0, 1), Vector2(0, 1),
+                       Vector2(60, kFirstRow - kRowH * float(row)), Vector2(600, kRowH - 14),
+                       Vector2(0, 0.5f)),
               "Player colour", 46, kWhite, TextAnchor::MiddleLeft);
     ColorPicker* picker = Picker(card, kFirstRow - kRowH * float(row) - 50);
     // The follow type last, so that its open list lies over the picker.
-    engine::Dropdown* follow = Choice(Row(card, followRow, "Follow type", "Dropdown", 560),
-                                      {"None", "Hud", "HudPointer", "HudPointerOff", "Follow", "FollowPointer",
-                                       "FollowPointerOff"});
+    engine::Dropdown* follow =
+        Choice(Row(card, followRow, "Follow type", "Dropdown", 560),
+               {"None", "Hud", "HudPointer", "HudPointerOff", "Follow", "FollowPointer", "FollowPointerOff"});
 
     Button(card, "SaveButton", -320, palette::Rgb(102, 187, 106), "SAVE", UIButtonType::Save);
     Button(card, "ClearButton", 0, palette::Rgb(239, 83, 80), "CLEAR", UIButtonType::Clear);
@@ -179,7 +188,8 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
 
     auto* gs = holder->GetSceneObject().AddComponent<GameSettings>();
     gs->datas = std::move(datas);
-    gs->fieldRows = {{"playerCol", R(&picker->GetSceneObject())}, {"followType", R(&follow->GetSceneObject())}};
+    gs->fieldRows = {{"playerCol", R(&picker->GetSceneObject())},
+                     {"followType", R(&follow->GetSceneObject())}};
 
     // The way in: a small button at the top right of the start menu.
     OpenButton(menu, Vector2(-95, -95));

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(SettingsScreenTest, EveryBoundValueHasARowAndThePanelsOwnSettingsReachTheController) {
-    for (Data key : {Data::Score, Data::Level, Data::Diamond, Data::Coin, Data::PlayerSkinIdx, Data::PlayerName,
-                     Data::IsVibration})
+    for (Data key : {Data::Score, Data::Level, Data::Diamond, Data::Coin, Data::PlayerSkinIdx,
+                     Data::PlayerName, Data::IsVibration})
         EXPECT_NE(Row(key), nullptr) << DataName(key);
     Tap(Centre(engine::SceneManager::Find("SettingsButton")));
     ASSERT_TRUE(A::IsSettings());
@@ -60,7 +60,8 @@ TEST_F(SettingsScreenTest, EveryBoundValueHasARowAndThePanelsOwnSettingsReachThe
     ASSERT_NE(item, nullptr);
     Tap(Centre(item));
     // The colour from the top of the picker's hue bar: red again, at full value and saturation.
-    engine::SceneObject* picker = ExtensionEntity::FindGo(&A::GS().GetSceneObject(), "Panel/Card/ColorPicker");
+    engine::SceneObject* picker =
+        ExtensionEntity::FindGo(&A::GS().GetSceneObject(), "Panel/Card/ColorPicker");
     ASSERT_NE(picker, nullptr);
     engine::SceneObject* square = ExtensionEntity::FindGo(picker, "SaturationValue");
     engine::Input::FeedPointerMove(Centre(square, {0.5f, 0.5f}));

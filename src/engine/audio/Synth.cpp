@@ -39,10 +39,20 @@ std::vector<float> Synth::Tone(Wave wave, float freq, float seconds, float gain,
     std::vector<float> s(static_cast<size_t>(n));
     const double step = freq / AudioClip::Rate;
     const float decay = 5.0f / std::max(seconds, 1e-3f); // about -43 dB at the end
+    // Running products instead of sin and exp per sample: long notes are made in a blink.
+    const float fall = std::exp(-decay / AudioClip::Rate);
+    const float rise = 1.0f / std::max(attack * AudioClip::Rate, 1.0f);
+    const double cw = std::cos(kTwoPi * step), sw = std::sin(kTwoPi * step);
+    double c = 1, sn = 0;
+    float env = 1;
     for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / AudioClip::Rate;
-        const float env = std::min(1.0f, t / std::max(attack, 1e-4f)) * std::exp(-decay * t);
-        s[static_cast<size_t>(i)] = gain * env * Osc(wave, step * i);
+        const float ramp = std::min(1.0f, static_cast<float>(i) * rise);
+        const float x = wave == Wave::Sine ? static_cast<float>(sn) : Osc(wave, step * i);
+        s[static_cast<size_t>(i)] = gain * ramp * env * x;
+        env *= fall;
+        const double c2 = c * cw - sn * sw;
+        sn = sn * cw + c * sw;
+        c = c2;
     }
     Finish(s, 1.0f);
     return s;
@@ -53,13 +63,18 @@ std::vector<float> Synth::Sweep(Wave wave, float f0, float f1, float seconds, fl
     std::vector<float> s(static_cast<size_t>(n));
     double phase = 0;
     const float decay = 3.0f / std::max(seconds, 1e-3f);
+    const float fall = std::exp(-decay / AudioClip::Rate);
+    // An exponential glide: the same ratio from each sample to the next.
+    const double ratio = n > 1 ? std::pow(static_cast<double>(f1) / f0, 1.0 / (n - 1)) : 1.0;
+    double f = f0;
+    float env = 1;
+    const float rise = 1.0f / (0.005f * AudioClip::Rate);
     for (int i = 0; i < n; ++i) {
-        const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-        const float f = f0 * std::pow(f1 / f0, u);
         phase += f / AudioClip::Rate;
-        const float t = static_cast<float>(i) / AudioClip::Rate;
-        const float env = std::min(1.0f, t / 0.005f) * std::exp(-decay * t);
-        s[static_cast<size_t>(i)] = gain * env * Osc(wave, phase);
+        f *= ratio;
+        const float ramp = std::min(1.0f, static_cast<float>(i) * rise);
+        s[static_cast<size_t>(i)] = gain * ramp * env * Osc(wave, phase);
+        env *= fall;
     }
     Finish(s, 1.0f);
     return s;
@@ -72,14 +87,16 @@ std::vector<float> Synth::Noise(float seconds, float brightness, float gain, std
     float low = 0;
     const float a = std::clamp(brightness, 0.02f, 1.0f);
     const float decay = 6.0f / std::max(seconds, 1e-3f);
+    const float fall = std::exp(-decay / AudioClip::Rate);
+    float env = 1;
     for (int i = 0; i < n; ++i) {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
         const float white = static_cast<float>(x) / 4294967296.0f * 2.0f - 1.0f;
         low += a * (white - low); // one-pole low-pass: lower brightness, duller noise
-        const float t = static_cast<float>(i) / AudioClip::Rate;
-        s[static_cast<size_t>(i)] = gain * std::exp(-decay * t) * low;
+        s[static_cast<size_t>(i)] = gain * env * low;
+        env *= fall;
     }
     Finish(s, 1.0f);
     return s;

@@ -1,5 +1,7 @@
 #include "engine/platform/Prefs.h"
 
+#include "engine/platform/BoundedFile.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataPaths.h"
 
@@ -182,44 +184,27 @@ void MoveAside(const std::string& path, const std::string& reason) {
     }
 }
 
-std::string Megabytes(long long bytes) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f MB", double(bytes) / 1e6);
-    return buf;
-}
+std::string Megabytes(long long bytes) { return BoundedFile::Megabytes(bytes); }
 
 // Reads the whole file into `text`, or says why not. Files above the limit are not read.
 std::string ReadLimited(const std::string& path, std::string& text) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "cannot open: " + ErrnoText(errno);
-    std::string why;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        why = "cannot read: " + ErrnoText(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        why = "it is a directory";
-    } else if (st.st_size > Prefs::MaxFileBytes) {
-        why = Megabytes(st.st_size) + ", far above the " + Megabytes(Prefs::MaxFileBytes) +
-              " a prefs file may have";
-    } else {
-        char buf[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = "read error: " + ErrnoText(errno);
-                break;
-            }
-            if (n == 0) break;
-            text.append(buf, size_t(n));
-            if (text.size() > size_t(Prefs::MaxFileBytes)) {
-                why = "larger than the " + Megabytes(Prefs::MaxFileBytes) + " a prefs file may have";
-                break;
-            }
-        }
+    const BoundedFile::Result r = BoundedFile::Read(path, Prefs::MaxFileBytes, text);
+    switch (r.status) {
+    case BoundedFile::Status::Ok:
+        return {};
+    case BoundedFile::Status::CannotOpen:
+        return "cannot open: " + ErrnoText(r.error);
+    case BoundedFile::Status::CannotStat:
+        return "cannot read: " + ErrnoText(r.error);
+    case BoundedFile::Status::Directory:
+        return "it is a directory";
+    case BoundedFile::Status::ReadError:
+        return "read error: " + ErrnoText(r.error);
+    case BoundedFile::Status::TooLarge:
+        break;
     }
-    ::close(fd);
-    return why;
+    const std::string limit = Megabytes(Prefs::MaxFileBytes) + " a prefs file may have";
+    return r.size >= 0 ? Megabytes(r.size) + ", far above the " + limit : "larger than the " + limit;
 }
 
 // A writer killed between creating its temporary file and renaming it leaves the file behind.

@@ -1,4 +1,5 @@
 #include "engine/platform/RemoteConfig.h"
+#include "engine/platform/BoundedFile.h"
 
 #include "engine/platform/ServiceLog.h"
 
@@ -9,9 +10,6 @@
 #include <cstring>
 #include <set>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -34,45 +32,22 @@ void WarnOnce(const std::string& path, const std::string& why) {
         service_log::Warning("remote configuration '" + path + "' " + why + "; it will never be ready");
 }
 
-std::string Megabytes(long long bytes) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f MB", double(bytes) / 1e6);
-    return buf;
-}
-
-// Reads the whole file, or says why not ("cannot be read: Is a directory", ...).
+// Reads the whole file, or says why not ("cannot be read: it is a directory", ...).
 std::string ReadSmallFile(const std::string& path, std::string& text) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
-    struct stat st {};
-    std::string why;
-    if (::fstat(fd, &st) != 0) {
-        why = std::string("cannot be read: ") + std::strerror(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        why = "cannot be read: it is a directory";
-    } else if (S_ISREG(st.st_mode) && st.st_size > RemoteConfig::MaxFileBytes) {
-        why = "is " + Megabytes(st.st_size) + ", far above the " + Megabytes(RemoteConfig::MaxFileBytes) +
-              " a configuration may have";
-    } else {
-        // Also stops a pipe or device that never ends.
-        char buf[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = std::string("cannot be read: ") + std::strerror(errno);
-                break;
-            }
-            if (n == 0) break;
-            text.append(buf, size_t(n));
-            if (text.size() > size_t(RemoteConfig::MaxFileBytes)) {
-                why = "is larger than the " + Megabytes(RemoteConfig::MaxFileBytes) + " a configuration may have";
-                break;
-            }
-        }
+    const BoundedFile::Result r = BoundedFile::Read(path, RemoteConfig::MaxFileBytes, text);
+    switch (r.status) {
+    case BoundedFile::Status::Ok:
+        return {};
+    case BoundedFile::Status::Directory:
+        return "cannot be read: it is a directory";
+    case BoundedFile::Status::TooLarge:
+        break;
+    default:
+        return std::string("cannot be read: ") + std::strerror(r.error);
     }
-    ::close(fd);
-    return why;
+    const std::string limit = BoundedFile::Megabytes(RemoteConfig::MaxFileBytes) + " a configuration may have";
+    return r.size >= 0 ? "is " + BoundedFile::Megabytes(r.size) + ", far above the " + limit
+                       : "is larger than the " + limit;
 }
 
 // The deepest nesting of arrays and objects in JSON text (strings skipped), in one pass.

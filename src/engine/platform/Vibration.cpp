@@ -6,6 +6,19 @@
 #include <algorithm>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A phone's browser vibrates through the page; false where it cannot.
+EM_JS(int, fr_vibrate, (int ms), {
+    try {
+        return typeof navigator.vibrate === 'function' && navigator.vibrate(ms) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+#endif
+
 namespace engine {
 
 namespace {
@@ -52,6 +65,9 @@ void Play(std::int64_t ms, const std::string& what) {
     State& s = S();
     Probe(s);
     Uint32 length = Uint32(std::min<std::int64_t>(std::max<std::int64_t>(ms, 0), 60000));
+#ifdef __EMSCRIPTEN__
+    if (fr_vibrate(static_cast<int>(length))) return;
+#endif
     if (s.haptic && SDL_HapticRumblePlay(s.haptic, 0.75f, length) == 0) return;
     if (s.controller && SDL_GameControllerRumble(s.controller, 0xC000, 0xC000, length) == 0) return;
     service_log::Info("vibration: " + what + " (no haptic device)");

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kShadowSize = 2048;
+// Phones and browsers (OpenGL ES) get a quarter of the shadow map's pixels: its pass costs more
+// than the picture itself there.
+constexpr int kShadowSize = kGlEs ? 1024 : 2048;
 
 GLuint Compile(GLenum type, const std::string& source, std::string* error) {
     GLuint shader = glCreateShader(type);

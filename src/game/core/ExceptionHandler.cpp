@@ -14,10 +14,9 @@ void ExceptionHandler::Awake() {
 
 void ExceptionHandler::OnEnable() {
     if (subscription_.on) return;
-    subscription_.id = engine::Log::Subscribe(
-        [this](const std::string& message, const std::string& stack, engine::LogLevel level) {
-            HandleLog(message, stack, level);
-        });
+    subscription_.id =
+        engine::Log::Subscribe([this](const std::string& message, const std::string& stack,
+                                      engine::LogLevel level) { HandleLog(message, stack, level); });
     subscription_.on = true;
 }
 
@@ -27,10 +26,12 @@ void ExceptionHandler::OnDisable() {
     subscription_.on = false;
 }
 
-void ExceptionHandler::HandleLog(const std::string& logStr, const std::string& stackTrace, engine::LogLevel type) {
+void ExceptionHandler::HandleLog(const std::string& logStr, const std::string& stackTrace,
+                                 engine::LogLevel type) {
     if (isEditor) return;
     if (type != engine::LogLevel::Error && type != engine::LogLevel::Exception) return;
-    error = std::string(type == engine::LogLevel::Error ? "Error" : "Exception") + ": " + logStr + "\n" + stackTrace;
+    error = std::string(type == engine::LogLevel::Error ? "Error" : "Exception") + ": " + logStr + "\n" +
+            stackTrace;
     dt = 0;
 }
 
@@ -54,7 +55,8 @@ void ExceptionHandler::OnGui() {
     engine::GuiLayout::Label(error, style);
 }
 
-std::shared_ptr<engine::Texture> ExceptionHandler::FillTexture(int width, int height, const engine::Color& color) {
+std::shared_ptr<engine::Texture> ExceptionHandler::FillTexture(int width, int height,
+                                                               const engine::Color& color) {
     auto tex = engine::Texture::Create(width, height, "Fill");
     tex->SetPixels(std::vector<engine::Color>(static_cast<std::size_t>(width) * height, color));
     tex->Apply();

@@ -61,7 +61,8 @@ bool ColorPicker::GetLocalMouse(engine::SceneObject* go, engine::Vector2& result
     if (!r) return false;
     const engine::Vector3 local = ExtensionEntity::TfInvPnt(go, MP());
     const engine::Vector4 rect = r->Rect();
-    result = engine::Vector2(M::Clamp(local.x, rect.x, rect.x + rect.z), M::Clamp(local.y, rect.y, rect.y + rect.w));
+    result = engine::Vector2(M::Clamp(local.x, rect.x, rect.x + rect.z),
+                             M::Clamp(local.y, rect.y, rect.y + rect.w));
     return local.x >= rect.x && local.x <= rect.x + rect.z && local.y >= rect.y && local.y <= rect.y + rect.w;
 }
 
@@ -80,13 +81,15 @@ void ColorPicker::RGBToHSV(const engine::Color& c, float& h, float& s, float& v)
 }
 
 void ColorPicker::Setup(const engine::Color& inputColor) {
-    const char* paths[] = {"SaturationValue", "SaturationValue/Knob", "Hue", "Hue/Knob",
-                           "Alpha", "Alpha/Knob", "Result/Result"};
-    engine::Ref<engine::SceneObject>* slots[] = {&sv_, &svKnob_, &hueGo_, &hueKnob_, &alphaGo_, &alphaKnob_, &result_};
+    const char* paths[] = {"SaturationValue", "SaturationValue/Knob", "Hue",          "Hue/Knob",
+                           "Alpha",           "Alpha/Knob",           "Result/Result"};
+    engine::Ref<engine::SceneObject>* slots[] = {&sv_,      &svKnob_,    &hueGo_, &hueKnob_,
+                                                 &alphaGo_, &alphaKnob_, &result_};
     for (int i = 0; i < 7; ++i) {
         *slots[i] = Go(paths[i]);
         if (!*slots[i]) {
-            engine::Log::Error(std::string("ColorPicker: no child \"") + paths[i] + "\" below " + go().Name());
+            engine::Log::Error(std::string("ColorPicker: no child \"") + paths[i] + "\" below " +
+                               go().Name());
             update = nullptr;
             return;
         }
@@ -139,7 +142,8 @@ void ColorPicker::ApplyHue() {
 void ColorPicker::ApplySaturationValue() {
     const engine::Color& h = corners_[3];
     const float s = saturation_, v = value_;
-    const engine::Color rgb(v * ((1 - s) + h.r * s), v * ((1 - s) + h.g * s), v * ((1 - s) + h.b * s), alpha_);
+    const engine::Color rgb(v * ((1 - s) + h.r * s), v * ((1 - s) + h.g * s), v * ((1 - s) + h.b * s),
+                            alpha_);
     if (auto* img = result_->GetComponent<engine::Image>()) img->color = rgb;
     color = rgb;
 }

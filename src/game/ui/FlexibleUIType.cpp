@@ -12,7 +12,8 @@ void FlexibleUIType::OnSkinUI() {
     const auto& fonts = skinData->fonts;
     if (colors.empty() || fonts.empty() || colorIdx < 0 || fontIdx < 0) return;
     const engine::Color c = colors[static_cast<std::size_t>(colorIdx) < colors.size() ? colorIdx : 0];
-    const std::shared_ptr<engine::Font>& f = fonts[static_cast<std::size_t>(fontIdx) < fonts.size() ? fontIdx : 0];
+    const std::shared_ptr<engine::Font>& f =
+        fonts[static_cast<std::size_t>(fontIdx) < fonts.size() ? fontIdx : 0];
 
     engine::SceneObject& obj = go();
     auto textColor = [&](engine::Text& t) { t.color = isAplha ? Col::A(c, t.color.a) : c; };

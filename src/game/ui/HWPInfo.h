@@ -22,8 +22,8 @@ public:
     struct m_Arrow {
         bool ShowArrow = true;
         std::shared_ptr<engine::Texture> ArrowIcon; // points down when unrotated
-        engine::Vector3 ArrowOffset{0, 0, 0};        // not used by the drawing
-        float size = 30;                             // side of the arrow square, pixels
+        engine::Vector3 ArrowOffset{0, 0, 0};       // not used by the drawing
+        float size = 30;                            // side of the arrow square, pixels
     };
 
     engine::Ref<Character> character; // may be empty

@@ -47,7 +47,9 @@ void HWPManager::OnDestroy() {
 }
 
 void HWPManager::Update() {
-    if (AutoScale) m_ReferenceResolution = engine::Vector2(float(engine::Screen::Width()), float(engine::Screen::Height()));
+    if (AutoScale)
+        m_ReferenceResolution =
+            engine::Vector2(float(engine::Screen::Width()), float(engine::Screen::Height()));
 }
 
 void HWPManager::CreateHud(std::shared_ptr<HWPInfo> info) {
@@ -199,7 +201,8 @@ HWPManager::EdgePlacement HWPManager::PlaceOffScreen(const HWPInfo& hud) const {
     e.arrow = e.pivot - dir * offScreenArrowDis;
     const float sw = float(engine::Screen::Width()), sh = float(engine::Screen::Height());
     const float is = OffScreenIconSize;
-    e.icon = engine::Rect(M::Clamp(e.pivot.x, 20.0f, sw - is - 20), M::Clamp(e.pivot.y, 20.0f, sh - is - 20), is, is);
+    e.icon = engine::Rect(M::Clamp(e.pivot.x, 20.0f, sw - is - 20), M::Clamp(e.pivot.y, 20.0f, sh - is - 20),
+                          is, is);
     return e;
 }
 
@@ -220,7 +223,8 @@ void HWPManager::OnScreen(HWPInfo& hud) {
     OnScreenLabel(label_, hud, d);
     if (label_.empty()) return;
     const engine::Vector2 size = TextStyle.CalcSize(label_);
-    engine::Gui::Label({at.x - size.x / 2 + 10, at.y - size.y / 2 - (ih / 2 + 5), size.x, size.y}, label_, TextStyle);
+    engine::Gui::Label({at.x - size.x / 2 + 10, at.y - size.y / 2 - (ih / 2 + 5), size.x, size.y}, label_,
+                       TextStyle);
 }
 
 void HWPManager::OffScreen(HWPInfo& hud) {

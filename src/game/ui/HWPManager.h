@@ -77,5 +77,4 @@ private:
 
     static inline engine::Ref<HWPManager> instance_;
     std::string label_; // the label being drawn, kept between passes
-
 };

@@ -34,7 +34,8 @@ void Record(engine::SceneObject& go, std::vector<engine::Ref<T>>& list, std::vec
     }
 }
 
-template <class T> void Fade(std::vector<engine::Ref<T>>& list, const std::vector<float>& alphas, float alpha) {
+template <class T>
+void Fade(std::vector<engine::Ref<T>>& list, const std::vector<float>& alphas, float alpha) {
     const std::size_t n = std::min(list.size(), alphas.size());
     for (std::size_t i = 0; i < n; ++i)
         if (T* e = list[i].Get()) SetColorOf(*e, Col::A(ColorOf(*e), alphas[i] * alpha));

@@ -40,7 +40,8 @@ protected:
         name = Control<engine::InputField>("InputField");
         vibration = Control<engine::Toggle>("Toggle");
         follow = Control<engine::Dropdown>("Dropdown");
-        follow->options = {"None", "Hud", "HudPointer", "HudPointerOff", "Follow", "FollowPointer", "FollowPointerOff"};
+        follow->options = {"None",   "Hud",           "HudPointer",      "HudPointerOff",
+                           "Follow", "FollowPointer", "FollowPointerOff"};
         picker = rig::BuildPicker(panel);
         gs = holder->GetSceneObject().AddComponent<GameSettings>();
         gs->datas = {{Data::Level, &level->GetSceneObject()},
@@ -180,7 +181,9 @@ TEST_F(GameSettingsTest, RowsWithoutAFieldOrAKnownControl) {
 TEST_F(GameSettingsTest, VectorControlsTextsAndNumbers) {
     auto* vec = engine::RectTransform::Create("Vector", panel);
     for (int i = 0; i < 4; ++i)
-        engine::RectTransform::Create("c" + std::to_string(i), vec)->GetSceneObject().AddComponent<engine::InputField>();
+        engine::RectTransform::Create("c" + std::to_string(i), vec)
+            ->GetSceneObject()
+            .AddComponent<engine::InputField>();
     const float vals[] = {1.5f, -2, 3};
     GameSettings::SetVecGo(&vec->GetSceneObject(), vals);
     EXPECT_FLOAT_EQ(GameSettings::InpVal(&vec->GetSceneObject(), 0), 1.5f);

@@ -24,7 +24,8 @@ inline engine::RectTransform* Box(engine::RectTransform* parent, const std::stri
 }
 
 // The picker object is named "ColorPicker"; the picker script is added last, after its children.
-inline ColorPicker* BuildPicker(engine::RectTransform* parent, engine::Vector2 at = engine::Vector2(100, 40)) {
+inline ColorPicker* BuildPicker(engine::RectTransform* parent,
+                                engine::Vector2 at = engine::Vector2(100, 40)) {
     auto* root = Box(parent, "ColorPicker", at, engine::Vector2(420, 360), false);
     auto* sv = Box(root, "SaturationValue", engine::Vector2(0, 60), engine::Vector2(300, 300));
     Box(sv, "Knob", engine::Vector2(0, 0), engine::Vector2(16, 16));

@@ -81,7 +81,8 @@ TEST_F(ColorPickerTest, ColorSetPlacesTheKnobsAndIsReadBack) {
         EXPECT_NEAR(Knob("Hue/Knob").y, c.hueY, 1e-3f);
         EXPECT_NEAR(Knob("Alpha/Knob").x, c.alphaX, 1e-3f);
         // The swatch shows the chosen colour too.
-        ExpectColor(ExtensionEntity::Find<engine::Image>(&picker->GetSceneObject(), "Result/Result")->color, c.in);
+        ExpectColor(ExtensionEntity::Find<engine::Image>(&picker->GetSceneObject(), "Result/Result")->color,
+                    c.in);
     }
 }
 
@@ -149,8 +150,8 @@ TEST_F(ColorPickerTest, RGBToHSVInSixthsOfTheCircle) {
         Color c;
         float h, s, v;
     } cases[] = {
-        {{1, 0, 0.5f, 1}, 5.5f, 1, 1},  // red largest, negative hue wrapped
-        {{0, 0, 0, 1}, 0, 0, 0},        // black: no hue, no saturation
+        {{1, 0, 0.5f, 1}, 5.5f, 1, 1}, // red largest, negative hue wrapped
+        {{0, 0, 0, 1}, 0, 0, 0},       // black: no hue, no saturation
         {{0.2f, 0.4f, 0.2f, 1}, 2, 0.5f, 0.4f},
         {{0.5f, 0, 1, 1}, 4.5f, 1, 1},
         {{1, 1, 0, 1}, 1, 1, 1},

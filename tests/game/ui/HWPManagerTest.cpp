@@ -209,8 +209,9 @@ TEST_F(HWPManagerTest, LabelsAndSizes) {
     struct Case {
         HWPType type;
         float d, f;
-    } cases[] = {{HWPType::Decreasing, 0, 1.9f}, {HWPType::Decreasing, 40, 3.34f}, {HWPType::Decreasing, 60, 3.7f},
-                 {HWPType::Increasing, 0, 1.9f}, {HWPType::Increasing, 40, 0.46f}, {HWPType::None, 10, 50}};
+    } cases[] = {{HWPType::Decreasing, 0, 1.9f},   {HWPType::Decreasing, 40, 3.34f},
+                 {HWPType::Decreasing, 60, 3.7f},  {HWPType::Increasing, 0, 1.9f},
+                 {HWPType::Increasing, 40, 0.46f}, {HWPType::None, 10, 50}};
     for (const Case& c : cases) {
         m.m_TypeHud = c.type;
         EXPECT_NEAR(manager->SizeFactor(m, c.d), c.f, 1e-4f);
