@@ -119,31 +119,22 @@ void WindowLoop::BrowserTick(void* self) {
 #ifdef __EMSCRIPTEN__
     double now = emscripten_get_now() / 1000.0;
 #else
-    double now = SDL_GetTicks64() / 1000.0;
+    double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 #endif
-    double rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60.0;
-    double step = 1.0 / rate;
-    // A hidden tab gets no callbacks for a while: that pause is not owed.
-    loop.browserDue_ += loop.browserLast_ > 0 ? std::min(now - loop.browserLast_, 0.25) : step;
-    loop.browserLast_ = now;
+    loop.stepper_.SetRate(Time::TargetFrameRate());
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) loop.HandleEvent(e, quit);
-    // Callbacks come at the display's rate (60, 90, 120 Hz or a slow browser's): run the game
-    // frames that are due, with a little slack for jittery callbacks, and at most two at once
-    // (each one draws, so more would only put a slow device further behind).
-    for (int n = 0; n < 2 && !quit && loop.browserDue_ >= step * 0.875; ++n) {
-        if (QuitSignals::Pending()) quit = true;
-        if (quit) break;
+    for (int n = loop.stepper_.Tick(now); n > 0 && !quit; --n) {
+        if (QuitSignals::Pending()) break;
         Screen::SetSize(loop.window_->Width(), loop.window_->Height());
-        loop.browserEngine_->Frame(static_cast<float>(step));
-        loop.browserDue_ -= step;
+        loop.browserEngine_->Frame(static_cast<float>(loop.stepper_.Step()));
         ++loop.browserFrame_;
         if ((loop.options_.frames && loop.browserFrame_ >= *loop.options_.frames) ||
             loop.browserEngine_->IsQuitRequested())
             quit = true;
     }
-    loop.browserDue_ = std::clamp(loop.browserDue_, -step, step);
+    if (QuitSignals::Pending()) quit = true;
 #ifdef __EMSCRIPTEN__
     if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_));
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/FrameStepper.h"
 #include "engine/platform/Window.h"
 
 #include <functional>
@@ -61,10 +62,9 @@ private:
     Options options_;
     std::unique_ptr<Window> window_;
     bool offscreen_ = false;
-    // The browser's loop: the engine it drives, the last callback's time and the time owed.
+    // The browser's loop: the engine it drives and the game frames owed to the display's callbacks.
     Engine* browserEngine_ = nullptr;
-    double browserLast_ = 0.0;
-    double browserDue_ = 0.0;
+    FrameStepper stepper_;
     long browserFrame_ = 0;
 };
 
