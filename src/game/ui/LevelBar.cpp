@@ -18,7 +18,7 @@ template <class T> bool Usable(const engine::Ref<T>& element) {
     return ExtensionEntity::Enabled(element);
 }
 
-std::string Number(int v) {
+std::string Number(long long v) {
     return engine::NumberText::General(v);
 }
 
@@ -42,7 +42,8 @@ void LevelBar::Data(int level, float progressScore, float progressBest, const st
 
 void LevelBar::BarData(int level, float progressScore, float progressBest, const std::string& progressText) {
     if (Usable(curLvlTxt)) curLvlTxt->text = Number(level);
-    if (Usable(nxtLvlTxt)) nxtLvlTxt->text = Number(level + 1);
+    // Widened: the largest level a store can hold still has a next one to show.
+    if (Usable(nxtLvlTxt)) nxtLvlTxt->text = Number(level + 1LL);
     if (Usable(lvlTxt)) lvlTxt->text = A::Format(format, {"(data)", Number(level)});
     if (Usable(dataTxt)) dataTxt->text = progressText;
     if (Usable(bstImg)) bstImg->SetFillAmount(progressBest);
@@ -87,7 +88,7 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
         if (cur->levelTxt) cur->levelTxt->text = Number(level);
         cur->SetState(StageState::Done);
     }
-    if (nxt && nxt->levelTxt) nxt->levelTxt->text = Number(level + 1);
+    if (nxt && nxt->levelTxt) nxt->levelTxt->text = Number(level + 1LL);
 
     const int k = static_cast<int>(static_cast<float>(stage) * progressScore);
     for (int i = 0; i < stage; ++i) {

@@ -100,6 +100,9 @@ TEST_F(LevelBarTest, BarModeFillsTextsBarsAndPointers) {
     EXPECT_FLOAT_EQ(bar->bstImg->FillAmount(), 0.75f);
     EXPECT_EQ(bar->scrPtrImg->Rect().AnchoredPosition(), engine::Vector2(-100, 12)); // y kept
     EXPECT_EQ(bar->bstPtrImg->Rect().AnchoredPosition(), engine::Vector2(100, 0));
+
+    bar->Data(2147483647, 0, 0, "", 1); // the largest level does not wrap around
+    EXPECT_EQ(bar->nxtLvlTxt->text, "2147483648");
 }
 
 TEST_F(LevelBarTest, TheNextLevelMarkerTakesTheBarColourFrom0999) {
