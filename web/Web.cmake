@@ -46,7 +46,8 @@ function(fr_web_program target)
     target_link_options(${target} PRIVATE "--embed-file=${fr_web_font}@/fonts/DejaVuSans.ttf"
                                           "--pre-js=${PROJECT_SOURCE_DIR}/web/storage.js"
                                           "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js
+                                                              ${PROJECT_SOURCE_DIR}/web/link-flags.txt)
     add_custom_command(TARGET ${target} POST_BUILD
                        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html
                                $<TARGET_FILE_DIR:${target}>/index.html)
