@@ -36,6 +36,9 @@ else cache=$HOME/.cache/forge-runner-web; fi
 key=$(echo "emscripten-$emver-sdl2-$sdlver-bullet-$bulletver" | tr -c 'A-Za-z0-9.\n-' '_')
 prefix=$cache/$key/prefix
 mkdir -p "$cache/$key"
+# One set-up at a time per cache (two clones testing at once share it).
+exec 9>"$cache/$key/.lock"
+flock 9
 
 # Source packages need deb-src entries: copy the machine's own Debian entries as source entries.
 need_source() {
