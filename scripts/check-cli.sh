@@ -19,6 +19,7 @@ expect 2 1 --frames many
 expect 0 - --headless --frames 3
 expect 2 1 --size 12
 expect 2 1 --headless --screenshot shot.png
+expect 2 1 --headless --levels 3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 echo '{"ab_test_key": "blue"}' >"$tmp/rc.json"

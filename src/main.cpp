@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
     // A recording needs the seed, so a run without one gets one of its own.
     if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.levelsGiven && !options.autoplay) {
+        std::fprintf(stderr, "forge-runner: --levels is the pilot's: add --autoplay\n");
+        return 2;
+    }
     if (options.demo && options.autoplay) {
         std::fprintf(stderr, "forge-runner: --demo has no pilot: leave out --autoplay\n");
         return 2;

@@ -114,7 +114,7 @@ const std::vector<Option>& Options() {
              std::string err = ParseCount(v, "--levels", n);
              if (err.empty() && (*n < 1 || *n > 100000))
                  err = "invalid value for --levels: '" + v + "' (expected a whole number 1..100000)";
-             if (err.empty()) c.levels = static_cast<int>(*n);
+             if (err.empty()) c.levels = static_cast<int>(*n), c.levelsGiven = true;
              return err;
          }},
     };

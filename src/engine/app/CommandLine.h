@@ -29,6 +29,7 @@ struct CommandLine {
     std::string remoteConfig;   // --remote-config: JSON file serving the remote configuration
     bool autoplay = false;      // --autoplay: the built-in pilot plays
     int levels = 1;             // --levels N: attempts the pilot plays before quitting
+    bool levelsGiven = false;   // --levels was on the command line (it needs --autoplay)
     bool mute = false;          // --mute: no sound and no music
     bool demo = false;          // --demo: start in the demo scene instead of the game
     std::vector<Tap> taps;      // --tap X,Y@F (repeatable)
