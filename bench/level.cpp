@@ -15,29 +15,15 @@
 #include "engine/render/Graphics.h"
 #include "game/core/GameController.h"
 
+#include "FreshGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
-
-// Progress stays out of the user's data directory.
-void FreshData() {
-    static const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("fr-bench-level-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    engine::DataPaths::SetDataDir(dir.string());
-    engine::Prefs::SetPath((dir / engine::Prefs::FileName).string());
-    engine::Prefs::DeleteAll();
-    GameController::State = GameState::Starting;
-    GameController::Level = 1;
-    GameController::Score = 0;
-    engine::Input::Reset();
-}
 
 // Levels played in a row by the pilot in one engine, 1/60 s per frame: the start-up scene once,
 // then every level a reload of "Main" as in the game. Times faster than real time by the wall
@@ -49,7 +35,7 @@ void LevelWithPilot(benchmark::State& state) {
     double wall = 0, cpu = 0;
     unsigned seed = 1;
     for (auto _ : state) {
-        FreshData();
+        FreshGame("level");
         engine::Engine engine;
         engine::Random::Seed(seed++);
         auto& pilot = engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
@@ -74,7 +60,7 @@ BENCHMARK(LevelWithPilot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterat
 // Unloading the played "Main" and building it again (what every new attempt does).
 void ReloadMain(benchmark::State& state) {
     content::RegisterScenes();
-    FreshData();
+    FreshGame("level");
     engine::Engine engine;
     engine::SceneManager::LoadSceneNow(content::MainScene);
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);
@@ -102,7 +88,7 @@ void MainInWindow(benchmark::State& state) {
         return;
     }
     content::RegisterScenes();
-    FreshData();
+    FreshGame("level");
     {
         engine::Engine engine;
         engine::Graphics::SetBackend(engine::GlBackend::Create(&error));

@@ -13,31 +13,18 @@
 #include "engine/platform/Prefs.h"
 #include "game/core/GameController.h"
 
+#include "FreshGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-void FreshData() {
-    static const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("fr-bench-replay-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    engine::DataPaths::SetDataDir(dir.string());
-    engine::Prefs::SetPath((dir / engine::Prefs::FileName).string());
-    engine::Prefs::DeleteAll();
-    GameController::State = GameState::Starting;
-    GameController::Level = 1;
-    GameController::Score = 0;
-    engine::Input::Reset();
-}
-
 // Arg 0: no recorder; 1: recording. The state hash is left out (it runs once a second).
 void InputPathPerFrame(benchmark::State& state) {
-    FreshData();
+    FreshGame("replay");
     engine::Engine engine;
     std::unique_ptr<engine::Recorder> rec;
     if (state.range(0))
@@ -62,7 +49,7 @@ void LevelRecorded(benchmark::State& state) {
     long frames = 0;
     double seconds = 0, bytes = 0;
     for (auto _ : state) {
-        FreshData();
+        FreshGame("replay");
         engine::Engine engine;
         engine::Random::Seed(7);
         engine::Recorder* rec = nullptr;

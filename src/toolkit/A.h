@@ -36,8 +36,8 @@ template <class T> void Swap(T& a, T& b) {
 }
 
 // For every position i from the first to the last, swaps it with a position drawn over the
-// whole list (Rnd::Idx).
-template <class T> void Shuffle(std::vector<T>& lis) {
+// whole list (Rnd::Idx). Any list with size() and [] (a vector, an array).
+template <class List> void Shuffle(List& lis) {
     const int n = static_cast<int>(lis.size());
     for (int i = 0; i < n; ++i)
         Swap(lis[static_cast<std::size_t>(i)], lis[static_cast<std::size_t>(Rnd::Idx(n))]);

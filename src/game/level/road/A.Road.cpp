@@ -1,7 +1,7 @@
 #include "game/level/road/A.Road.h"
 
-#include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
+#include "toolkit/A.h"
 
 #include <array>
 #include <unordered_map>
@@ -81,12 +81,6 @@ bool IndexedOverlap(RoadDir prvDir, const Vector3Int& prvPrvPos, const Vector3In
     return hit;
 }
 
-// Each position in turn swapped with a uniformly random position of the whole list.
-void Shuffle(std::array<RoadDir, RoadDirs::Count>& dirs) {
-    for (int i = 0; i < RoadDirs::Count; ++i)
-        std::swap(dirs[i], dirs[engine::Random::Range(0, RoadDirs::Count)]);
-}
-
 void Search(RoadDir prvDir, RoadDir curDir, const Vector3Int& prvPrvPos, const Vector3Int& prvPos, int iLen,
             int len, RoadDatas& datas, CellIndex& index, bool& isDone) {
     if (isDone) return;
@@ -103,7 +97,7 @@ void Search(RoadDir prvDir, RoadDir curDir, const Vector3Int& prvPrvPos, const V
 
     std::array<RoadDir, RoadDirs::Count> next;
     for (int i = 0; i < RoadDirs::Count; ++i) next[i] = static_cast<RoadDir>(i);
-    Shuffle(next);
+    A::Shuffle(next);
     for (RoadDir d : next) Search(curDir, d, prvPos, cur, iLen + 1, len, datas, index, isDone);
     if (!isDone) {
         index.Remove(datas.back());
