@@ -1,8 +1,10 @@
 #include "content/Scenes.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameRunner.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
@@ -18,47 +20,54 @@ namespace {
 // time covers must not depend on how many pictures the machine draws in it.
 class MainRenderRateTest : public GameFixture {
 protected:
-    engine::FrameRunner runner;
-    double now = 0;
+    struct Covered {
+        float z, gameTime;
+    };
 
-    void SetUp() override {
-        GameFixture::SetUp();
+    // A fresh seeded run of "Main", started with the play button, then `seconds` of real time
+    // of window passes at `hz`: where the runner is and how much game time went by.
+    Covered Run(double hz, double seconds) {
+        engine.reset();
+        engine::Prefs::DeleteAll();
+        ResetGameStatics();
+        engine::Input::Reset();
+        engine = std::make_unique<engine::Engine>();
+        engine::Random::Seed(7);
         content::RegisterScenes();
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
-        RunFor(0.1, 60);
+        EXPECT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
+        engine::FrameRunner runner;
+        double now = 0;
+        auto passes = [&](double span, double rate) {
+            const double from = now;
+            const int n = static_cast<int>(std::lround(span * rate));
+            for (int i = 1; i <= n; ++i) runner.Pass(*engine, now = from + i / rate);
+        };
+        passes(0.1, 60);
         auto c =
             engine::SceneManager::Find("PlayButton")->GetComponent<engine::RectTransform>()->WorldCorners();
         engine::Vector2 at((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
         engine::Input::FeedPointerMove(at);
         engine::Input::FeedPointerDown(at);
-        RunFor(0.1, 60);
+        passes(0.1, 60);
         engine::Input::FeedPointerUp(at);
-        RunFor(1.0, 60); // up to full speed
-    }
-    // Passes of the window loop at `hz` through the next `seconds` of real time, the last at
-    // its end.
-    void RunFor(double seconds, double hz) {
-        const double from = now;
-        const int passes = static_cast<int>(std::lround(seconds * hz));
-        for (int i = 1; i <= passes; ++i) runner.Pass(*engine, now = from + i / hz);
-    }
-    struct Covered {
-        float distance, gameTime;
-    };
-    Covered Second(double hz) {
-        const float z = A::Player()->GetTransform().Position().z, t = engine::Time::Now();
-        RunFor(1.0, hz);
-        return {A::Player()->GetTransform().Position().z - z, engine::Time::Now() - t};
+        passes(0.1, 60);
+        EXPECT_TRUE(A::IsPlaying());
+        const float z0 = A::Player()->GetTransform().Position().z, t0 = engine::Time::Now();
+        passes(seconds, hz);
+        return {A::Player()->GetTransform().Position().z - z0, engine::Time::Now() - t0};
     }
 };
 
 TEST_F(MainRenderRateTest, ARunDrawnAtTwentyFramesASecondCoversWhatOneAtSixtyDoes) {
-    ASSERT_TRUE(A::IsPlaying());
-    const Covered at60 = Second(60), at20 = Second(20), at30 = Second(30), again60 = Second(60);
-    EXPECT_NEAR(at60.distance, 12.0f, 0.5f); // full speed, 0.2 units per game frame
-    for (const Covered& c : {at20, at30, again60}) {
-        EXPECT_NEAR(c.distance, at60.distance, 0.25f);
-        EXPECT_NEAR(c.gameTime, 1.0f, 0.02f); // so the countdown and the run keep step
+    const Covered at60 = Run(60, 3);
+    EXPECT_NEAR(at60.z, 36.0f, 1.0f); // full speed: 12 units a second
+    EXPECT_NEAR(at60.gameTime, 3.0f, 0.02f);
+    for (double hz : {20.0, 30.0, 144.0}) {
+        SCOPED_TRACE(hz);
+        const Covered c = Run(hz, 3);
+        // The same game frames: at most one frame's travel apart where the last pass ends.
+        EXPECT_NEAR(c.z, at60.z, 0.21f);
+        EXPECT_NEAR(c.gameTime, at60.gameTime, 0.02f); // so the countdown keeps step with the run
     }
 }
 
