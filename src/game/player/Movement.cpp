@@ -201,6 +201,9 @@ engine::Vector3 Movement::Swept(const engine::Vector3& from, engine::Vector3 del
         delta -= dir * travel;
         delta -= n * engine::Vector3::Dot(delta, n);
         delta.y = 0;
+        // Never back down the road: steered sideways into an angled wall, the runner stops
+        // there instead of sliding back along it.
+        delta.z = std::max(delta.z, 0.0f);
     }
     return at;
 }

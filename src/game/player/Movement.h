@@ -89,7 +89,8 @@ private:
     // Moves body and transform together, so reads of either agree before the next step.
     void SetBodyPosition(const engine::Vector3& p);
     // Where a steered move by `delta` from `from` ends: as far as the walls it meets allow,
-    // sliding along them (the part of the move into a wall is dropped). Walls are the static
+    // sliding along them (the part of the move into a wall is dropped, and a slide never goes
+    // back along -z). Walls are the static
     // solids the character's layer collides with; bodies (obstacles, enemies) are left to
     // physics, whose contacts the rules need.
     engine::Vector3 Swept(const engine::Vector3& from, engine::Vector3 delta);
