@@ -20,7 +20,9 @@ constexpr float kJointedSleepAngular = 2.0f; // rad/s, bodies held by joints
 constexpr int kColliderObject = 2;
 constexpr float kMaxRayLength = 1.0e6f;
 
-std::uint32_t Slot(PhysicsWorld::Id id) { return std::uint32_t(id & 0xFFFFFFFFu); }
+std::uint32_t Slot(PhysicsWorld::Id id) {
+    return std::uint32_t(id & 0xFFFFFFFFu);
+}
 
 // A free slot (or a new one) with its generation bumped: an old id of that slot never matches.
 template <class T>
@@ -45,7 +47,9 @@ bool IsTriggerObject(const btCollisionObject* o) {
 
 // Bullet damps with v *= (1 - d)^dt; this maps a drag coefficient to v *= exp(-drag * dt),
 // valid for any drag >= 0 and exactly 1 for drag 0.
-float DragToDamping(float drag) { return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag); }
+float DragToDamping(float drag) {
+    return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-drag);
+}
 
 float ShapeVolume(const PhysicsWorld::Shape& s) {
     switch (s.type) {
@@ -161,8 +165,8 @@ PhysicsWorld::PhysicsWorld() {
     m_filter = std::make_unique<PairFilter>(*this);
     m_broadphase->getOverlappingPairCache()->setOverlapFilterCallback(m_filter.get());
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                        m_config.get());
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
+                                                        m_solver.get(), m_config.get());
     m_world->setGravity(m_gravity);
     // Only awake objects move by themselves; every other pose change updates its bounds itself.
     m_world->setForceUpdateAllAabbs(false);
@@ -202,8 +206,12 @@ const PhysicsWorld::Collider* PhysicsWorld::FindCollider(Id id) const {
     return const_cast<PhysicsWorld*>(this)->FindCollider(id);
 }
 
-bool PhysicsWorld::IsBody(Id body) const { return FindBody(body) != nullptr; }
-bool PhysicsWorld::IsCollider(Id collider) const { return FindCollider(collider) != nullptr; }
+bool PhysicsWorld::IsBody(Id body) const {
+    return FindBody(body) != nullptr;
+}
+bool PhysicsWorld::IsCollider(Id collider) const {
+    return FindCollider(collider) != nullptr;
+}
 void* PhysicsWorld::BodyUser(Id body) const {
     const Body* b = FindBody(body);
     return b ? b->desc.user : nullptr;
@@ -367,9 +375,11 @@ void PhysicsWorld::ApplyMassProps(Body& b) {
 
 void PhysicsWorld::ApplyFactors(Body& b) {
     int f = b.desc.constraints;
-    btVector3 lin(f & RigidBodyConstraints::FreezePositionX ? 0 : 1, f & RigidBodyConstraints::FreezePositionY ? 0 : 1,
+    btVector3 lin(f & RigidBodyConstraints::FreezePositionX ? 0 : 1,
+                  f & RigidBodyConstraints::FreezePositionY ? 0 : 1,
                   f & RigidBodyConstraints::FreezePositionZ ? 0 : 1);
-    btVector3 ang(f & RigidBodyConstraints::FreezeRotationX ? 0 : 1, f & RigidBodyConstraints::FreezeRotationY ? 0 : 1,
+    btVector3 ang(f & RigidBodyConstraints::FreezeRotationX ? 0 : 1,
+                  f & RigidBodyConstraints::FreezeRotationY ? 0 : 1,
                   f & RigidBodyConstraints::FreezeRotationZ ? 0 : 1);
     b.rb->setLinearFactor(lin);
     b.rb->setAngularFactor(ang);
@@ -404,7 +414,8 @@ void PhysicsWorld::UpdateFilter(Body& b) {
 // where the shapes are, not at the object's pivot.
 void PhysicsWorld::RebuildBody(Body& b) {
     const btTransform origin = BodyPose(b.id);
-    while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+    while (b.compound->getNumChildShapes() > 0)
+        b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
     b.single = b.solids.size() == 1;
     if (b.single) {
         const Collider& c = *FindCollider(b.solids.front());
@@ -538,7 +549,8 @@ btTransform PhysicsWorld::BodyPose(Id id) const {
         // Exact, not re-derived through the centre-of-mass offset.
         btVector3 p = origin.getOrigin();
         for (int axis = 0; axis < 3; ++axis)
-            if (b->desc.constraints & (RigidBodyConstraints::FreezePositionX << axis)) p[axis] = b->heldOrigin[axis];
+            if (b->desc.constraints & (RigidBodyConstraints::FreezePositionX << axis))
+                p[axis] = b->heldOrigin[axis];
         origin.setOrigin(p);
     }
     return origin;
@@ -569,10 +581,18 @@ void PhysicsWorld::AddForce(Id id, const btVector3& f, ForceMode mode) {
     Body* b = FindBody(id);
     if (!b || b->desc.kinematic) return;
     switch (mode) {
-    case ForceMode::Force: b->force += f; break;
-    case ForceMode::Acceleration: b->accel += f; break;
-    case ForceMode::Impulse: b->impulse += f; break;
-    case ForceMode::VelocityChange: b->velChange += f; break;
+    case ForceMode::Force:
+        b->force += f;
+        break;
+    case ForceMode::Acceleration:
+        b->accel += f;
+        break;
+    case ForceMode::Impulse:
+        b->impulse += f;
+        break;
+    case ForceMode::VelocityChange:
+        b->velChange += f;
+        break;
     }
     b->forcesPending = true;
     b->rb->activate(true);
@@ -582,10 +602,18 @@ void PhysicsWorld::AddTorque(Id id, const btVector3& t, ForceMode mode) {
     Body* b = FindBody(id);
     if (!b || b->desc.kinematic) return;
     switch (mode) {
-    case ForceMode::Force: b->torque += t; break;
-    case ForceMode::Acceleration: b->angAccel += t; break;
-    case ForceMode::Impulse: b->angImpulse += t; break;
-    case ForceMode::VelocityChange: b->angVelChange += t; break;
+    case ForceMode::Force:
+        b->torque += t;
+        break;
+    case ForceMode::Acceleration:
+        b->angAccel += t;
+        break;
+    case ForceMode::Impulse:
+        b->angImpulse += t;
+        break;
+    case ForceMode::VelocityChange:
+        b->angVelChange += t;
+        break;
     }
     b->forcesPending = true;
     b->rb->activate(true);
@@ -742,7 +770,7 @@ void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
         m_world->updateSingleAabb(c->object.get());
         // Cached pair algorithms were made for the old shape.
         m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
-                                                                    m_dispatcher.get());
+                                                                     m_dispatcher.get());
     } else if (Body* b = FindBody(c->desc.body)) {
         RebuildBody(*b);
     }
@@ -810,7 +838,8 @@ PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
     j->id = jid;
     j->desc = desc;
     const btTransform toA = a->offset.inverse(), toB = b->offset.inverse();
-    j->constraint = std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, toA * desc.frameA, toB * desc.frameB);
+    j->constraint =
+        std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, toA * desc.frameA, toB * desc.frameB);
     j->constraint->setLimit(desc.swing1, desc.swing2, desc.twist);
     // Thin limbs held at their limits keep a small wobble that is no real motion: let them sleep.
     for (Body* side : {a, b})
@@ -1040,18 +1069,17 @@ void PhysicsWorld::CollectCollisionPairs() {
             m_raw.push_back(raw);
         }
     }
-    std::sort(m_raw.begin(), m_raw.end(), [](const RawContact& a, const RawContact& b) { return a.key < b.key; });
+    std::sort(m_raw.begin(), m_raw.end(),
+              [](const RawContact& a, const RawContact& b) { return a.key < b.key; });
     for (std::size_t i = 0; i < m_raw.size();) {
         std::size_t j = i;
         bool penetrating = false;
         while (j < m_raw.size() && m_raw[j].key == m_raw[i].key) penetrating |= m_raw[j++].penetrating;
         const PairKey key = m_raw[i].key;
         // Enter on a touching point; once in, the pair lasts while its manifold keeps points.
-        bool keep = penetrating || std::binary_search(m_prevCollisions.begin(), m_prevCollisions.end(),
-                                                      PairEntry{key, 0, 0},
-                                                      [](const PairEntry& a, const PairEntry& b) {
-                                                          return a.key < b.key;
-                                                      });
+        bool keep = penetrating ||
+                    std::binary_search(m_prevCollisions.begin(), m_prevCollisions.end(), PairEntry{key, 0, 0},
+                                       [](const PairEntry& a, const PairEntry& b) { return a.key < b.key; });
         if (keep) {
             PairEntry e{key, std::uint32_t(m_contacts.size()), std::uint32_t(j - i)};
             for (std::size_t k = i; k < j; ++k) m_contacts.push_back(m_raw[k].contact);
@@ -1066,8 +1094,8 @@ btVector3 PhysicsWorld::SideVelocity(const Collider& c) const {
     return b ? b->preVelocity : btVector3(0, 0, 0);
 }
 
-void PhysicsWorld::Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
-                        bool collision) {
+void PhysicsWorld::Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current,
+                        std::vector<Event>& out, bool collision) {
     auto emit = [&](Phase phase, const PairEntry& e) {
         Id a = e.key.a, b = e.key.b;
         const Collider* ca = FindCollider(a);
@@ -1159,12 +1187,14 @@ bool PhysicsWorld::Raycast(const btVector3& origin, const btVector3& direction, 
 
 // Bullet's own ray test visits every bound along the whole ray; for the nearest hit, bounds
 // beyond the nearest hit so far are skipped, nearer subtrees first.
-void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
+void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to,
+                                  btCollisionWorld::RayResultCallback& cb) {
     btVector3 dir = to - from;
     const btScalar length = dir.length();
     if (length <= 0) return;
     dir /= length;
-    const btVector3 inv(dir.x() == 0 ? BT_LARGE_FLOAT : 1 / dir.x(), dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
+    const btVector3 inv(dir.x() == 0 ? BT_LARGE_FLOAT : 1 / dir.x(),
+                        dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
                         dir.z() == 0 ? BT_LARGE_FLOAT : 1 / dir.z());
     const unsigned signs[3] = {inv.x() < 0, inv.y() < 0, inv.z() < 0};
     const btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
@@ -1215,7 +1245,8 @@ void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& directio
         btVector3 from, to;
         float length;
         std::vector<RayHit>& out;
-        Callback(const PhysicsWorld& w, RayFilter f, btVector3 a, btVector3 b, float l, std::vector<RayHit>& o)
+        Callback(const PhysicsWorld& w, RayFilter f, btVector3 a, btVector3 b, float l,
+                 std::vector<RayHit>& o)
             : world(w), filter(f), from(a), to(b), length(l), out(o) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -1223,14 +1254,57 @@ void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& directio
             const Collider* c = world.FindCollider(id);
             if (!c || !world.RayAccepts(*c, filter.mask, filter.hitTriggers)) return m_closestHitFraction;
             m_collisionObject = r.m_collisionObject;
-            btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n = normalInWorld
+                              ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             out.push_back({id, from.lerp(to, r.m_hitFraction), n.normalized(), r.m_hitFraction * length});
             return m_closestHitFraction;
         }
     } cb(*this, RayFilter{layerMask, hitTriggers}, origin, to, length, hits);
     m_world->rayTest(origin, to, cb);
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+}
+
+void PhysicsWorld::CapsuleCastAll(const btVector3& a, const btVector3& b, float radius,
+                                  const btVector3& direction, float maxDistance, std::uint32_t layerMask,
+                                  bool hitTriggers, std::vector<RayHit>& hits) {
+    hits.clear();
+    if (direction.length2() <= 0.0f || !(maxDistance > 0.0f) || !(radius > 0.0f)) return;
+    const float length = std::min(maxDistance, kMaxRayLength);
+    // Bullet's capsule lies along its local y; the shape is the same either way up.
+    btVector3 axis = b - a;
+    const btScalar span = axis.length();
+    if (axis.y() < 0) axis = -axis;
+    const btQuaternion turn =
+        span > SIMD_EPSILON ? shortestArcQuat(btVector3(0, 1, 0), axis / span) : btQuaternion::getIdentity();
+    btCapsuleShape shape(radius, span);
+    const btVector3 centre = (a + b) * 0.5f;
+    const btTransform from(turn, centre), to(turn, centre + direction.normalized() * length);
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        const PhysicsWorld& world;
+        RayFilter filter;
+        float length;
+        std::vector<RayHit>& out;
+        Callback(const PhysicsWorld& w, RayFilter f, float l, std::vector<RayHit>& o)
+            : world(w), filter(f), length(l), out(o) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Id id = world.ColliderOf(r.m_hitCollisionObject, child);
+            const Collider* c = world.FindCollider(id);
+            if (!c || !world.RayAccepts(*c, filter.mask, filter.hitTriggers)) return m_closestHitFraction;
+            btVector3 n = normalInWorld
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            // Bullet gives the hit point in world space despite its name.
+            out.push_back({id, r.m_hitPointLocal, n.normalized(), r.m_hitFraction * length});
+            return m_closestHitFraction;
+        }
+    } cb(*this, RayFilter{layerMask, hitTriggers}, length, hits);
+    m_world->convexSweepTest(&shape, from, to, cb, 0);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
 }
 
 } // namespace engine
