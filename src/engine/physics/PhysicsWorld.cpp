@@ -345,7 +345,13 @@ void PhysicsWorld::ApplyMassProps(Body& b) {
     btRigidBody& rb = *b.rb;
     if (b.desc.kinematic) {
         rb.setMassProps(0, btVector3(0, 0, 0));
-        rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Mass 0 also marks it static, and Bullet leaves a body added as static out of those it
+        // puts to sleep: once woken it would stay awake. Kinematic only, it sleeps when left alone.
+        rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Its world inverse inertia must follow the zero mass, or the solver turns it within a step
+        // (and a sleeping one keeps the spin it was given).
+        rb.updateInertiaTensor();
         // Asleep once it stops being moved; every move wakes it.
         rb.forceActivationState(ACTIVE_TAG);
         rb.setDeactivationTime(0);
