@@ -303,6 +303,7 @@ PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& 
     ApplyMassProps(ref);
     ApplyFactors(ref);
     m_world->addRigidBody(ref.rb.get(), 0, 0);
+    if (ref.desc.kinematic) ref.rb->setActivationState(ISLAND_SLEEPING); // until it is moved
     return ref.id;
 }
 
@@ -465,7 +466,10 @@ void PhysicsWorld::ReaddBody(Body& b) {
     BodyFilter(b, group, mask);
     m_world->removeRigidBody(b.rb.get());
     m_world->addRigidBody(b.rb.get(), int(group), int(mask));
+    // A kinematic body sleeps until it is moved; a dynamic one feels the world again.
     if (!b.desc.kinematic) b.rb->activate(true);
+    else
+        b.rb->setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::SetKinematic(Id id, bool kinematic) {
