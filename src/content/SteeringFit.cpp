@@ -1,0 +1,13 @@
+#include "content/SteeringFit.h"
+
+#include "engine/platform/Screen.h"
+#include "game/player/Movement.h"
+
+#include <algorithm>
+
+void SteeringFit::Fit() {
+    const int width = std::max(1, engine::Screen::Width());
+    if (width == fittedWidth_ || !movement) return; // only when the window changed width
+    movement->controlSensitivity = acrossScreen / static_cast<float>(width);
+    fittedWidth_ = width;
+}
