@@ -161,7 +161,8 @@ TEST_F(PhysicsChanges, EveryKindOfChangeReachesTheNextQuery) {
     }
 }
 
-// An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it.
+// An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it, until it is
+// left alone again.
 TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
     SceneObject* platform = SceneObject::Create("Platform");
     platform->AddComponent<BoxCollider>()->SetSize({4, 1, 4});
@@ -180,6 +181,10 @@ TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
     }
     EXPECT_FALSE(rb->IsSleeping());
     EXPECT_GT(crate->GetTransform().Position().y, 1.7f);
+    // Left alone again, it goes back to sleep, and so does the crate it held awake.
+    Steps(100);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_TRUE(crateBody->IsSleeping());
 }
 
 // The nearest hit skips what lies beyond it, but never a nearer collider, whatever the order the
