@@ -22,24 +22,28 @@
 
 namespace content {
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 std::string Pilot::Attempt::Summary() const {
     return std::string("level ") + std::to_string(level) + (completed ? " completed" : " failed") + " in " +
-           engine::NumberText::Fixed(time, 1) + " s: iron " + std::to_string(iron) + ", segments at the throw " +
-           std::to_string(segmentsAtThrow) + ", kills " + std::to_string(kills) + ", finish segment " +
-           std::to_string(finishSegment) + ", score " + engine::NumberText::General(score);
+           engine::NumberText::Fixed(time, 1) + " s: iron " + std::to_string(iron) +
+           ", segments at the throw " + std::to_string(segmentsAtThrow) + ", kills " + std::to_string(kills) +
+           ", finish segment " + std::to_string(finishSegment) + ", score " +
+           engine::NumberText::General(score);
 }
 
 Pilot::Pilot(int levels, bool print, Style style, bool quitWhenDone)
     : levels_(levels < 1 ? 1 : levels), print_(print), style_(style), quitWhenDone_(quitWhenDone) {
-    logListener_ = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogLevel level) {
-        if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception) Fail("error logged: " + message);
-    });
+    logListener_ = engine::Log::Subscribe(
+        [this](const std::string& message, const std::string&, engine::LogLevel level) {
+            if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception)
+                Fail("error logged: " + message);
+        });
 }
 
-Pilot::~Pilot() { engine::Log::Unsubscribe(logListener_); }
+Pilot::~Pilot() {
+    engine::Log::Unsubscribe(logListener_);
+}
 
 void Pilot::Fail(std::string why) {
     failed_ = true;
@@ -59,7 +63,9 @@ void Pilot::SceneLoaded(engine::Scene& scene) {
 
 void Pilot::Quit() {
     for (const std::string& why : failures_) std::fprintf(stderr, "forge-runner: pilot: %s\n", why.c_str());
-    if (!done_ && print_) std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(), levels_);
+    if (!done_ && print_)
+        std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(),
+                     levels_);
 }
 
 void Pilot::Release() {
@@ -94,6 +100,16 @@ void Pilot::FrameBegin() {
 void Pilot::Observe() {
     switch (phase_) {
     case Phase::Waiting:
+        // A retry after a game over starts playing by itself.
+        if (GameController::State == GameState::Playing) {
+            current_ = Attempt{};
+            current_.level = GameController::Level;
+            ironSeen_.clear();
+            playFrames_ = 0;
+            phase_ = Phase::Playing;
+            frames_ = 0;
+            break;
+        }
         // Let the menu settle as a person would, then press play.
         if (GameController::State == GameState::Starting && frames_ > 20) {
             if (!Tap("PlayButton")) {
@@ -124,12 +140,17 @@ void Pilot::Observe() {
         }
         break;
     case Phase::Playing:
-        if (GameController::State == GameState::LevelCompleted) return Finish(true);
+        // A completed level is summed up once the boss rests and its bonus is in.
+        if (GameController::State == GameState::LevelCompleted) {
+            if (FinishReward::Rested || ++settleFrames_ > kSettleFrames) Finish(true);
+            return;
+        }
         if (GameController::State == GameState::GameOver) return Finish(false);
         if (GameController::State != GameState::Playing) return;
         ++playFrames_;
         if (playFrames_ > static_cast<int>((GameController::GameTime + 5) * 60)) {
-            Fail("level " + std::to_string(current_.level) + " neither completed nor failed before its countdown");
+            Fail("level " + std::to_string(current_.level) +
+                 " neither completed nor failed before its countdown");
             Finish(false);
             return;
         }
@@ -144,7 +165,8 @@ void Pilot::Observe() {
             }
             return;
         }
-        if (GameController::State == GameState::GameOver && frames_ > 60 && frames_ % 30 == 0) Tap("ReplayButton");
+        if (GameController::State == GameState::GameOver && frames_ > 60 && frames_ % 30 == 0)
+            Tap("ReplayButton");
         if (frames_ > 60 * 15) {
             Fail("no replay after the result screen");
             done_ = true;
@@ -165,7 +187,8 @@ void Pilot::Steer() {
     if (int s = PilotSteering::Segments(*player); s > 0) current_.segmentsAtThrow = s;
 
     float want = steering_.TargetX(*player);
-    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    const float w = static_cast<float>(engine::Screen::Width()),
+                h = static_cast<float>(engine::Screen::Height());
     if (!fingerDown_) {
         finger_ = engine::Vector2(w * 0.5f, h * 0.2f);
         engine::Input::FeedPointerDown(finger_);
@@ -186,6 +209,7 @@ void Pilot::Steer() {
 
 void Pilot::Finish(bool completed) {
     Release();
+    settleFrames_ = 0;
     current_.completed = completed;
     current_.time = static_cast<float>(playFrames_) / 60.0f;
     current_.kills = GameController::Kills;

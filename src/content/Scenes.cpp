@@ -13,6 +13,8 @@
 #include "content/Screens.h"
 #include "content/Track.h"
 #include "content/demo/DemoScene.h"
+#include "content/feel/Countdown.h"
+#include "content/feel/Feel.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -20,9 +22,9 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/core/ABTestManager.h"
+#include "game/core/ExceptionHandler.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
-#include "game/core/ExceptionHandler.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
@@ -74,6 +76,7 @@ void BuildMain() {
     layers::SetUpLayers();
     auto* gc = Make<GameController>("GameController");
     gc->isStartButton = true;
+    gc->gameTime = Countdown::For(1, layout::BossZ);
     // Off-screen pointers to the characters, without names: the player's shows while the camera
     // follows the thrown sword. The tuning panel switches to the other kinds.
     gc->followType = FollowType::FollowPointerOff;
@@ -94,6 +97,7 @@ void BuildMain() {
     progress->endZ = layout::BossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
+    Feel::Build(*player);
 }
 
 void RegisterScenes() {

@@ -1,11 +1,21 @@
 #include "content/Screens.h"
 
+#include <algorithm>
+
 #include "content/CanvasFit.h"
 #include "content/MenuSwitches.h"
+#include "content/Palette.h"
 #include "content/PauseKey.h"
 #include "content/SettingsScreen.h"
-#include "content/Palette.h"
 #include "content/UiKit.h"
+#include "content/feel/BladeHint.h"
+#include "content/feel/Countdown.h"
+#include "content/feel/DevMode.h"
+#include "content/feel/FailReason.h"
+#include "content/feel/KeyHint.h"
+#include "content/feel/Pulse.h"
+#include "content/feel/ResultBreakdown.h"
+#include "content/feel/ResultCanvas.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,7 +55,9 @@ const Color kGold = palette::Gold;
 const Color kRed = palette::Rgb(239, 83, 80);
 const Color kGreen = palette::Rgb(102, 187, 106);
 
-template <class T> engine::Ref<T> R(T* p) { return engine::Ref<T>(p); }
+template <class T> engine::Ref<T> R(T* p) {
+    return engine::Ref<T>(p);
+}
 
 FormatTxt* Format(engine::Text* t, const char* format) {
     auto* f = t->GetSceneObject().AddComponent<FormatTxt>();
@@ -59,23 +71,27 @@ RectTransform* Button(RectTransform* parent, const char* name, Vector2 anchor, V
                       const Color& c, const char* caption, int fontSize, UIButtonType type) {
     auto* r = At(parent, name, anchor, pos, size);
     Panel(r, c);
-    Label(Stretch(r, "Caption"), caption, fontSize, kWhite);
+    // Dark on a light button, white on a dark one: the caption keeps a strong contrast.
+    const float light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    Label(Stretch(r, "Caption"), caption, fontSize, light > 0.35f && c.a > 0.5f ? kDark : kWhite,
+          TextAnchor::MiddleCenter, light <= 0.35f || c.a <= 0.5f);
     r->GetSceneObject().AddComponent<UIButton>()->type = type;
     return r;
 }
 
 // A board of `slots` rows: background image, the name as child 0, the score as child 1.
-LeaderBoard* Board(RectTransform* parent, const char* name, Vector2 anchor, Vector2 pos, float width, float rowH,
-                   int slots, bool hud) {
+LeaderBoard* Board(RectTransform* parent, const char* name, Vector2 anchor, Vector2 pos, float width,
+                   float rowH, int slots, bool hud) {
     auto* r = Rect(parent, name, anchor, anchor, pos, Vector2(width, rowH * slots), Vector2(0.5f, 1));
     for (int i = 0; i < slots; ++i) {
         auto* row = Rect(r, "Row" + std::to_string(i), Vector2(0, 1), Vector2(1, 1), Vector2(0, -rowH * i),
                          Vector2(0, rowH - 8), Vector2(0.5f, 1));
         Panel(row, Color(0, 0, 0, 0.3f))->raycastTarget = false;
         auto* n = Rect(row, "Name", Vector2(0, 0), Vector2(0.7f, 1), Vector2(24, 0), Vector2(-24, 0));
-        Label(n, "", static_cast<int>(rowH * 0.5f), kWhite, TextAnchor::MiddleLeft);
+        const int font = std::max(44, static_cast<int>(rowH * 0.5f));
+        Label(n, "", font, kWhite, TextAnchor::MiddleLeft);
         auto* s = Rect(row, "Score", Vector2(0.7f, 0), Vector2(1, 1), Vector2(-24, 0), Vector2(-24, 0));
-        Label(s, "", static_cast<int>(rowH * 0.5f), kWhite, TextAnchor::MiddleRight);
+        Label(s, "", font, kWhite, TextAnchor::MiddleRight);
     }
     auto* lb = r->GetSceneObject().AddComponent<LeaderBoard>();
     lb->isHud = hud;
@@ -94,14 +110,17 @@ RectTransform* Screen(RectTransform* canvas, const char* name, const Color& shad
 RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* menu = Stretch(canvas, "Menu");
     cc.menu = R(&menu->GetSceneObject());
-    auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300), Vector2(0.5f, 1));
+    auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300),
+                      Vector2(0.5f, 1));
     Panel(band, Color(0.05f, 0.08f, 0.16f, 0.45f), false)->raycastTarget = false;
-    Label(At(menu, "Title", Vector2(0.5f, 1), Vector2(0, -330), Vector2(1000, 160)), "FORGE RUNNER", 132, kGold);
+    Label(At(menu, "Title", Vector2(0.5f, 1), Vector2(0, -330), Vector2(1000, 160)), "FORGE RUNNER", 132,
+          kGold);
     Label(At(menu, "Tagline", Vector2(0.5f, 1), Vector2(0, -460), Vector2(1000, 80)),
           "collect iron  -  forge a sword  -  cut through", 44, kWhite);
 
     // The name: a white field holding the stored name.
-    Label(At(menu, "NameCaption", Vector2(0.5f, 0.5f), Vector2(0, 330), Vector2(700, 70)), "YOUR NAME", 44, kWhite);
+    Label(At(menu, "NameCaption", Vector2(0.5f, 0.5f), Vector2(0, 330), Vector2(700, 70)), "YOUR NAME", 44,
+          kWhite);
     auto* field = At(menu, "PlayerName", Vector2(0.5f, 0.5f), Vector2(0, 230), Vector2(720, 130));
     Panel(field, Color(1, 1, 1, 0.95f));
     auto* text = Label(Stretch(field, "Text"), "", 60, kDark, TextAnchor::MiddleCenter, false);
@@ -123,15 +142,17 @@ RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
     handShadow->effectDistance = Vector2(5, -6);
     auto* th = tutorial->GetSceneObject().AddComponent<TutorialHand>();
     th->handTf = engine::Ref<engine::Transform>(&handR->GetTransform());
-    th->points = {{-260, 0, 0}, {-150, 90, 0}, {0, 0, 0}, {150, -90, 0}, {260, 0, 0}, {150, 90, 0}, {0, 0, 0}, {-150, -90, 0}};
+    th->points = {{-260, 0, 0}, {-150, 90, 0}, {0, 0, 0}, {150, -90, 0},
+                  {260, 0, 0},  {150, 90, 0},  {0, 0, 0}, {-150, -90, 0}};
     th->speed = 420;
     th->spacing = 12;
-    Label(At(menu, "DragHint", Vector2(0.5f, 0.5f), Vector2(0, -430), Vector2(900, 70)), "drag to steer", 46, kWhite);
+    Label(At(menu, "DragHint", Vector2(0.5f, 0.5f), Vector2(0, -430), Vector2(900, 70)), "drag to steer", 46,
+          kWhite);
 
-    auto* play = Button(menu, "PlayButton", Vector2(0.5f, 0), Vector2(0, 300), Vector2(940, 210), kGold, "TAP TO PLAY",
-                        92, UIButtonType::Play);
+    auto* play = Button(menu, "PlayButton", Vector2(0.5f, 0), Vector2(0, 300), Vector2(940, 210), kGold,
+                        "TAP TO PLAY", 92, UIButtonType::Play);
     auto* caption = play->GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text>();
-    caption->GetSceneObject().AddComponent<BlinkText>()->duration = 0.8f;
+    caption->GetSceneObject().AddComponent<Pulse>();
     BuildMenuSwitches(menu);
     return menu;
 }
@@ -161,23 +182,37 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     cc.hudLevelBar = R(lb);
 
     auto* timeBox = At(hud, "Time", Vector2(0.5f, 1), Vector2(-20, -215), Vector2(230, 96));
-    Panel(timeBox, Color(0, 0, 0, 0.3f));
+    auto* timePlate = Panel(timeBox, Color(0, 0, 0, 0.3f));
     auto* time = Label(Stretch(timeBox, "Text"), "02:00", 62, kWhite);
+    auto* countdown = timeBox->GetSceneObject().AddComponent<Countdown>();
+    countdown->text = R(time);
+    countdown->plate = R(timePlate);
     auto* ht = timeBox->GetSceneObject().AddComponent<HudTime>();
     ht->txt = R(time);
     cc.hudTime = R(ht);
 
-    auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56, kGold,
-                        TextAnchor::MiddleRight);
+    auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56,
+                        kGold, TextAnchor::MiddleRight);
     cc.hudScore = R(Format(score, "SCORE (data)"));
-    auto* kills = Label(At(hud, "Kills", Vector2(1, 1), Vector2(-250, -300), Vector2(440, 70)), "0", 46, kWhite,
-                        TextAnchor::MiddleRight);
+    auto* kills = Label(At(hud, "Kills", Vector2(1, 1), Vector2(-250, -300), Vector2(440, 70)), "0", 46,
+                        kWhite, TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
 
-    Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
-           UIButtonType::Pause);
-    SettingsScreen::OpenButton(hud, Vector2(-95, -400));
-    cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(225, -300), 390, 62, 4, true));
+    Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f),
+           "II", 60, UIButtonType::Pause);
+    if (DevMode::on) SettingsScreen::OpenButton(hud, Vector2(-95, -400));
+    // "Main" has no bots: an in-play board would only ever hold the player's own row.
+
+    // The blades of the held sword, and the rule they follow, taught in the first levels.
+    auto* blades = Label(At(hud, "Blades", Vector2(1, 1), Vector2(-250, -370), Vector2(440, 70)), "", 46,
+                         kWhite, TextAnchor::MiddleRight);
+    auto* hintBox = At(hud, "BladeHint", Vector2(0.5f, 0), Vector2(0, 420), Vector2(980, 110));
+    Panel(hintBox, kShade)->raycastTarget = false;
+    Label(Stretch(hintBox, "Text"), BladeHint::kHint, 56, kGold);
+    hintBox->GetSceneObject().SetActive(false);
+    auto* bh = hud->GetSceneObject().AddComponent<BladeHint>();
+    bh->count = R(blades);
+    bh->hint = R(&hintBox->GetSceneObject());
 }
 
 void BuildPause(RectTransform* canvas, CanvasController& cc) {
@@ -186,19 +221,28 @@ void BuildPause(RectTransform* canvas, CanvasController& cc) {
     Label(At(p, "Title", Vector2(0.5f, 0.5f), Vector2(0, 260), Vector2(1000, 160)), "PAUSED", 140, kWhite);
     Button(p, "ResumeButton", Vector2(0.5f, 0.5f), Vector2(0, -60), Vector2(760, 200), kGreen, "RESUME", 90,
            UIButtonType::Resume);
-    Label(At(p, "Hint", Vector2(0.5f, 0.5f), Vector2(0, -220), Vector2(900, 70)), "or press Escape", 44, kWhite);
+    auto* hint = Label(At(p, "Hint", Vector2(0.5f, 0.5f), Vector2(0, -220), Vector2(900, 70)),
+                       "or press Escape", 44, kWhite);
+    hint->GetSceneObject().AddComponent<KeyHint>();
 }
 
 GameOver* BuildGameOver(RectTransform* canvas, const char* name, const char* title, const char* subtitle) {
     auto* p = Screen(canvas, name, kShade);
     Label(At(p, "Title", Vector2(0.5f, 1), Vector2(0, -380), Vector2(1000, 170)), title, 136, kRed);
-    Label(At(p, "Subtitle", Vector2(0.5f, 1), Vector2(0, -500), Vector2(1000, 80)), subtitle, 50, kWhite);
-    auto* score = Label(At(p, "Score", Vector2(0.5f, 1), Vector2(0, -620), Vector2(900, 90)), "", 70, kGold);
-    auto* best = Label(At(p, "Best", Vector2(0.5f, 1), Vector2(0, -710), Vector2(900, 70)), "", 52, kWhite);
+    // Why it ended, in place of the subtitle once the screen shows.
+    auto* why =
+        Label(At(p, "Reason", Vector2(0.5f, 1), Vector2(0, -520), Vector2(1000, 100)), subtitle, 84, kWhite);
+    auto* what =
+        Label(At(p, "ReasonDetail", Vector2(0.5f, 1), Vector2(0, -610), Vector2(1040, 70)), "", 46, kWhite);
+    auto* reason = p->GetSceneObject().AddComponent<FailReason>();
+    reason->title = R(why);
+    reason->detail = R(what);
+    auto* score = Label(At(p, "Score", Vector2(0.5f, 1), Vector2(0, -720), Vector2(900, 90)), "", 70, kGold);
+    auto* best = Label(At(p, "Best", Vector2(0.5f, 1), Vector2(0, -810), Vector2(900, 70)), "", 52, kWhite);
     auto* go = p->GetSceneObject().AddComponent<GameOver>();
     go->score = R(Format(score, "SCORE (data)"));
     go->best = R(Format(best, "BEST (data)"));
-    go->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -800), 760, 80, 5, false));
+    go->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -900), 760, 80, 5, false));
     Button(p, "ReplayButton", Vector2(0.5f, 0), Vector2(0, 320), Vector2(860, 210), kGreen, "TRY AGAIN", 90,
            UIButtonType::Replay);
     return go;
@@ -206,8 +250,16 @@ GameOver* BuildGameOver(RectTransform* canvas, const char* name, const char* tit
 
 NewBest* BuildNewBest(RectTransform* canvas) {
     auto* p = Screen(canvas, "NewBest", kShade);
+    auto* why =
+        Label(At(p, "Reason", Vector2(0.5f, 0.5f), Vector2(0, 620), Vector2(1000, 100)), "", 84, kWhite);
+    auto* what =
+        Label(At(p, "ReasonDetail", Vector2(0.5f, 0.5f), Vector2(0, 530), Vector2(1040, 70)), "", 46, kWhite);
+    auto* reason = p->GetSceneObject().AddComponent<FailReason>();
+    reason->title = R(why);
+    reason->detail = R(what);
     Label(At(p, "Title", Vector2(0.5f, 0.5f), Vector2(0, 380), Vector2(1000, 170)), "NEW BEST!", 150, kGold);
-    auto* score = Label(At(p, "Score", Vector2(0.5f, 0.5f), Vector2(0, 200), Vector2(900, 110)), "", 90, kWhite);
+    auto* score =
+        Label(At(p, "Score", Vector2(0.5f, 0.5f), Vector2(0, 200), Vector2(900, 110)), "", 90, kWhite);
     auto* nb = p->GetSceneObject().AddComponent<NewBest>();
     nb->score = R(Format(score, "(data)"));
     Button(p, "ReplayButton", Vector2(0.5f, 0), Vector2(0, 320), Vector2(860, 210), kGreen, "PLAY AGAIN", 90,
@@ -221,9 +273,23 @@ LevelCompleted* BuildLevelCompleted(RectTransform* canvas) {
     Label(At(p, "Subtitle", Vector2(0.5f, 1), Vector2(0, -500), Vector2(1000, 90)), "COMPLETED!", 80, kWhite);
     auto* lc = p->GetSceneObject().AddComponent<LevelCompleted>();
     lc->level = R(Format(lvl, "LEVEL (data)"));
-    lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -640), 760, 80, 5, false));
-    lc->time = 1.5f;
-    Label(At(p, "Next", Vector2(0.5f, 0), Vector2(0, 360), Vector2(900, 90)), "next level...", 60, kWhite);
+    // The score's breakdown, counted up line by line.
+    auto* breakdown = p->GetSceneObject().AddComponent<ResultBreakdown>();
+    engine::Ref<engine::Text>* lines[] = {&breakdown->kills, &breakdown->finish, &breakdown->total,
+                                          &breakdown->best};
+    const char* names[] = {"Kills", "FinishBonus", "Total", "BestLine"};
+    for (int i = 0; i < 4; ++i)
+        *lines[i] = R(Label(At(p, names[i], Vector2(0.5f, 1),
+                               Vector2(0, -640 - 100.0f * static_cast<float>(i)), Vector2(900, 90)),
+                            "", i == 2 ? 84 : 64, i == 2 ? kGold : kWhite));
+    lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -1060), 760, 80, 5, false));
+    lc->time = 4.5f;
+    // One tap anywhere goes on at once; otherwise the next level comes by itself.
+    auto* next = Stretch(p, "NextButton");
+    Panel(next, Color(0, 0, 0, 0), false);
+    next->GetSceneObject().AddComponent<UIButton>()->type = UIButtonType::Replay;
+    Label(At(p, "Next", Vector2(0.5f, 0), Vector2(0, 300), Vector2(900, 90)), "tap for the next level", 60,
+          kWhite);
     return lc;
 }
 } // namespace
@@ -234,7 +300,7 @@ void Screens::Build() {
     c->referenceResolution = Vector2(1080, 1920);
     canvas->GetSceneObject().AddComponent<CanvasFit>();
     canvas->GetSceneObject().AddComponent<PauseKey>();
-    auto* cc = canvas->GetSceneObject().AddComponent<CanvasController>();
+    CanvasController* cc = canvas->GetSceneObject().AddComponent<ResultCanvas>();
 
     BuildHud(canvas, *cc);
     RectTransform* menu = BuildMenu(canvas, *cc);

@@ -1,5 +1,7 @@
 #include "content/SettingsScreen.h"
 
+#include "content/feel/DevMode.h"
+
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "engine/core/SceneObject.h"
@@ -192,7 +194,7 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
                      {"followType", R(&follow->GetSceneObject())}};
 
     // The way in: a small button at the top right of the start menu.
-    OpenButton(menu, Vector2(-95, -95));
+    if (DevMode::on) OpenButton(menu, Vector2(-95, -95));
 }
 
 void SettingsScreen::OpenButton(RectTransform* screen, Vector2 pos) {
