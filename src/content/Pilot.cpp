@@ -22,28 +22,24 @@
 
 namespace content {
 
-namespace {} // namespace
+namespace {
+} // namespace
 
 std::string Pilot::Attempt::Summary() const {
     return std::string("level ") + std::to_string(level) + (completed ? " completed" : " failed") + " in " +
-           engine::NumberText::Fixed(time, 1) + " s: iron " + std::to_string(iron) +
-           ", segments at the throw " + std::to_string(segmentsAtThrow) + ", kills " + std::to_string(kills) +
-           ", finish segment " + std::to_string(finishSegment) + ", score " +
-           engine::NumberText::General(score);
+           engine::NumberText::Fixed(time, 1) + " s: iron " + std::to_string(iron) + ", segments at the throw " +
+           std::to_string(segmentsAtThrow) + ", kills " + std::to_string(kills) + ", finish segment " +
+           std::to_string(finishSegment) + ", score " + engine::NumberText::General(score);
 }
 
 Pilot::Pilot(int levels, bool print, Style style, bool quitWhenDone)
     : levels_(levels < 1 ? 1 : levels), print_(print), style_(style), quitWhenDone_(quitWhenDone) {
-    logListener_ = engine::Log::Subscribe(
-        [this](const std::string& message, const std::string&, engine::LogLevel level) {
-            if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception)
-                Fail("error logged: " + message);
-        });
+    logListener_ = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogLevel level) {
+        if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception) Fail("error logged: " + message);
+    });
 }
 
-Pilot::~Pilot() {
-    engine::Log::Unsubscribe(logListener_);
-}
+Pilot::~Pilot() { engine::Log::Unsubscribe(logListener_); }
 
 void Pilot::Fail(std::string why) {
     failed_ = true;
@@ -63,9 +59,7 @@ void Pilot::SceneLoaded(engine::Scene& scene) {
 
 void Pilot::Quit() {
     for (const std::string& why : failures_) std::fprintf(stderr, "forge-runner: pilot: %s\n", why.c_str());
-    if (!done_ && print_)
-        std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(),
-                     levels_);
+    if (!done_ && print_) std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(), levels_);
 }
 
 void Pilot::Release() {
@@ -149,8 +143,7 @@ void Pilot::Observe() {
         if (GameController::State != GameState::Playing) return;
         ++playFrames_;
         if (playFrames_ > static_cast<int>((GameController::GameTime + 5) * 60)) {
-            Fail("level " + std::to_string(current_.level) +
-                 " neither completed nor failed before its countdown");
+            Fail("level " + std::to_string(current_.level) + " neither completed nor failed before its countdown");
             Finish(false);
             return;
         }
@@ -165,8 +158,7 @@ void Pilot::Observe() {
             }
             return;
         }
-        if (GameController::State == GameState::GameOver && frames_ > 60 && frames_ % 30 == 0)
-            Tap("ReplayButton");
+        if (GameController::State == GameState::GameOver && frames_ > 60 && frames_ % 30 == 0) Tap("ReplayButton");
         if (frames_ > 60 * 15) {
             Fail("no replay after the result screen");
             done_ = true;
@@ -187,8 +179,7 @@ void Pilot::Steer() {
     if (int s = PilotSteering::Segments(*player); s > 0) current_.segmentsAtThrow = s;
 
     float want = steering_.TargetX(*player);
-    const float w = static_cast<float>(engine::Screen::Width()),
-                h = static_cast<float>(engine::Screen::Height());
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     if (!fingerDown_) {
         finger_ = engine::Vector2(w * 0.5f, h * 0.2f);
         engine::Input::FeedPointerDown(finger_);
