@@ -4,6 +4,7 @@
 #include "content/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "content/demo/DemoScene.h"
+#include "content/feel/DevMode.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessLoop.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     // The game starts in its start-up scene, which loads "Main" once the kits are ready.
     engine::RemoteConfig::SetSource(options.remoteConfig);
     content::RegisterScenes();
+    content::DevMode::on = options.dev;
     engine::Audio::SetMuted(options.mute);
     engine.AddModule(std::make_unique<content::RunReport>());
     content::Pilot* pilot = nullptr;

@@ -15,8 +15,7 @@ namespace content {
 
 float Countdown::For(int, float bossZ) {
     // Every level has the same track for now; the level is the place a longer one would show.
-    const float clean = bossZ / kRunSpeed + kForgeStop;
-    return std::ceil(kSlack * clean / 5.0f) * 5.0f;
+    return std::ceil(kSlack * bossZ / kRunSpeed);
 }
 
 void Countdown::Update() {

@@ -15,12 +15,12 @@ namespace content {
 // small and quiet until its last kWarnTime seconds, then large, red and beating.
 class Countdown : public engine::Behaviour {
 public:
-    static constexpr float kRunSpeed = 12;    // units per second at 60 frames per second
-    static constexpr float kSlack = 1.5f;     // countdown ÷ clean run
-    static constexpr float kWarnTime = 10;    // seconds
-    static constexpr float kForgeStop = 1.5f; // seconds a clean run spends at the table and the throw
+    static constexpr float kRunSpeed = 12; // units per second at 60 frames per second
+    static constexpr float kSlack = 1.5f;  // countdown ÷ clean run
+    static constexpr float kWarnTime = 10; // seconds
 
-    // Seconds for a level whose run reaches the boss at `bossZ`, rounded up to whole 5 s.
+    // Seconds for a level whose run reaches the boss at `bossZ` (a clean run keeps its full speed
+    // all the way, the forge included), rounded up to a whole second.
     static float For(int level, float bossZ);
 
     engine::Ref<engine::Text> text;

@@ -94,6 +94,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.autoplay = true, std::string(); }},
         {"--mute", nullptr, "no sound and no music (the stored switches stay as they are)",
          [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
+        {"--dev", nullptr, "show the developer controls: the tuning panel's SET buttons and the key hints",
+         [](CommandLine& c, const std::string&) { return c.dev = true, std::string(); }},
         {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
         {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",

@@ -32,6 +32,7 @@ struct CommandLine {
     bool levelsGiven = false;   // --levels was on the command line (it needs --autoplay)
     bool mute = false;          // --mute: no sound and no music
     bool demo = false;          // --demo: start in the demo scene instead of the game
+    bool dev = false;           // --dev: show the developer controls (tuning panel buttons, key hints)
     std::vector<Tap> taps;      // --tap X,Y@F (repeatable)
     std::string record;         // --record FILE: write what is needed to play the run again
     std::string replay;         // --replay FILE: play a recorded run again
