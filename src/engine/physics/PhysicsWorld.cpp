@@ -118,7 +118,7 @@ public:
 // events, no response): a trigger meets any body. Bodies are re-added when they turn kinematic.
 class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
 public:
-    explicit PairFilter(const PhysicsWorld& world) : m_world(world) {}
+    explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
@@ -134,15 +134,15 @@ public:
 
 private:
     Id Owner(const btCollisionObject* o) const {
-        if (o->getUserIndex2() == kBodyObject) return m_world.m_bodies[std::size_t(o->getUserIndex())]->id;
-        const Collider& c = *m_world.m_colliders[std::size_t(o->getUserIndex())];
+        if (o->getUserIndex2() == kBodyObject) return world_.bodies_[std::size_t(o->getUserIndex())]->id;
+        const Collider& c = *world_.colliders_[std::size_t(o->getUserIndex())];
         return c.desc.body;
     }
     bool IsDynamic(Id body) const {
-        const Body* b = m_world.FindBody(body);
+        const Body* b = world_.FindBody(body);
         return b && !b->desc.kinematic;
     }
-    const PhysicsWorld& m_world;
+    const PhysicsWorld& world_;
 };
 
 // Parts of a compound on layers that do not collide skip each other (Bullet asks per child pair).
@@ -154,18 +154,18 @@ bool PhysicsWorld::ChildPairAllowed(const btCollisionShape* a, const btCollision
 }
 
 PhysicsWorld::PhysicsWorld() {
-    m_layerMasks.fill(0xFFFFFFFFu);
-    m_config = std::make_unique<btDefaultCollisionConfiguration>();
-    m_dispatcher = std::make_unique<Dispatcher>(m_config.get());
-    m_broadphase = std::make_unique<btDbvtBroadphase>();
-    m_filter = std::make_unique<PairFilter>(*this);
-    m_broadphase->getOverlappingPairCache()->setOverlapFilterCallback(m_filter.get());
-    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                        m_config.get());
-    m_world->setGravity(m_gravity);
+    layerMasks_.fill(0xFFFFFFFFu);
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<Dispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    filter_ = std::make_unique<PairFilter>(*this);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        config_.get());
+    world_->setGravity(gravity_);
     // Only awake objects move by themselves; every other pose change updates its bounds itself.
-    m_world->setForceUpdateAllAabbs(false);
+    world_->setForceUpdateAllAabbs(false);
     // Bodies at rest sleep after half a second (Bullet waits two): limbs of a ragdoll that lies
     // still stop costing solver and narrow phase time while it lies there.
     gDeactivationTime = kSleepDelay;
@@ -174,28 +174,28 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& j : m_joints)
-        if (j) m_world->removeConstraint(j->constraint.get());
-    for (auto& c : m_colliders)
-        if (c && c->object) m_world->removeCollisionObject(c->object.get());
-    for (auto& b : m_bodies)
-        if (b && b->rb) m_world->removeRigidBody(b->rb.get());
+    for (auto& j : joints_)
+        if (j) world_->removeConstraint(j->constraint.get());
+    for (auto& c : colliders_)
+        if (c && c->object) world_->removeCollisionObject(c->object.get());
+    for (auto& b : bodies_)
+        if (b && b->rb) world_->removeRigidBody(b->rb.get());
 }
 
 // ---------------------------------------------------------------------------------------------
 // lookup
 
 PhysicsWorld::Body* PhysicsWorld::FindBody(Id id) {
-    if (id == kNone || Slot(id) >= m_bodies.size()) return nullptr;
-    Body* b = m_bodies[Slot(id)].get();
+    if (id == kNone || Slot(id) >= bodies_.size()) return nullptr;
+    Body* b = bodies_[Slot(id)].get();
     return b && b->id == id ? b : nullptr;
 }
 const PhysicsWorld::Body* PhysicsWorld::FindBody(Id id) const {
     return const_cast<PhysicsWorld*>(this)->FindBody(id);
 }
 PhysicsWorld::Collider* PhysicsWorld::FindCollider(Id id) {
-    if (id == kNone || Slot(id) >= m_colliders.size()) return nullptr;
-    Collider* c = m_colliders[Slot(id)].get();
+    if (id == kNone || Slot(id) >= colliders_.size()) return nullptr;
+    Collider* c = colliders_[Slot(id)].get();
     return c && c->id == id ? c : nullptr;
 }
 const PhysicsWorld::Collider* PhysicsWorld::FindCollider(Id id) const {
@@ -227,22 +227,22 @@ btRigidBody* PhysicsWorld::BulletBody(Id body) const {
 
 PhysicsWorld::Id PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
     if (object->getUserIndex2() == kBodyObject) {
-        const Body& b = *m_bodies[std::size_t(object->getUserIndex())];
+        const Body& b = *bodies_[std::size_t(object->getUserIndex())];
         if (b.single) return b.solids.front();
         if (childIndex < 0 || std::size_t(childIndex) >= b.solids.size()) return kNone;
         return b.solids[std::size_t(childIndex)];
     }
-    return m_colliders[std::size_t(object->getUserIndex())]->id;
+    return colliders_[std::size_t(object->getUserIndex())]->id;
 }
 
 // ---------------------------------------------------------------------------------------------
 // world settings
 
 void PhysicsWorld::SetGravity(const btVector3& gravity) {
-    m_gravity = gravity;
-    m_world->setGravity(gravity);
+    gravity_ = gravity;
+    world_->setGravity(gravity);
     // Bullet only updates awake bodies; ours all follow, and wake up to feel the change.
-    for (auto& b : m_bodies) {
+    for (auto& b : bodies_) {
         if (!b || b->desc.kinematic) continue;
         b->rb->setGravity(b->desc.useGravity ? gravity : btVector3(0, 0, 0));
         b->rb->activate(true);
@@ -252,33 +252,33 @@ void PhysicsWorld::SetGravity(const btVector3& gravity) {
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return;
     if (collide) {
-        m_layerMasks[std::size_t(layerA)] |= 1u << layerB;
-        m_layerMasks[std::size_t(layerB)] |= 1u << layerA;
+        layerMasks_[std::size_t(layerA)] |= 1u << layerB;
+        layerMasks_[std::size_t(layerB)] |= 1u << layerA;
     } else {
-        m_layerMasks[std::size_t(layerA)] &= ~(1u << layerB);
-        m_layerMasks[std::size_t(layerB)] &= ~(1u << layerA);
+        layerMasks_[std::size_t(layerA)] &= ~(1u << layerB);
+        layerMasks_[std::size_t(layerB)] &= ~(1u << layerA);
     }
-    for (auto& b : m_bodies)
+    for (auto& b : bodies_)
         if (b) UpdateFilter(*b);
-    for (auto& c : m_colliders) {
+    for (auto& c : colliders_) {
         if (!c || !c->object) continue;
         btBroadphaseProxy* p = c->object->getBroadphaseHandle();
         p->m_collisionFilterGroup = int(1u << c->desc.layer);
-        p->m_collisionFilterMask = int(m_layerMasks[std::size_t(c->desc.layer)]);
-        m_world->refreshBroadphaseProxy(c->object.get());
+        p->m_collisionFilterMask = int(layerMasks_[std::size_t(c->desc.layer)]);
+        world_->refreshBroadphaseProxy(c->object.get());
     }
 }
 
 bool PhysicsWorld::LayerCollision(int layerA, int layerB) const {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
-    return (m_layerMasks[std::size_t(layerA)] >> layerB) & 1u;
+    return (layerMasks_[std::size_t(layerA)] >> layerB) & 1u;
 }
 
 // ---------------------------------------------------------------------------------------------
 // bodies
 
 PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& origin) {
-    const Id id = Allocate(m_bodies, m_freeBodies, m_bodyGenerations);
+    const Id id = Allocate(bodies_, freeBodies_, bodyGenerations_);
     const std::uint32_t slot = Slot(id);
     auto b = std::make_unique<Body>();
     b->id = id;
@@ -298,11 +298,11 @@ PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& 
     b->rb->setFriction(0.6f);
     b->rb->setRestitution(0.0f);
     Body& ref = *b;
-    m_bodies[slot] = std::move(b);
-    ++m_bodyCount;
+    bodies_[slot] = std::move(b);
+    ++bodyCount_;
     ApplyMassProps(ref);
     ApplyFactors(ref);
-    m_world->addRigidBody(ref.rb.get(), 0, 0);
+    world_->addRigidBody(ref.rb.get(), 0, 0);
     return ref.id;
 }
 
@@ -312,26 +312,26 @@ void PhysicsWorld::RemoveBody(Id id) {
     DropJointsOf(id);
     WakeAround(*b->rb);
     // The body goes: its colliders go without re-laying it after each.
-    m_world->removeRigidBody(b->rb.get());
+    world_->removeRigidBody(b->rb.get());
     for (Id c : b->triggers) {
         Collider& k = *FindCollider(c);
         DropOwnObject(k);
-        --m_triggerCount;
-        m_colliders[Slot(c)].reset();
-        m_freeColliders.push_back(Slot(c));
-        --m_colliderCount;
+        --triggerCount_;
+        colliders_[Slot(c)].reset();
+        freeColliders_.push_back(Slot(c));
+        --colliderCount_;
     }
     b->compound.reset();
     b->rb->setCollisionShape(nullptr);
     for (Id c : b->solids) {
-        m_colliders[Slot(c)].reset();
-        m_freeColliders.push_back(Slot(c));
-        --m_colliderCount;
+        colliders_[Slot(c)].reset();
+        freeColliders_.push_back(Slot(c));
+        --colliderCount_;
     }
     std::uint32_t slot = Slot(id);
-    m_bodies[slot].reset();
-    m_freeBodies.push_back(slot);
-    --m_bodyCount;
+    bodies_[slot].reset();
+    freeBodies_.push_back(slot);
+    --bodyCount_;
 }
 
 void PhysicsWorld::ColliderUsersOf(Id body, std::vector<void*>& out) const {
@@ -359,7 +359,7 @@ void PhysicsWorld::ApplyMassProps(Body& b) {
         rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.setMassProps(b.desc.mass, inertia);
         rb.updateInertiaTensor();
-        rb.setGravity(b.desc.useGravity ? m_gravity : btVector3(0, 0, 0));
+        rb.setGravity(b.desc.useGravity ? gravity_ : btVector3(0, 0, 0));
         if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
         rb.activate(true);
     }
@@ -384,7 +384,7 @@ void PhysicsWorld::BodyFilter(const Body& b, std::uint32_t& group, std::uint32_t
     for (Id id : b.solids) {
         const Collider& c = *FindCollider(id);
         group |= 1u << c.desc.layer;
-        mask |= m_layerMasks[std::size_t(c.desc.layer)];
+        mask |= layerMasks_[std::size_t(c.desc.layer)];
     }
 }
 
@@ -396,7 +396,7 @@ void PhysicsWorld::UpdateFilter(Body& b) {
     if (p->m_collisionFilterGroup == int(group) && p->m_collisionFilterMask == int(mask)) return;
     p->m_collisionFilterGroup = int(group);
     p->m_collisionFilterMask = int(mask);
-    m_world->refreshBroadphaseProxy(b.rb.get());
+    world_->refreshBroadphaseProxy(b.rb.get());
 }
 
 // Re-lays the body from `solids`: one solid is the body's shape itself, more go into a compound
@@ -448,7 +448,7 @@ void PhysicsWorld::PlaceBodyShapes(Body& b, const btTransform& origin) {
     const btTransform pose = origin * b.offset;
     b.rb->setWorldTransform(pose);
     b.rb->setInterpolationWorldTransform(pose);
-    if (b.rb->getBroadphaseHandle()) m_world->updateSingleAabb(b.rb.get());
+    if (b.rb->getBroadphaseHandle()) world_->updateSingleAabb(b.rb.get());
     if (b.single) RefreshJointFrames(b);
     if (!b.desc.kinematic) b.rb->activate(true);
 }
@@ -457,8 +457,8 @@ void PhysicsWorld::PlaceBodyShapes(Body& b, const btTransform& origin) {
 void PhysicsWorld::ReaddBody(Body& b) {
     std::uint32_t group, mask;
     BodyFilter(b, group, mask);
-    m_world->removeRigidBody(b.rb.get());
-    m_world->addRigidBody(b.rb.get(), int(group), int(mask));
+    world_->removeRigidBody(b.rb.get());
+    world_->addRigidBody(b.rb.get(), int(group), int(mask));
     if (!b.desc.kinematic) b.rb->activate(true);
 }
 
@@ -498,7 +498,7 @@ void PhysicsWorld::SetUseGravity(Id id, bool useGravity) {
     if (!b || b->desc.useGravity == useGravity) return;
     b->desc.useGravity = useGravity;
     if (!b->desc.kinematic) {
-        b->rb->setGravity(useGravity ? m_gravity : btVector3(0, 0, 0));
+        b->rb->setGravity(useGravity ? gravity_ : btVector3(0, 0, 0));
         b->rb->activate(true);
     }
 }
@@ -519,7 +519,7 @@ void PhysicsWorld::SetBodyPose(Id id, const btTransform& origin) {
     b->heldOrigin = origin.getOrigin();
     b->rb->activate(true);
     // Queries before the next step see it where it is now.
-    if (b->rb->getBroadphaseHandle()) m_world->updateSingleAabb(b->rb.get());
+    if (b->rb->getBroadphaseHandle()) world_->updateSingleAabb(b->rb.get());
 }
 
 void PhysicsWorld::MoveBody(Id id, const btTransform& origin) {
@@ -651,12 +651,12 @@ void PhysicsWorld::MakeOwnObject(Collider& c) {
     // Followers move every step. Static solids sleep, so sleeping bodies resting on them skip
     // the narrow phase (anything awake still meets them).
     o.forceActivationState(c.desc.body != kNone || c.desc.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    m_world->addCollisionObject(&o, int(1u << c.desc.layer), int(m_layerMasks[std::size_t(c.desc.layer)]));
+    world_->addCollisionObject(&o, int(1u << c.desc.layer), int(layerMasks_[std::size_t(c.desc.layer)]));
 }
 
 void PhysicsWorld::DropOwnObject(Collider& c) {
     if (!c.object) return;
-    m_world->removeCollisionObject(c.object.get());
+    world_->removeCollisionObject(c.object.get());
     c.object.reset();
 }
 
@@ -666,7 +666,7 @@ PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
         body = FindBody(desc.body);
         if (!body) return kNone;
     }
-    const Id id = Allocate(m_colliders, m_freeColliders, m_colliderGenerations);
+    const Id id = Allocate(colliders_, freeColliders_, colliderGenerations_);
     const std::uint32_t slot = Slot(id);
     auto c = std::make_unique<Collider>();
     c->id = id;
@@ -675,10 +675,10 @@ PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
     c->desc.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     c->shape = MakeShape(desc.shape);
     c->shape->setUserPointer(c.get());
-    if (desc.trigger) ++m_triggerCount;
+    if (desc.trigger) ++triggerCount_;
     Collider& ref = *c;
-    m_colliders[slot] = std::move(c);
-    ++m_colliderCount;
+    colliders_[slot] = std::move(c);
+    ++colliderCount_;
     if (body && !desc.trigger) {
         body->solids.push_back(ref.id);
         RebuildBody(*body);
@@ -698,7 +698,7 @@ void PhysicsWorld::RemoveCollider(Id id) {
         WakeAround(*owner->rb);
     }
     DropOwnObject(*c);
-    if (c->desc.trigger) --m_triggerCount;
+    if (c->desc.trigger) --triggerCount_;
     Body* body = FindBody(c->desc.body);
     std::uint32_t slot = Slot(id);
     if (body) {
@@ -706,11 +706,11 @@ void PhysicsWorld::RemoveCollider(Id id) {
         list.erase(std::remove(list.begin(), list.end(), id), list.end());
     }
     // The shape must outlive the compound's reference to it: detach first, then free.
-    std::unique_ptr<Collider> keep = std::move(m_colliders[slot]);
+    std::unique_ptr<Collider> keep = std::move(colliders_[slot]);
     if (body && !keep->desc.trigger) RebuildBody(*body);
     keep.reset();
-    m_freeColliders.push_back(slot);
-    --m_colliderCount;
+    freeColliders_.push_back(slot);
+    --colliderCount_;
 }
 
 void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
@@ -722,7 +722,7 @@ void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
         if (wake) WakeAround(*c->object);
         c->object->setWorldTransform(OwnObjectPose(*c));
         c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
-        m_world->updateSingleAabb(c->object.get());
+        world_->updateSingleAabb(c->object.get());
         if (wake) WakeAround(*c->object);
         return;
     }
@@ -739,10 +739,10 @@ void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
     if (c->object) {
         if (!c->desc.trigger && c->desc.body == kNone) WakeAround(*c->object);
         c->object->setCollisionShape(c->shape.get());
-        m_world->updateSingleAabb(c->object.get());
+        world_->updateSingleAabb(c->object.get());
         // Cached pair algorithms were made for the old shape.
-        m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
-                                                                    m_dispatcher.get());
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
+                                                                    dispatcher_.get());
     } else if (Body* b = FindBody(c->desc.body)) {
         RebuildBody(*b);
     }
@@ -755,8 +755,8 @@ void PhysicsWorld::SetColliderLayer(Id id, int layer) {
     if (c->object) {
         btBroadphaseProxy* p = c->object->getBroadphaseHandle();
         p->m_collisionFilterGroup = int(1u << c->desc.layer);
-        p->m_collisionFilterMask = int(m_layerMasks[std::size_t(c->desc.layer)]);
-        m_world->refreshBroadphaseProxy(c->object.get());
+        p->m_collisionFilterMask = int(layerMasks_[std::size_t(c->desc.layer)]);
+        world_->refreshBroadphaseProxy(c->object.get());
     } else if (Body* b = FindBody(c->desc.body)) {
         UpdateFilter(*b);
     }
@@ -788,7 +788,7 @@ void PhysicsWorld::WakeInBox(btVector3 min, btVector3 max) {
         }
     } waker;
     const btVector3 margin(0.05f, 0.05f, 0.05f);
-    m_broadphase->aabbTest(min - margin, max + margin, waker);
+    broadphase_->aabbTest(min - margin, max + margin, waker);
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
@@ -804,7 +804,7 @@ PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
     Body* a = FindBody(desc.bodyA);
     Body* b = FindBody(desc.bodyB);
     if (!a || !b || a == b) return kNone;
-    const Id jid = Allocate(m_joints, m_freeJoints, m_jointGenerations);
+    const Id jid = Allocate(joints_, freeJoints_, jointGenerations_);
     const std::uint32_t slot = Slot(jid);
     auto j = std::make_unique<Joint>();
     j->id = jid;
@@ -815,19 +815,19 @@ PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
     // Thin limbs held at their limits keep a small wobble that is no real motion: let them sleep.
     for (Body* side : {a, b})
         if (side->joints++ == 0) side->rb->setSleepingThresholds(kSleepLinear, kJointedSleepAngular);
-    m_world->addConstraint(j->constraint.get(), true);
+    world_->addConstraint(j->constraint.get(), true);
     a->rb->activate(true);
     b->rb->activate(true);
     Id id = j->id;
-    m_joints[slot] = std::move(j);
+    joints_[slot] = std::move(j);
     return id;
 }
 
 void PhysicsWorld::RemoveJoint(Id id) {
-    if (id == kNone || Slot(id) >= m_joints.size()) return;
-    auto& j = m_joints[Slot(id)];
+    if (id == kNone || Slot(id) >= joints_.size()) return;
+    auto& j = joints_[Slot(id)];
     if (!j || j->id != id) return;
-    m_world->removeConstraint(j->constraint.get());
+    world_->removeConstraint(j->constraint.get());
     for (Id side : {j->desc.bodyA, j->desc.bodyB}) {
         if (Body* b = FindBody(side)) {
             b->rb->activate(true);
@@ -835,17 +835,17 @@ void PhysicsWorld::RemoveJoint(Id id) {
         }
     }
     j.reset();
-    m_freeJoints.push_back(Slot(id));
+    freeJoints_.push_back(Slot(id));
 }
 
 bool PhysicsWorld::IsJoint(Id id) const {
-    if (id == kNone || Slot(id) >= m_joints.size()) return false;
-    const auto& j = m_joints[Slot(id)];
+    if (id == kNone || Slot(id) >= joints_.size()) return false;
+    const auto& j = joints_[Slot(id)];
     return j && j->id == id;
 }
 
 void PhysicsWorld::RefreshJointFrames(const Body& body) {
-    for (auto& j : m_joints) {
+    for (auto& j : joints_) {
         if (!j || (j->desc.bodyA != body.id && j->desc.bodyB != body.id)) continue;
         const Body* a = FindBody(j->desc.bodyA);
         const Body* b = FindBody(j->desc.bodyB);
@@ -855,7 +855,7 @@ void PhysicsWorld::RefreshJointFrames(const Body& body) {
 }
 
 void PhysicsWorld::DropJointsOf(Id body) {
-    for (auto& j : m_joints)
+    for (auto& j : joints_)
         if (j && (j->desc.bodyA == body || j->desc.bodyB == body)) RemoveJoint(j->id);
 }
 
@@ -863,7 +863,7 @@ void PhysicsWorld::DropJointsOf(Id body) {
 // step
 
 void PhysicsWorld::PlaceAttachedTriggers() {
-    for (auto& bp : m_bodies) {
+    for (auto& bp : bodies_) {
         if (!bp || bp->triggers.empty()) continue;
         btTransform origin = BodyPose(bp->id);
         for (Id id : bp->triggers) {
@@ -874,8 +874,8 @@ void PhysicsWorld::PlaceAttachedTriggers() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    m_lastDt = dt;
-    for (auto& bp : m_bodies) {
+    lastDt_ = dt;
+    for (auto& bp : bodies_) {
         if (!bp) continue;
         Body& b = *bp;
         btRigidBody& rb = *b.rb;
@@ -897,9 +897,9 @@ void PhysicsWorld::Step(float dt) {
         b.preVelocity = rb.getLinearVelocity();
     }
     PlaceAttachedTriggers();
-    m_world->stepSimulation(dt, 0, dt);
+    world_->stepSimulation(dt, 0, dt);
 
-    for (auto& bp : m_bodies) {
+    for (auto& bp : bodies_) {
         if (!bp) continue;
         Body& b = *bp;
         btRigidBody& rb = *b.rb;
@@ -934,23 +934,23 @@ void PhysicsWorld::Step(float dt) {
             rb.setLinearVelocity(v);
         }
     }
-    const bool anyTrigger = m_triggerCount > 0;
+    const bool anyTrigger = triggerCount_ > 0;
 
-    m_contacts.clear();
-    m_triggerEvents.clear();
-    m_collisionEvents.clear();
-    m_curTriggers.clear();
-    m_curCollisions.clear();
+    contacts_.clear();
+    triggerEvents_.clear();
+    collisionEvents_.clear();
+    curTriggers_.clear();
+    curCollisions_.clear();
     if (anyTrigger) {
         // Events describe the poses after the step: move the followers and refresh the pairs.
         PlaceAttachedTriggers();
-        m_world->updateAabbs();
-        m_world->computeOverlappingPairs();
+        world_->updateAabbs();
+        world_->computeOverlappingPairs();
         CollectTriggerPairs();
     }
     CollectCollisionPairs();
-    Diff(m_prevTriggers, m_curTriggers, m_triggerEvents, false);
-    Diff(m_prevCollisions, m_curCollisions, m_collisionEvents, true);
+    Diff(prevTriggers_, curTriggers_, triggerEvents_, false);
+    Diff(prevCollisions_, curCollisions_, collisionEvents_, true);
 }
 
 // Exact overlap of two of our shapes (all convex): GJK on the shapes without their margins, then
@@ -968,7 +968,7 @@ bool PhysicsWorld::TestOverlap(const btCollisionShape* shapeA, const btTransform
 }
 
 void PhysicsWorld::CollectTriggerPairs() {
-    btOverlappingPairCache* cache = m_broadphase->getOverlappingPairCache();
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
     const int n = cache->getNumOverlappingPairs();
     btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
     for (int i = 0; i < n; ++i) {
@@ -977,16 +977,16 @@ void PhysicsWorld::CollectTriggerPairs() {
         if (!IsTriggerObject(o0) && !IsTriggerObject(o1)) continue;
         // Put the single-shape trigger first; the other side may be a body's compound.
         if (!IsTriggerObject(o0)) std::swap(o0, o1);
-        const Collider& t = *m_colliders[std::size_t(o0->getUserIndex())];
+        const Collider& t = *colliders_[std::size_t(o0->getUserIndex())];
         const btTransform& tPose = o0->getWorldTransform();
         if (o1->getUserIndex2() == kColliderObject) {
-            const Collider& other = *m_colliders[std::size_t(o1->getUserIndex())];
+            const Collider& other = *colliders_[std::size_t(o1->getUserIndex())];
             if (!LayerCollision(t.desc.layer, other.desc.layer)) continue;
             if (TestOverlap(t.shape.get(), tPose, other.shape.get(), o1->getWorldTransform()))
-                m_curTriggers.push_back({PairKey(t.id, other.id), 0, 0});
+                curTriggers_.push_back({PairKey(t.id, other.id), 0, 0});
             continue;
         }
-        const Body& b = *m_bodies[std::size_t(o1->getUserIndex())];
+        const Body& b = *bodies_[std::size_t(o1->getUserIndex())];
         btVector3 tMin, tMax;
         o0->getCollisionShape()->getAabb(tPose, tMin, tMax);
         const btTransform& bPose = o1->getWorldTransform();
@@ -998,21 +998,21 @@ void PhysicsWorld::CollectTriggerPairs() {
             child.shape->getAabb(childPose, cMin, cMax);
             if (!TestAabbAgainstAabb2(tMin, tMax, cMin, cMax)) continue;
             if (TestOverlap(t.shape.get(), tPose, child.shape.get(), childPose))
-                m_curTriggers.push_back({PairKey(t.id, child.id), 0, 0});
+                curTriggers_.push_back({PairKey(t.id, child.id), 0, 0});
         }
     }
-    std::sort(m_curTriggers.begin(), m_curTriggers.end(),
+    std::sort(curTriggers_.begin(), curTriggers_.end(),
               [](const PairEntry& a, const PairEntry& b) { return a.key < b.key; });
-    m_curTriggers.erase(std::unique(m_curTriggers.begin(), m_curTriggers.end(),
+    curTriggers_.erase(std::unique(curTriggers_.begin(), curTriggers_.end(),
                                     [](const PairEntry& a, const PairEntry& b) { return a.key == b.key; }),
-                        m_curTriggers.end());
+                        curTriggers_.end());
 }
 
 void PhysicsWorld::CollectCollisionPairs() {
-    m_raw.clear();
-    const int n = m_dispatcher->getNumManifolds();
+    raw_.clear();
+    const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int np = m->getNumContacts();
         if (np == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
@@ -1037,25 +1037,25 @@ void PhysicsWorld::CollectCollisionPairs() {
             // Bullet's normal points from body1 towards body0; events order sides by id.
             raw.contact.normal = c0 < c1 ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
             raw.contact.separation = pt.getDistance();
-            m_raw.push_back(raw);
+            raw_.push_back(raw);
         }
     }
-    std::sort(m_raw.begin(), m_raw.end(), [](const RawContact& a, const RawContact& b) { return a.key < b.key; });
-    for (std::size_t i = 0; i < m_raw.size();) {
+    std::sort(raw_.begin(), raw_.end(), [](const RawContact& a, const RawContact& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < raw_.size();) {
         std::size_t j = i;
         bool penetrating = false;
-        while (j < m_raw.size() && m_raw[j].key == m_raw[i].key) penetrating |= m_raw[j++].penetrating;
-        const PairKey key = m_raw[i].key;
+        while (j < raw_.size() && raw_[j].key == raw_[i].key) penetrating |= raw_[j++].penetrating;
+        const PairKey key = raw_[i].key;
         // Enter on a touching point; once in, the pair lasts while its manifold keeps points.
-        bool keep = penetrating || std::binary_search(m_prevCollisions.begin(), m_prevCollisions.end(),
+        bool keep = penetrating || std::binary_search(prevCollisions_.begin(), prevCollisions_.end(),
                                                       PairEntry{key, 0, 0},
                                                       [](const PairEntry& a, const PairEntry& b) {
                                                           return a.key < b.key;
                                                       });
         if (keep) {
-            PairEntry e{key, std::uint32_t(m_contacts.size()), std::uint32_t(j - i)};
-            for (std::size_t k = i; k < j; ++k) m_contacts.push_back(m_raw[k].contact);
-            m_curCollisions.push_back(e);
+            PairEntry e{key, std::uint32_t(contacts_.size()), std::uint32_t(j - i)};
+            for (std::size_t k = i; k < j; ++k) contacts_.push_back(raw_[k].contact);
+            curCollisions_.push_back(e);
         }
         i = j;
     }
@@ -1172,9 +1172,9 @@ void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to, bt
         const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
         return btRayAabb2(from, inv, signs, bounds, t, 0, cb.m_closestHitFraction * length);
     };
-    std::vector<const btDbvtNode*>& stack = m_rayStack;
+    std::vector<const btDbvtNode*>& stack = rayStack_;
     stack.clear();
-    for (const btDbvt& set : m_broadphase->m_sets)
+    for (const btDbvt& set : broadphase_->m_sets)
         if (set.m_root) stack.push_back(set.m_root);
     while (!stack.empty()) {
         const btDbvtNode* n = stack.back();
@@ -1229,7 +1229,7 @@ void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& directio
             return m_closestHitFraction;
         }
     } cb(*this, RayFilter{layerMask, hitTriggers}, origin, to, length, hits);
-    m_world->rayTest(origin, to, cb);
+    world_->rayTest(origin, to, cb);
     std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
 }
 
