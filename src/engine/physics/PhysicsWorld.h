@@ -23,6 +23,10 @@ namespace engine {
 // of being a child. Layers filter per pair of colliders, also between the parts of compounds.
 // Kinematic bodies sleep while nobody moves them; pairs of solids where neither side is a
 // dynamic body never reach the narrow phase (they raise no events).
+//
+// Its sources by concern: PhysicsWorld.cpp (the world, lookup, settings), .Bodies.cpp,
+// .Colliders.cpp (shapes and colliders), .Joints.cpp, .Events.cpp (the step, contact and
+// trigger events) and .Queries.cpp (ray casts); PhysicsWorld.Internal.h holds what they share.
 class PhysicsWorld {
 public:
     using Id = std::uint64_t;
