@@ -5,6 +5,8 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 
+namespace content {
+
 void RagdollGate::Bodies() {
     for (const auto& b : bodies)
         if (b) b->SetEnabled(true);
@@ -21,3 +23,5 @@ void RagdollGate::Update() {
         if (j) j->SetEnabled(true);
     SetEnabled(false);
 }
+
+} // namespace content

@@ -12,6 +12,8 @@ class RigidBody;
 class Transform;
 } // namespace engine
 
+namespace content {
+
 // Keeps a ragdoll out of the physics world until it can matter. Its part bodies follow the
 // animation while it stands, and its joints only cost the solver: the bodies come in when a
 // runner gets within `wakeDistance` (before a sword can reach), the joints once the animator has
@@ -30,3 +32,5 @@ private:
     void Bodies();
     bool bodiesIn_ = false;
 };
+
+} // namespace content

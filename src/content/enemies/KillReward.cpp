@@ -8,6 +8,8 @@
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
 
+namespace content {
+
 void KillReward::OnCollisionEnter(engine::Collision& collision) {
     auto* enemy = GetComponent<Enemy>();
     // The enemy's own test: the sword kills the living, except the throw target.
@@ -22,3 +24,5 @@ void KillReward::OnCollisionEnter(engine::Collision& collision) {
     if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
     if (Player* p = A::Player()) p->Slash();
 }
+
+} // namespace content

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 
+namespace content {
+
 void Waker::Update() {
     if (!runner) return;
     float z = runner->Position().z + range;
@@ -12,3 +14,5 @@ void Waker::Update() {
         ++next_;
     }
 }
+
+} // namespace content

@@ -10,6 +10,8 @@ class SceneObject;
 class Transform;
 } // namespace engine
 
+namespace content {
+
 // Keeps the enemies far down the road asleep (inactive: no physics, no animation) and wakes
 // each one when the runner comes within `range`, long before it can be reached. A whole level
 // of standing ragdolls costs nothing until they matter.
@@ -24,3 +26,5 @@ public:
 private:
     std::size_t next_ = 0;
 };
+
+} // namespace content

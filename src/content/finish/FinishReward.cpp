@@ -7,6 +7,8 @@
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
 
+namespace content {
+
 void FinishReward::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& segment = other.GetSceneObject();
     if (landed_ || !segment.CompareTag("Finish") || !A::IsPlaying()) return;
@@ -18,3 +20,5 @@ void FinishReward::OnTriggerEnter(engine::Collider& other) {
     // The player's leaderboard row shows the run's score as the head-up display does.
     if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
 }
+
+} // namespace content

@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace content {
+
 // Our rule for the boss: landing in finish segment k adds 2·k to the run's Score. It sits
 // before the enemy's script on the same object, so the score is in before the completion
 // stores it.
@@ -16,3 +18,5 @@ public:
 private:
     bool landed_ = false;
 };
+
+} // namespace content

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace content {
+
 float CameraFit::VerticalFov(float fieldOfView, float referenceAspect, float aspect) {
     if (aspect <= 0 || aspect >= referenceAspect) return fieldOfView;
     constexpr float kDeg2Rad = 3.14159265f / 180.0f;
@@ -23,3 +25,5 @@ void CameraFit::Fit() {
     cam->fieldOfView = VerticalFov(fieldOfView, referenceAspect, aspect);
     fittedAspect_ = aspect;
 }
+
+} // namespace content

@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace content {
+
 // Keeps the road as wide on screen as in the portrait reference: a screen narrower than
 // referenceAspect widens the camera's vertical field of view until the horizontal one matches
 // the reference's; a wider screen keeps fieldOfView (and sees more at the sides).
@@ -20,3 +22,5 @@ private:
     void Fit();
     float fittedAspect_ = -1;
 };
+
+} // namespace content

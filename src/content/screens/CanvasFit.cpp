@@ -4,6 +4,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 
+namespace content {
+
 void CanvasFit::Fit() {
     auto* canvas = GetComponent<engine::Canvas>();
     if (!canvas || engine::Screen::Height() <= 0) return;
@@ -11,3 +13,5 @@ void CanvasFit::Fit() {
     float reference = canvas->referenceResolution.x / canvas->referenceResolution.y;
     canvas->matchWidthOrHeight = aspect < reference ? 0.0f : 1.0f;
 }
+
+} // namespace content

@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace content {
+
 // Keeps the canvas readable in any window: a tall screen scales by its width, a wide one by
 // its height, so the reference layout always fits.
 class CanvasFit : public engine::Behaviour {
@@ -12,3 +14,5 @@ public:
 private:
     void Fit();
 };
+
+} // namespace content

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace content {
+
 void RunProgress::Update() {
     if (!runner || !A::IsPlaying() || endZ <= startZ) return;
     float p = engine::Scalar::Clamp01((runner->Position().z - startZ) / (endZ - startZ));
@@ -16,3 +18,5 @@ void RunProgress::Update() {
     shown_ = p;
     A::CC().HudLevelBar(GameController::Level, p, 0, "", 1);
 }
+
+} // namespace content

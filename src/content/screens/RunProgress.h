@@ -7,6 +7,8 @@ namespace engine {
 class Transform;
 }
 
+namespace content {
+
 // Our rule for the head-up display: the level bar shows how far the runner has come from the
 // start towards the boss.
 class RunProgress : public engine::Behaviour {
@@ -20,3 +22,5 @@ public:
 private:
     float shown_ = -1;
 };
+
+} // namespace content

@@ -20,12 +20,12 @@ TEST(CameraFit, NarrowScreensSeeAsMuchRoadAsTheReferenceWiderOnesKeepTheirView) 
     const float ref = 9.0f / 16.0f;
     const float wanted = HorizontalFov(62, ref);
     for (float aspect : {9.0f / 20.0f, 480.0f / 1280.0f, 0.3f}) {
-        float v = CameraFit::VerticalFov(62, ref, aspect);
+        float v = content::CameraFit::VerticalFov(62, ref, aspect);
         EXPECT_GT(v, 62) << aspect;
         EXPECT_NEAR(HorizontalFov(v, aspect), wanted, 1e-3f) << aspect;
     }
     for (float aspect : {ref, 1.0f, 16.0f / 9.0f, 0.0f})
-        EXPECT_FLOAT_EQ(CameraFit::VerticalFov(62, ref, aspect), 62) << aspect;
+        EXPECT_FLOAT_EQ(content::CameraFit::VerticalFov(62, ref, aspect), 62) << aspect;
 }
 
 class CameraFitSceneTest : public GameFixture {};
