@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/app/LoopOptions.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStepper.h"
 #include "engine/platform/Window.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -20,18 +20,6 @@ class Engine;
 // F11 or Alt+Enter toggles fullscreen.
 class WindowLoop {
 public:
-    struct Options {
-        WindowSettings window;
-        std::optional<long> frames; // stop after this many frames
-        std::string screenshot;     // PNG of the last frame, written before it is presented
-        // When set (a replay), gives each frame's real delta, and the loop waits that long
-        // between frames; the window's own input is not fed. False ends the run.
-        std::function<bool(float&)> deltas;
-        // In the browser the page runs the frames: Run() never returns there, and this gets
-        // what it would have returned once the loop ends.
-        std::function<void(int)> onEnd;
-    };
-
     using EventListener = std::function<void(const SDL_Event&)>;
     // Listeners see every SDL event before the frame that follows it. Returns an id.
     static int AddEventListener(EventListener listener);
@@ -40,7 +28,7 @@ public:
     // Opens the window and the GL backend and installs it in Graphics. With no display and a
     // screenshot wanted, falls back to SDL's offscreen driver so the picture is still drawn.
     // Null (with `error`) when no window can be had: the caller runs headless.
-    static std::unique_ptr<WindowLoop> Open(const Options& options, std::string* error = nullptr);
+    static std::unique_ptr<WindowLoop> Open(const LoopOptions& options, std::string* error = nullptr);
     ~WindowLoop();
 
     // Runs until the window is closed, the engine asks to quit, a quit signal arrives or the
@@ -59,7 +47,7 @@ private:
     static void BrowserTick(void* self);
     void EndInBrowser(int result);
 
-    Options options_;
+    LoopOptions options_;
     std::unique_ptr<Window> window_;
     bool offscreen_ = false;
     // The browser's loop: the engine it drives and the game frames owed to the display's callbacks.

@@ -1,4 +1,4 @@
-#include "engine/platform/WindowLoop.h"
+#include "engine/app/WindowLoop.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
@@ -48,7 +48,7 @@ int WindowLoop::AddEventListener(EventListener listener) {
 
 void WindowLoop::RemoveEventListener(int id) { Listeners().erase(id); }
 
-std::unique_ptr<WindowLoop> WindowLoop::Open(const Options& options, std::string* error) {
+std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::string* error) {
     std::unique_ptr<WindowLoop> loop(new WindowLoop());
     loop->options_ = options;
     std::string why;
