@@ -6,6 +6,7 @@
 #include "content/characters/Animations.h"
 #include "content/characters/Humanoid.h"
 #include "content/characters/Rigging.h"
+#include "content/characters/SteeringFit.h"
 #include "content/level/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Text3D.h"
 #include "game/camera/CamRot.h"
@@ -113,10 +113,12 @@ Player* Characters::BuildPlayer() {
 
     UprightBody(*root, 1);
     Capsule(*root, 0.35f)->SetFriction(0);
+    // Before the movement, so the sensitivity is the frame's own: a drag across the whole screen
+    // crosses the corridor at any window width.
+    auto* fit = root->AddComponent<SteeringFit>();
     auto* movement = root->AddComponent<Movement>();
+    fit->movement = engine::Ref<Movement>(movement);
     movement->animationController = engine::Ref<AnimationController>(ac);
-    // A drag across the whole screen crosses the corridor.
-    movement->controlSensitivity = 20.0f / static_cast<float>(std::max(1, engine::Screen::Width()));
     movement->speedX = 10;
     auto* player = root->AddComponent<Player>();
     player->Inventory = engine::Ref<::Inventory>(inventory);

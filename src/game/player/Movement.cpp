@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kGotoName = "Goto";
 constexpr float kFrontRayHeights[] = {0.2f, 0.9f, 1.6f};
 
+// The steering target never leaves the corridor: a drag past its edge is not stored, so a drag
+// back moves the runner at once.
+float InCorridor(float x) {
+    return engine::Scalar::Clamp(x, -Movement::kCorridor, Movement::kCorridor);
+}
 float Step() {
     return engine::Time::FixedDeltaTime();
 }
@@ -43,7 +48,7 @@ void Movement::Update() {
         engine::Vector3 p = t.Position();
         const bool inside = p.x >= -kCorridor && p.x <= kCorridor;
         if (IsClick() && inside && !shouldROt) {
-            targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
+            targetX = InCorridor(targetX + (pointerX - lastFrameFingerPositionX) * controlSensitivity);
             p.x += (targetX - p.x) * engine::Scalar::Clamp01(DT() * speedX);
             t.SetPosition(p);
             const float d = targetX - p.x;
@@ -71,7 +76,7 @@ void Movement::Update() {
             MoveNoLook();
         }
         Lean(0, kStraightenRate);
-        targetX = t.Position().x;
+        targetX = InCorridor(t.Position().x);
     }
     lastFrameFingerPositionX = pointerX;
 }
@@ -88,7 +93,7 @@ void Movement::SetSpeed(float percent) {
 }
 
 void Movement::SetTargetX() {
-    targetX = tf().Position().x;
+    targetX = InCorridor(tf().Position().x);
 }
 
 void Movement::LastFrameFingerPos() {

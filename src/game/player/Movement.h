@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::Transform> targetPos;   // faced and walked to
     std::optional<engine::Vector3> NoLookTaget; // slid to without turning
     bool shouldROt = false;                     // suspends steering and lean
-    float targetX = 0;
+    float targetX = 0;                          // lateral target x, kept inside the corridor
     float speed = 0;
     float lastFrameFingerPositionX = 0;
     float controlSensitivity = 0.02f; // world units of target per pixel of finger travel

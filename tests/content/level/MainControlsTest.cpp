@@ -78,7 +78,8 @@ TEST_F(MainControlsTest, ADragSteersAndEscapePausesAndResumes) {
     }
     Frame(30);
     engine::Input::FeedPointerUp(at);
-    EXPECT_NEAR(p->GetTransform().Position().x, 180.0f * 20.0f / static_cast<float>(engine::Screen::Width()), 0.3f);
+    EXPECT_NEAR(p->GetTransform().Position().x, 180.0f * 20.0f / static_cast<float>(engine::Screen::Width()),
+                0.3f);
 
     Key(engine::KeyCode::Escape);
     EXPECT_TRUE(A::IsPause());
@@ -91,6 +92,38 @@ TEST_F(MainControlsTest, ADragSteersAndEscapePausesAndResumes) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     Frame(10);
     EXPECT_GT(p->GetTransform().Position().z, z);
+}
+
+// Swipes past the corridor's edge are not stored: after three full-width swipes to the left the
+// first swipe to the right moves the runner at once.
+TEST_F(MainControlsTest, ASwipeBackFromTheEdgeSteersAtOnce) {
+    Tap(Centre("PlayButton"));
+    ASSERT_TRUE(A::IsPlaying());
+    Player* p = A::Player();
+    ASSERT_NE(p, nullptr);
+    const float w = static_cast<float>(engine::Screen::Width());
+    auto swipe = [&](float from, float to, int holdFrames) {
+        engine::Vector2 at(from, 300);
+        engine::Input::FeedPointerMove(at);
+        engine::Input::FeedPointerDown(at);
+        Frame();
+        const float before = p->GetTransform().Position().x;
+        float first = before;
+        for (int i = 1; i <= 5; ++i) {
+            at.x = from + (to - from) * static_cast<float>(i) / 5;
+            engine::Input::FeedPointerMove(at);
+            Frame();
+            if (i == 1) first = p->GetTransform().Position().x;
+        }
+        Frame(holdFrames);
+        engine::Input::FeedPointerUp(at);
+        Frame();
+        return first - before;
+    };
+    for (int i = 0; i < 3; ++i) swipe(w - 1, 0, 20);
+    EXPECT_NEAR(p->GetTransform().Position().x, -6.8f, 0.05f);
+    EXPECT_GT(swipe(0, w / 4, 40), 0.1f); // moves right in the first frame
+    EXPECT_NEAR(p->GetTransform().Position().x, -6.8f + 5, 0.1f);
 }
 
 TEST_F(MainControlsTest, TheSettingsButtonOpensTheTuningPanelAndDoneClosesIt) {

@@ -1,12 +1,16 @@
 #include "content/finish/FinishReward.h"
 #include "content/level/Scenes.h"
 #include "content/pilot/Pilot.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
 #include "game/core/ExtensionTypeCast.h"
+#include "game/forging/Sword.h"
+#include "game/player/AnimationController.h"
 #include "game/player/Player.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +34,8 @@ protected:
         engine = std::make_unique<engine::Engine>();
         engine::Random::Seed(seed);
         content::RegisterScenes();
-        pilot = &engine->AddModule(std::make_unique<content::Pilot>(levels, false, style), content::Pilot::kOrder);
+        pilot = &engine->AddModule(std::make_unique<content::Pilot>(levels, false, style),
+                                   content::Pilot::kOrder);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::StartScene));
     }
     // Runs until the pilot is done (or a generous limit).
@@ -94,6 +99,36 @@ TEST_F(MainPlayTest, WithoutIronTheSwordBreaksInTheFirstRow) {
         EXPECT_EQ(StoredScore(), 0);
         EXPECT_EQ(StoredLevel(), 1);
     }
+}
+
+// Taking the sword swaps in its animation set; from the forge to the spin zone the runner runs in
+// it (the swap resets the animator's parameters, so a lost speed would leave it gliding in Idle).
+TEST_F(MainPlayTest, AfterTheForgeTheRunnerRunsInTheSwordsSet) {
+    Start(1, 1);
+    Player* p = nullptr;
+    for (int i = 0; i < 60 * 60 && !(p && p->grabbingSword); ++i) {
+        Frame();
+        p = A::Player();
+    }
+    ASSERT_TRUE(p && p->grabbingSword);
+    engine::Animator* animator = p->animationController->animator.Get();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_EQ(animator->Controller(), p->grabbingSword->swordAnimation);
+    // Running, or slashing the enemies on the way; never standing.
+    int running = 0, standing = 0;
+    for (int i = 0; i < 60 * 20 && !p->Spin && A::IsPlaying(); ++i) {
+        Frame();
+        if (i < 10) continue; // into Run from the set's default state
+        const bool toRun = animator->IsInTransition() && animator->GetNextStateInfo().IsName("Run");
+        if (animator->GetCurrentStateInfo().IsName("Run") || toRun) ++running;
+        if (animator->GetCurrentStateInfo().IsName("Idle") && !toRun) ++standing;
+    }
+    EXPECT_TRUE(p->Spin) << "the spin zone was reached";
+    EXPECT_GT(running, 60 * 3);
+    EXPECT_EQ(standing, 0);
+    Play();
+    ASSERT_EQ(pilot->Attempts().size(), 1u);
+    EXPECT_TRUE(pilot->Attempts()[0].completed);
 }
 
 TEST_F(MainPlayTest, AShortCountdownEndsTheRunAndTheReplayKeepsTheLevel) {

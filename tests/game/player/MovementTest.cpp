@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,18 +67,49 @@ TEST_F(MovementTest, SteeringConvergesAndLeansOutsideTheDeadZone) {
     }
 }
 
-TEST_F(MovementTest, TargetBeyondTheCorridorStopsAt678AndTurnsBackOnlyOnceBelowX) {
-    LoadAndPlay();
-    Drag(500); // target 10
-    EXPECT_FLOAT_EQ(movement->targetX, 10);
-    Frame(60);
-    EXPECT_FLOAT_EQ(X(), 6.78f);
-    Drag(-100); // target 8: still right of x
-    Frame(5);
-    EXPECT_FLOAT_EQ(X(), 6.78f);
-    Drag(-100); // target 6: now left of x
-    EXPECT_LT(X(), 6.78f);
-    EXPECT_FLOAT_EQ(movement->targetX, 6);
+// A drag past the corridor's edge is not stored: the target stops at the edge, so the first
+// frame of a drag back already moves the runner back.
+TEST_F(MovementTest, TheTargetStaysInsideTheCorridorSoADragBackRespondsAtOnce) {
+    struct Swipe {
+        float dx;     // pixels, over four frames, then held still
+        float target; // targetX after it
+    };
+    const struct {
+        const char* name;
+        std::vector<Swipe> swipes;
+    } cases[] = {
+        {"three past the left edge, then right", {{-400, -6.8f}, {-400, -6.8f}, {-400, -6.8f}, {100, -4.8f}}},
+        {"past the right edge, then left", {{400, 6.8f}, {-100, 4.8f}}},
+        {"full width each way", {{700, 6.8f}, {-700, -6.8f}}},
+        {"up to the edge and back", {{200, 4}, {200, 6.8f}, {-50, 5.8f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadAndPlay();
+        engine::Input::FeedPointerUp(engine::Input::PointerPosition());
+        Frame();
+        for (const Swipe& s : c.swipes) {
+            const engine::Vector2 from(s.dx < 0 ? 700.0f : 0.0f, 300);
+            engine::Input::FeedPointerMove(from);
+            engine::Input::FeedPointerDown(from);
+            Frame();
+            const float before = X();
+            Drag(s.dx / 4);
+            // Anywhere but further into the edge it stands at, the runner moves in the first frame.
+            if (std::abs(s.target - before) > 1e-3f) {
+                EXPECT_GT((X() - before) * s.dx, 0) << "swipe " << s.dx << ": moves at once";
+            }
+            for (int i = 0; i < 3; ++i) Drag(s.dx / 4);
+            EXPECT_NEAR(movement->targetX, s.target, 1e-4f) << "swipe " << s.dx;
+            for (int i = 0; i < 60; ++i) {
+                Frame();
+                ASSERT_LE(std::abs(X()), Movement::kCorridor);
+            }
+            EXPECT_NEAR(X(), s.target, 1e-3f) << "swipe " << s.dx;
+            engine::Input::FeedPointerUp(engine::Input::PointerPosition());
+            Frame();
+        }
+    }
 }
 
 TEST_F(MovementTest, PushedOutsideIsPutBackWithoutSteeringThatFrame) {
