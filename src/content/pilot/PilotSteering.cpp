@@ -52,9 +52,9 @@ float PilotSteering::Danger(float x, float px, float pz, float zFrom, float zTo)
     float d = 0;
     // Sampled around the moment the runner passes the hazard's z (a body and a blade have
     // thickness), with the runner where its steering has taken it by then.
-    for (const Saw& s : saws_) {
-        if (!s.blade) continue;
-        float z = s.blade->Position().z;
+    for (const SawAt& at : sawsNow_) {
+        const Saw& s = *at.saw;
+        float z = at.z;
         if (z < zFrom || z > zTo) continue;
         float arrive = (z - pz) / kRunSpeed;
         for (float dt = -0.12f; dt <= 0.121f; dt += 0.04f) {
@@ -69,9 +69,7 @@ float PilotSteering::Danger(float x, float px, float pz, float zFrom, float zTo)
             }
         }
     }
-    for (const auto& b : balls_) {
-        if (!b) continue;
-        engine::Vector3 p = b->Position();
+    for (const engine::Vector3& p : ballsNow_) {
         if (p.z < zFrom || p.z > zTo) continue;
         float arrive = (p.z - pz) / kRunSpeed;
         for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f)
@@ -95,19 +93,28 @@ int PilotSteering::KillsLeft(const Player& player) {
 }
 
 // Enemies ahead: a pull towards those the sword can spare, a push away from the others.
-float PilotSteering::EnemyCost(float x, float pz, const Player& player) const {
+float PilotSteering::EnemyCost(float x, float pz, int left) const {
     float cost = 0;
-    int left = KillsLeft(player);
-    for (const auto& e : enemies_) {
-    if (!e || !e->IsAlive || e->ThrowEnemy) continue;
-    engine::Vector3 p = e->GetTransform().Position();
-    if (p.z < pz || p.z > pz + 16 || p.z > layout::BossZ - 1) continue;
-    bool near = std::abs(x - p.x) < 2.2f;
-    // The crowd is cut while spinning; keep enough for it when choosing among the rows.
-    int reserve = p.z < layout::SpinZ ? 10 : 1;
-    if (near) cost += left - 1 >= reserve ? -3 : 40;
+    for (const engine::Vector3& p : enemiesNow_) {
+        if (p.z < pz || p.z > pz + 16 || p.z > layout::BossZ - 1) continue;
+        bool near = std::abs(x - p.x) < 2.2f;
+        // The crowd is cut while spinning; keep enough for it when choosing among the rows.
+        int reserve = p.z < layout::SpinZ ? 10 : 1;
+        if (near) cost += left - 1 >= reserve ? -3 : 40;
     }
     return cost;
+}
+
+void PilotSteering::TakePositions() {
+    sawsNow_.clear();
+    for (const Saw& s : saws_)
+        if (s.blade) sawsNow_.push_back({&s, s.blade->Position().z});
+    ballsNow_.clear();
+    for (const auto& b : balls_)
+        if (b) ballsNow_.push_back(b->Position());
+    enemiesNow_.clear();
+    for (const auto& e : enemies_)
+        if (e && e->IsAlive && !e->ThrowEnemy) enemiesNow_.push_back(e->GetTransform().Position());
 }
 
 float PilotSteering::TargetX(const Player& player) {
@@ -131,6 +138,7 @@ float PilotSteering::TargetX(const Player& player) {
             }
     }
 
+    TakePositions();
     // Where it would like to be: the nearest iron ahead, or the centre.
     float want = 0;
     float bestZ = std::numeric_limits<float>::max();
@@ -146,8 +154,10 @@ float PilotSteering::TargetX(const Player& player) {
     if (pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
 
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
+    const int left = KillsLeft(player);
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
-        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pos.x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, player);
+        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f +
+                     Danger(x, pos.x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, left);
         // An empty stack loses nothing on obstacles: keeping off the iron comes first.
         if (avoidIron)
             for (const auto& t : iron_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 #include <vector>
 
@@ -35,16 +36,25 @@ private:
         float prevX = 0;
         bool moving = false;
     };
+    struct SawAt {
+        const Saw* saw;
+        float z;
+    };
     // Hazards between zFrom and zTo that the runner at (px, pz) steering to x would meet.
     float Danger(float x, float px, float pz, float zFrom, float zTo) const;
     float SawX(const Saw& s, float dt) const;
-    float EnemyCost(float x, float pz, const Player& player) const;
+    float EnemyCost(float x, float pz, int killsLeft) const;
+    // Where the hazards and the enemies are this frame: read once, not per candidate x.
+    void TakePositions();
 
     engine::Ref<engine::Transform> spawner_;
     std::vector<Saw> saws_;
     std::vector<engine::Ref<engine::Transform>> balls_;
     std::vector<engine::Ref<engine::Transform>> iron_;
     std::vector<engine::Ref<Enemy>> enemies_;
+    std::vector<SawAt> sawsNow_;
+    std::vector<engine::Vector3> ballsNow_;
+    std::vector<engine::Vector3> enemiesNow_; // alive, not the throw's
 };
 
 } // namespace content

@@ -150,7 +150,9 @@ void BuildFunnel() {
     engine::Transform* f = &funnel->GetTransform();
     for (int side : {-1, 1}) {
         float s = static_cast<float>(side);
-        Vector3 a(s * 7.4f, 0, -13), b(s * (gap + 0.5f), 0, -3);
+        // The outer end starts far enough out that a runner at the corridor's edge clears its
+        // corner (walls hold, so a corner in reach would stop it for good).
+        Vector3 a(s * 7.8f, 0, -13), b(s * (gap + 0.5f), 0, -3);
         Vector3 mid = (a + b) * 0.5f;
         float len = Vector3::Distance(a, b) + 0.6f;
         float yaw = std::atan2(b.x - a.x, b.z - a.z) * 57.29578f;

@@ -63,6 +63,9 @@ public:
                  bool hitTriggers, RaycastHit& hit);
     void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
                     bool hitTriggers, std::vector<RaycastHit>& hits);
+    void CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+                        float maxDistance, std::uint32_t mask, bool hitTriggers,
+                        std::vector<RaycastHit>& hits);
 
 private:
     PhysicsSystem();
@@ -73,8 +76,7 @@ private:
     void Dequeue(Collider& c) noexcept;
     void Dequeue(RigidBody& b) noexcept;
     void ClearQueues() noexcept;
-    template <class T>
-    static void CompactQueue(std::vector<T*>& list, std::size_t registered);
+    template <class T> static void CompactQueue(std::vector<T*>& list, std::size_t registered);
     void SyncCollider(Collider& c);
     void AddColliderToWorld(Collider& c, RigidBody* owner);
     void SyncJoint(Joint& j);

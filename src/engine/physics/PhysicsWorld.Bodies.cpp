@@ -56,6 +56,7 @@ PhysicsWorld::Id PhysicsWorld::AddBody(const BodyDesc& desc, const btTransform& 
     ApplyMassProps(ref);
     ApplyFactors(ref);
     world_->addRigidBody(ref.rb.get(), 0, 0);
+    if (ref.desc.kinematic) ref.rb->setActivationState(ISLAND_SLEEPING); // until it is moved
     return ref.id;
 }
 
@@ -98,7 +99,13 @@ void PhysicsWorld::ApplyMassProps(Body& b) {
     btRigidBody& rb = *b.rb;
     if (b.desc.kinematic) {
         rb.setMassProps(0, btVector3(0, 0, 0));
-        rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Mass 0 also marks it static, and Bullet leaves a body added as static out of those it
+        // puts to sleep: once woken it would stay awake. Kinematic only, it sleeps when left alone.
+        rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Its world inverse inertia must follow the zero mass, or the solver turns it within a step
+        // (and a sleeping one keeps the spin it was given).
+        rb.updateInertiaTensor();
         // Asleep once it stops being moved; every move wakes it.
         rb.forceActivationState(ACTIVE_TAG);
         rb.setDeactivationTime(0);
@@ -215,7 +222,11 @@ void PhysicsWorld::ReaddBody(Body& b) {
     BodyFilter(b, group, mask);
     world_->removeRigidBody(b.rb.get());
     world_->addRigidBody(b.rb.get(), int(group), int(mask));
-    if (!b.desc.kinematic) b.rb->activate(true);
+    // A kinematic body sleeps until it is moved; a dynamic one feels the world again.
+    if (!b.desc.kinematic)
+        b.rb->activate(true);
+    else
+        b.rb->setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::SetKinematic(Id id, bool kinematic) {

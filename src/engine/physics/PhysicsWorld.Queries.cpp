@@ -148,4 +148,45 @@ void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& directio
                      [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
 }
 
+void PhysicsWorld::CapsuleCastAll(const btVector3& a, const btVector3& b, float radius,
+                                  const btVector3& direction, float maxDistance, std::uint32_t layerMask,
+                                  bool hitTriggers, std::vector<RayHit>& hits) {
+    hits.clear();
+    if (direction.length2() <= 0.0f || !(maxDistance > 0.0f) || !(radius > 0.0f)) return;
+    const float length = std::min(maxDistance, kMaxRayLength);
+    // Bullet's capsule lies along its local y; the shape is the same either way up.
+    btVector3 axis = b - a;
+    const btScalar span = axis.length();
+    if (axis.y() < 0) axis = -axis;
+    const btQuaternion turn =
+        span > SIMD_EPSILON ? shortestArcQuat(btVector3(0, 1, 0), axis / span) : btQuaternion::getIdentity();
+    btCapsuleShape shape(radius, span);
+    const btVector3 centre = (a + b) * 0.5f;
+    const btTransform from(turn, centre), to(turn, centre + direction.normalized() * length);
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        const PhysicsWorld& world;
+        RayFilter filter;
+        float length;
+        std::vector<RayHit>& out;
+        Callback(const PhysicsWorld& w, RayFilter f, float l, std::vector<RayHit>& o)
+            : world(w), filter(f), length(l), out(o) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Id id = world.ColliderOf(r.m_hitCollisionObject, child);
+            const Collider* c = world.FindCollider(id);
+            if (!c || !world.RayAccepts(*c, filter.mask, filter.hitTriggers)) return m_closestHitFraction;
+            btVector3 n = normalInWorld
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            // Bullet gives the hit point in world space despite its name.
+            out.push_back({id, r.m_hitPointLocal, n.normalized(), r.m_hitFraction * length});
+            return m_closestHitFraction;
+        }
+    } cb(*this, RayFilter{layerMask, hitTriggers}, length, hits);
+    world_->convexSweepTest(&shape, from, to, cb, 0);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
+}
+
 } // namespace engine

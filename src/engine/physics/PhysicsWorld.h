@@ -169,11 +169,17 @@ public:
     const std::vector<Contact>& Contacts() const { return contacts_; }
 
     // --- queries (triggers are hit unless hitTriggers is false)
-    bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance, std::uint32_t layerMask,
-                 bool hitTriggers, RayHit& hit);
+    bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance,
+                 std::uint32_t layerMask, bool hitTriggers, RayHit& hit);
     // All hits, nearest first; `hits` is cleared first.
     void RaycastAll(const btVector3& origin, const btVector3& direction, float maxDistance,
                     std::uint32_t layerMask, bool hitTriggers, std::vector<RayHit>& hits);
+    // Every collider a capsule (sphere centres a and b, radius) touches when swept along
+    // `direction` for up to maxDistance, nearest first; `distance` is how far it travels before
+    // touching, `normal` points from the collider towards the capsule. `hits` is cleared first.
+    void CapsuleCastAll(const btVector3& a, const btVector3& b, float radius, const btVector3& direction,
+                        float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                        std::vector<RayHit>& hits);
     // The collider hit by a ray result of Bullet (object plus compound child index).
     Id ColliderOf(const btCollisionObject* object, int childIndex) const;
 
@@ -228,8 +234,8 @@ private:
     void CollectCollisionPairs();
     void Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
               bool collision);
-    static bool TestOverlap(const btCollisionShape* shapeA, const btTransform& poseA, const btCollisionShape* shapeB,
-                            const btTransform& poseB);
+    static bool TestOverlap(const btCollisionShape* shapeA, const btTransform& poseA,
+                            const btCollisionShape* shapeB, const btTransform& poseB);
     bool RayAccepts(const Collider& c, std::uint32_t layerMask, bool hitTriggers) const;
     btVector3 SideVelocity(const Collider& c) const;
 

@@ -222,4 +222,66 @@ TEST_F(MovementTest, RayTests) {
     EXPECT_FALSE(movement->IsOnAir());
 }
 
+// A steered runner never ends a frame inside a wall, whichever way it meets it: from the side
+// (slowly or in one wide drag, through a thin wall), at an angle, or head-on. It slides along
+// the wall: the part of the move along the face is kept.
+TEST_F(MovementTest, WallsStopTheRunnerFromEverySideAndItSlidesAlongThem) {
+    struct Case {
+        const char* what;
+        engine::Vector3 centre, size;
+        float yaw;      // degrees about y
+        float drag;     // pixels, one frame after the start
+        float minDz;    // forward travel in 90 frames at least
+        float maxDz;    // and at most
+        float farSideX; // x the runner must never pass (towards the drag)
+    };
+    const float full = 10 * 0.02f * 90; // 18 units
+    const Case cases[] = {
+        {"side, slowly", {2, 0.8f, 10}, {1, 1.6f, 40}, 0, 150, full - 0.01f, full + 0.01f, 1.5f},
+        {"side, one wide drag", {1.2f, 0.8f, 10}, {0.2f, 1.6f, 40}, 0, 800, full - 0.01f, full + 0.01f, 1.1f},
+        {"side, to the left", {-2, 0.8f, 10}, {1, 1.6f, 40}, 0, -400, full - 0.01f, full + 0.01f, -1.5f},
+        {"angled, steered into it", {2, 0.8f, 8}, {1, 1.6f, 14}, -30, 400, 3, full, 99},
+        {"angled, running straight", {0.5f, 0.8f, 8}, {1, 1.6f, 14}, -30, 0, 3, full, 99},
+        {"head-on", {0, 0.8f, 6}, {6, 1.6f, 1}, 0, 0, 5.5f - 0.4f - 0.02f, 5.5f - 0.4f, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject* wall = nullptr;
+        track = [&] {
+            wall = Box("Wall", c.centre, c.size);
+            wall->GetTransform().SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
+        };
+        LoadAndPlay();
+        const float z0 = Z();
+        Drag(c.drag);
+        [&] { // ASSERTs end this case only
+            for (int i = 0; i < 90; ++i) {
+                Frame();
+                // The capsule's axis stays a radius away from the wall's box.
+                engine::Vector3 local =
+                    wall->GetTransform().InverseTransformPoint(player->GetTransform().Position());
+                const float ox = std::max(std::abs(local.x) - c.size.x / 2, 0.0f);
+                const float oz = std::max(std::abs(local.z) - c.size.z / 2, 0.0f);
+                ASSERT_GE(std::sqrt(ox * ox + oz * oz), 0.4f - 0.02f)
+                    << "frame " << i << " at " << X() << ", " << Z();
+                if (c.drag > 0) {
+                    ASSERT_LT(X(), c.farSideX);
+                } else if (c.drag < 0) {
+                    ASSERT_GT(X(), c.farSideX);
+                }
+            }
+        }();
+        EXPECT_GE(Z() - z0, c.minDz - 0.2f); // the frame of the drag is not counted
+        EXPECT_LE(Z() - z0, c.maxDz + 0.2f);
+    }
+}
+
+// What moves (obstacles, enemies) is not a wall: the runner reaches it, so its hit still counts.
+TEST_F(MovementTest, BodiesAreNotWalls) {
+    track = [] { MakeObstacle({0, 0, 4}); };
+    LoadAndPlay();
+    Frame(60);
+    EXPECT_GT(Z(), 3.5f);
+}
+
 } // namespace
