@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Guarded.h"
+#include "engine/physics/BulletMath.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -19,19 +20,9 @@ namespace engine {
 namespace {
 
 using Id = PhysicsWorld::Id;
+using bullet::FromBt;
+using bullet::ToBt;
 
-btVector3 ToBt(const Vector3& v) {
-    return btVector3(v.x, v.y, v.z);
-}
-btQuaternion ToBt(const Quaternion& q) {
-    return btQuaternion(q.x, q.y, q.z, q.w);
-}
-Vector3 FromBt(const btVector3& v) {
-    return Vector3(v.x(), v.y(), v.z());
-}
-Quaternion FromBt(const btQuaternion& q) {
-    return Quaternion(q.x(), q.y(), q.z(), q.w());
-}
 btTransform Pose(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q).normalized(), ToBt(p));
 }
@@ -90,19 +81,6 @@ void ColliderPose(const Collider& c, const RigidBody* owner, const Vector3& scal
         rot = inv * r;
         pos = inv * (t.Position() + r * offset - bt.Position());
     }
-}
-
-// The behaviour that takes such events, or null.
-Behaviour* Receiver(Component* c, bool trigger) {
-    if (c->GetKind() != Component::Kind::Behaviour) return nullptr;
-    auto* b = static_cast<Behaviour*>(c);
-    return (trigger ? b->WantsTriggerEvents() : b->WantsCollisionEvents()) ? b : nullptr;
-}
-
-bool AnyReceiver(const SceneObject& o, bool trigger) {
-    for (std::size_t i = 0; i < o.ComponentCount(); ++i)
-        if (Receiver(o.ComponentAt(i), trigger)) return true;
-    return false;
 }
 
 int Depth(const SceneObject& o) {
@@ -402,8 +380,7 @@ void PhysicsSystem::FullSync() {
 
 void PhysicsSystem::Sync() {
     if (syncedEpoch_ != bodyEpoch_) return FullSync();
-    if (dirtyBodies_.empty() && dirtyColliders_.empty() && !jointsDirty_ && !Transform::AnyChanged())
-        return;
+    if (dirtyBodies_.empty() && dirtyColliders_.empty() && !jointsDirty_ && !Transform::AnyChanged()) return;
     Transform::TakeChanged(changed_);
     for (Transform* t : changed_) {
         t->LocalToWorldMatrix(); // read: the next change queues it again
@@ -481,10 +458,9 @@ void PhysicsSystem::SyncJoint(Joint& j) {
 void PhysicsSystem::WriteBack() {
     if (orderDirty_) {
         writeOrder_ = bodies_;
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                         [](const RigidBody* a, const RigidBody* b) {
-                             return Depth(a->GetSceneObject()) < Depth(b->GetSceneObject());
-                         });
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const RigidBody* a, const RigidBody* b) {
+            return Depth(a->GetSceneObject()) < Depth(b->GetSceneObject());
+        });
         orderDirty_ = false;
     }
     // Parents first: writing a parent moves its children's transforms, the children's own
@@ -515,122 +491,6 @@ void PhysicsSystem::Step(float dt) {
     for (std::size_t i = 0; i < triggers.size(); ++i) DeliverTrigger(triggers[i]);
     const auto& collisions = world_->CollisionEvents();
     for (std::size_t i = 0; i < collisions.size(); ++i) DeliverCollision(collisions[i]);
-}
-
-// ---------------------------------------------------------------------------------------------
-// events
-
-template <class Fn>
-bool PhysicsSystem::SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, bool trigger, Fn&& fn) {
-    // Snapshot: callbacks may add or remove components. Nothing re-enters delivery, so one
-    // scratch list serves every receiver. Only types that override such a callback are called.
-    receivers_.clear();
-    for (std::size_t i = 0; i < obj.ComponentCount(); ++i)
-        if (Behaviour* b = Receiver(obj.ComponentAt(i), trigger)) receivers_.emplace_back(b);
-    if (receivers_.empty()) return world_->IsCollider(e.a) && world_->IsCollider(e.b);
-    for (std::size_t i = 0; i < receivers_.size(); ++i) {
-        // A callback may have destroyed, deactivated or disabled either side.
-        if (!world_->IsCollider(e.a) || !world_->IsCollider(e.b)) return false;
-        Behaviour* b = receivers_[i].Get();
-        if (!b) continue;
-        Guarded([&] { fn(*b); }, "unknown exception in a physics callback");
-    }
-    return world_->IsCollider(e.a) && world_->IsCollider(e.b);
-}
-
-void PhysicsSystem::DeliverTrigger(const PhysicsWorld::Event& e) {
-    void (Behaviour::*method)(Collider&) = e.phase == PhysicsWorld::Phase::Enter  ? &Behaviour::OnTriggerEnter
-                                           : e.phase == PhysicsWorld::Phase::Stay ? &Behaviour::OnTriggerStay
-                                                                                  : &Behaviour::OnTriggerExit;
-    for (int side = 0; side < 2; ++side) {
-        if (!world_->IsCollider(e.a) || !world_->IsCollider(e.b)) return;
-        const Id selfId = side == 0 ? e.a : e.b;
-        const Id otherId = side == 0 ? e.b : e.a;
-        auto* self = static_cast<Collider*>(world_->ColliderUser(selfId));
-        Ref<Collider> other(static_cast<Collider*>(world_->ColliderUser(otherId)));
-        auto* body = static_cast<RigidBody*>(world_->BodyUser(world_->ColliderBody(selfId)));
-        Ref<SceneObject> first(&self->GetSceneObject());
-        Ref<SceneObject> second(body && &body->GetSceneObject() != first.Get() ? &body->GetSceneObject()
-                                                                               : nullptr);
-        auto call = [&](Behaviour& b) { (b.*method)(*other); };
-        if (!SendToBehaviours(*first, e, true, call)) return;
-        if (second && !SendToBehaviours(*second, e, true, call)) return;
-    }
-}
-
-void PhysicsSystem::DeliverCollision(const PhysicsWorld::Event& e) {
-    void (Behaviour::*method)(Collision&) =
-        e.phase == PhysicsWorld::Phase::Enter  ? &Behaviour::OnCollisionEnter
-        : e.phase == PhysicsWorld::Phase::Stay ? &Behaviour::OnCollisionStay
-                                               : &Behaviour::OnCollisionExit;
-    const auto& contacts = world_->Contacts();
-    for (int side = 0; side < 2; ++side) {
-        if (!world_->IsCollider(e.a) || !world_->IsCollider(e.b)) return;
-        const Id selfId = side == 0 ? e.a : e.b;
-        const Id otherId = side == 0 ? e.b : e.a;
-        auto* self = static_cast<Collider*>(world_->ColliderUser(selfId));
-        auto* other = static_cast<Collider*>(world_->ColliderUser(otherId));
-        auto* selfBody = static_cast<RigidBody*>(world_->BodyUser(world_->ColliderBody(selfId)));
-        SceneObject& receiver = selfBody ? selfBody->GetSceneObject() : self->GetSceneObject();
-        if (!AnyReceiver(receiver, false)) continue;
-        auto* otherBody = static_cast<RigidBody*>(world_->BodyUser(world_->ColliderBody(otherId)));
-        Collision& col = collision_;
-        col.collider_ = other;
-        col.rigidBody_ = otherBody;
-        col.object_ = otherBody ? &otherBody->GetSceneObject() : &other->GetSceneObject();
-        col.thisCollider_ = self;
-        col.contacts_.clear();
-        const float sign = side == 0 ? 1.0f : -1.0f;
-        for (std::uint32_t k = 0; k < e.contactCount; ++k) {
-            const PhysicsWorld::Contact& ct = contacts[e.contactBegin + k];
-            col.contacts_.push_back({FromBt(ct.point), FromBt(ct.normal) * sign, ct.separation});
-        }
-        const btVector3 vSelf = side == 0 ? e.velocityA : e.velocityB;
-        const btVector3 vOther = side == 0 ? e.velocityB : e.velocityA;
-        col.relativeVelocity_ = FromBt(vOther - vSelf);
-        if (!SendToBehaviours(receiver, e, false, [&](Behaviour& b) { (b.*method)(col); })) return;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// queries
-
-RaycastHit PhysicsSystem::ToHit(const PhysicsWorld::RayHit& h) const {
-    RaycastHit hit;
-    hit.collider = static_cast<Collider*>(world_->ColliderUser(h.collider));
-    hit.point = FromBt(h.point);
-    hit.normal = FromBt(h.normal);
-    hit.distance = h.distance;
-    return hit;
-}
-
-bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                            std::uint32_t mask, bool hitTriggers, RaycastHit& hit) {
-    Sync();
-    PhysicsWorld::RayHit h;
-    if (!world_->Raycast(ToBt(origin), ToBt(direction), maxDistance, mask, hitTriggers, h)) return false;
-    hit = ToHit(h);
-    return true;
-}
-
-void PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                               std::uint32_t mask, bool hitTriggers, std::vector<RaycastHit>& hits) {
-    Sync();
-    hits.clear();
-    world_->RaycastAll(ToBt(origin), ToBt(direction), maxDistance, mask, hitTriggers, rayHits_);
-    hits.reserve(rayHits_.size());
-    for (const auto& h : rayHits_) hits.push_back(ToHit(h));
-}
-
-void PhysicsSystem::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                   const Vector3& direction, float maxDistance, std::uint32_t mask,
-                                   bool hitTriggers, std::vector<RaycastHit>& hits) {
-    Sync();
-    hits.clear();
-    world_->CapsuleCastAll(ToBt(point1), ToBt(point2), radius, ToBt(direction), maxDistance, mask,
-                            hitTriggers, rayHits_);
-    hits.reserve(rayHits_.size());
-    for (const auto& h : rayHits_) hits.push_back(ToHit(h));
 }
 
 } // namespace engine

@@ -25,6 +25,8 @@ class Transform;
 // owners, poses and shapes are brought up to date lazily, before each step and each query, and
 // only those that changed: their transforms are watched (Transform's change feed), their
 // setters queue them. A change of the set of bodies or of the hierarchy above one syncs all.
+// Its sources: PhysicsSystem.cpp (registration, sync, the step), .Events.cpp (delivery of
+// contact and trigger events to behaviours) and .Queries.cpp (ray and capsule casts).
 class PhysicsSystem {
 public:
     static PhysicsSystem& Get();
