@@ -1,6 +1,6 @@
 #include "content/feel/Feedback.h"
 
-#include "content/Palette.h"
+#include "content/art/Palette.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/Pop.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "content/feel/Pop.h"
 
-#include "content/Palette.h"
+#include "content/art/Palette.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "content/feel/ResultBreakdown.h"
 
-#include "content/FinishReward.h"
+#include "content/finish/FinishReward.h"
 #include "engine/core/Time.h"
 #include "engine/math/NumberText.h"
 #include "engine/ui/Text.h"

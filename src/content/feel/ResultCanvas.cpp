@@ -1,6 +1,6 @@
 #include "content/feel/ResultCanvas.h"
 
-#include "content/FinishReward.h"
+#include "content/finish/FinishReward.h"
 #include "content/feel/QuickRetry.h"
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"

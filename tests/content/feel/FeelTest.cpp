@@ -1,7 +1,7 @@
-#include "content/FinishReward.h"
-#include "content/Layout.h"
-#include "content/Pilot.h"
-#include "content/Scenes.h"
+#include "content/finish/FinishReward.h"
+#include "content/level/Layout.h"
+#include "content/pilot/Pilot.h"
+#include "content/level/Scenes.h"
 #include "content/feel/BladeHint.h"
 #include "content/feel/Countdown.h"
 #include "content/feel/FailReason.h"
@@ -23,6 +23,7 @@
 
 namespace {
 
+using content::FinishReward;
 using content::Pilot;
 
 // "Main" played by the pilot, headless and seeded, watched frame by frame.
