@@ -16,8 +16,12 @@ bool BladeHint::Shows(int level, int kills, float since) {
     return level <= kTeachLevels && kills > 0 && since < kHintTime;
 }
 
+void BladeHint::Start() {
+    player_ = engine::Ref<Player>(A::Player());
+}
+
 void BladeHint::Update() {
-    const Player* p = A::Player();
+    const Player* p = player_.Get();
     const int blades = p && p->grabbingSword ? static_cast<int>(p->grabbingSword->Blades.size()) : 0;
     if (blades != blades_ && count) {
         blades_ = blades;

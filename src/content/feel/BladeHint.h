@@ -8,6 +8,8 @@ class SceneObject;
 class Text;
 } // namespace engine
 
+class Player;
+
 namespace content {
 
 // Teaches the rule about kills and blades: while a sword is held the head-up display shows its
@@ -25,9 +27,11 @@ public:
     // Whether the hint shows at `level`, `kills` into the run, `since` seconds after the first kill.
     static bool Shows(int level, int kills, float since);
 
+    void Start() override;
     void Update() override;
 
 private:
+    engine::Ref<Player> player_; // found once: a search every frame would cost more than the rest
     int blades_ = -1;
     float since_ = 0;
 };
