@@ -15,6 +15,10 @@ public:
     static std::string PrefsPath();
     static std::string ProgressionPath();
 
+    // Which file of the data directory the run writes `path` names ("the prefs file 'p'"), also
+    // through symbolic links and other spellings of the same path; empty when none.
+    static std::string Written(const std::string& path);
+
 private:
     std::uint64_t progressionStart_ = 0;
 };
