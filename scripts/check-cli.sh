@@ -33,11 +33,11 @@ case $err in *"is a directory"*) ;; *) echo "FAIL: --remote-config DIR: $err"; f
 # A FIFO opened to read waits for a writer: as remote configuration it is one warning, as the
 # prefs file it is set aside like any unreadable one; neither may hang the program.
 mkfifo "$tmp/rc.fifo"
-err=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp/rc.fifo" 2>&1 >/dev/null)
+err=$(timeout -s KILL 30 "$bin" --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp/rc.fifo" 2>&1 >/dev/null)
 code=$?
 case "$code:$err" in "0:"*"not a regular file"*) ;; *) echo "FAIL: --remote-config FIFO -> exit $code: $err"; fail=1 ;; esac
 mkdir -p "$tmp/d-fifo" && mkfifo "$tmp/d-fifo/prefs.json"
-err=$(timeout 30 "$bin" --headless --frames 200 --data-dir "$tmp/d-fifo" 2>&1 >/dev/null)
+err=$(timeout -s KILL 30 "$bin" --headless --frames 200 --data-dir "$tmp/d-fifo" 2>&1 >/dev/null)
 code=$?
 case "$code:$err" in "0:"*"not a regular file"*) ;; *) echo "FAIL: prefs.json a FIFO -> exit $code: $err"; fail=1 ;; esac
 [ -f "$tmp/d-fifo/prefs.json" ] || { echo "FAIL: prefs.json a FIFO: no new prefs file written"; fail=1; }

@@ -46,7 +46,7 @@ grep -q "replay stopped after 30 frame(s)" "$tmp/out4" || say "replay --frames 3
 
 refused() { # refused NAME FILE [ARGS...]: exit 2 and one line on stderr
     local name=$1 file=$2; shift 2
-    local err; err=$(timeout 60 "$bin" --headless --replay "$file" "$@" 2>&1 >/dev/null); local code=$?
+    local err; err=$(timeout -s KILL 60 "$bin" --headless --replay "$file" "$@" 2>&1 >/dev/null); local code=$?
     local n; n=$(printf '%s' "$err" | grep -c '^' || true)
     [ "$code" = 2 ] && [ "$n" = 1 ] || say "$name: exit $code, stderr ($n lines): $err"
 }
@@ -79,7 +79,7 @@ done
 ln -s "$tmp/rec/prefs.json" "$tmp/prefs-link"
 for bad in "$tmp" "$tmp/empty.frr/sub/run.frr" "$tmp/run.fifo" "$tmp/rec/prefs.json" "$tmp/prefs-link" \
     "$tmp/rec/../rec/progression.jsonl" "$tmp/rc.json"; do
-    err=$(timeout 60 "$bin" --headless --frames 1 --data-dir "$tmp/rec" --remote-config "$tmp/rc.json" \
+    err=$(timeout -s KILL 60 "$bin" --headless --frames 1 --data-dir "$tmp/rec" --remote-config "$tmp/rc.json" \
         --record "$bad" 2>&1 >/dev/null); code=$?
     [ "$code" = 2 ] && [ "$(printf '%s' "$err" | grep -c '^')" = 1 ] || say "--record $bad: exit $code, $err"
 done

@@ -14,7 +14,7 @@ namespace support {
 // Makes a FIFO at `path` for code that must not wait on one. Should the test not call Done()
 // within 10 s, the code is taken to hang in open(): the watchdog opens the FIFO at both ends for
 // a moment, which wakes a blocked reader (end of file) or writer, so the test fails instead of
-// hanging, and Fired() says so.
+// hanging, and Fired() says so. It goes on doing so until Done().
 class FifoWatchdog {
 public:
     explicit FifoWatchdog(std::string path) : path_(std::move(path)) {
@@ -25,11 +25,13 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (stop_) return;
             fired_ = true;
-            int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer >= 0) ::close(writer);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            if (reader >= 0) ::close(reader);
+            while (!stop_) { // the code may open it again
+                int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0) ::close(writer);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                if (reader >= 0) ::close(reader);
+            }
         });
     }
     ~FifoWatchdog() { Done(); }
