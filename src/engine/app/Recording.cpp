@@ -370,14 +370,15 @@ bool Recording::Save(const std::string& path, std::string* error) const {
     return true;
 }
 
-std::string Recording::CheckWritable(const std::string& path, const std::vector<std::string>& inputs) {
+std::string Recording::CheckWritable(const std::string& path, const std::string& dataDir,
+                                     const std::vector<std::string>& inputs) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const auto type = fs::status(path, ec).type();
     if (type == fs::file_type::directory) return path + " is a directory";
     if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
         return path + " is not a regular file";
-    if (std::string file = StoredResults::Written(path); !file.empty()) return path + " is " + file;
+    if (std::string file = StoredResults::Written(path, dataDir); !file.empty()) return path + " is " + file;
     for (const std::string& input : inputs) {
         std::error_code a, b;
         if (!input.empty() && fs::exists(input, a) && fs::equivalent(path, input, b) && !b)

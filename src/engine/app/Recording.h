@@ -90,9 +90,11 @@ public:
     bool Save(const std::string& path, std::string* error) const;
     // Why a recording must not or could not be saved at `path`, checked before the run so that
     // it is not lost at the end: something there that is not a regular file (a folder, a
-    // device), a file of the data directory the run writes, one of the run's `inputs` (the
-    // remote configuration), or no way to write beside it. Empty when it can.
-    static std::string CheckWritable(const std::string& path, const std::vector<std::string>& inputs = {});
+    // device), a file of the data directory the run writes (`dataDir`, empty for the one set in
+    // DataPaths), one of the run's `inputs` (the remote configuration), or no way to write beside
+    // it. Empty when it can.
+    static std::string CheckWritable(const std::string& path, const std::string& dataDir = {},
+                                     const std::vector<std::string>& inputs = {});
     // Reads and decodes; null with one line in `error` (also for a file that cannot be read, is
     // not a regular file or is above MaxFileBytes).
     static std::optional<Recording> Load(const std::string& path, std::string* error);

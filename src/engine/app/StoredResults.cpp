@@ -21,7 +21,7 @@ std::string StoredResults::ProgressionPath() {
                                           : ProgressionLog::Path();
 }
 
-std::string StoredResults::Written(const std::string& path) {
+std::string StoredResults::Written(const std::string& path, const std::string& dataDir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
@@ -30,10 +30,14 @@ std::string StoredResults::Written(const std::string& path) {
         std::error_code e;
         return fs::weakly_canonical(fs::absolute(file, e), e) == target && !e;
     };
-    if (same(PrefsPath())) return "the prefs file '" + PrefsPath() + "'";
-    if (same(ProgressionPath())) return "the progression log '" + ProgressionPath() + "'";
+    const std::string prefsPath =
+        dataDir.empty() ? PrefsPath() : (fs::path(dataDir) / Prefs::FileName).string();
+    const std::string progressionPath =
+        dataDir.empty() ? ProgressionPath() : (fs::path(dataDir) / ProgressionLog::FileName).string();
+    if (same(prefsPath)) return "the prefs file '" + prefsPath + "'";
+    if (same(progressionPath)) return "the progression log '" + progressionPath + "'";
     // The prefs' temporary files and the copies of unreadable ones set aside beside it.
-    const fs::path prefs = fs::weakly_canonical(fs::absolute(PrefsPath(), ec), ec);
+    const fs::path prefs = fs::weakly_canonical(fs::absolute(prefsPath, ec), ec);
     if (ec || target.parent_path() != prefs.parent_path()) return {};
     const std::string name = target.filename().string();
     for (const std::string suffix : {".tmp-", ".corrupt-"}) {

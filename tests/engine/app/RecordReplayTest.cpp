@@ -417,7 +417,9 @@ TEST(RecordingFile, NoPathThatTheRunWritesOrThatIsNotAFileIsAcceptedToRecordTo) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        std::string why = Recording::CheckWritable(c.path, {dir.File("rc.json")});
+        std::string why = Recording::CheckWritable(c.path, {}, {dir.File("rc.json")});
+        EXPECT_EQ(Recording::CheckWritable(c.path, data, {dir.File("rc.json")}), why)
+            << "with the folder given";
         if (*c.expect == 0)
             EXPECT_EQ(why, "");
         else
