@@ -98,7 +98,8 @@ std::string Check(Options& o) {
         if (std::string why = DataDirProblem(e.dataDir); !why.empty())
             return "invalid value for --data-dir: " + why + " (see --help)";
     if (!e.record.empty())
-        if (std::string why = engine::Recording::CheckWritable(e.record); !why.empty())
+        if (std::string why = engine::Recording::CheckWritable(e.record, e.dataDir, {e.remoteConfig});
+            !why.empty())
             return "invalid value for --record: " + why + " (see --help)";
     if (o.levelsGiven && !o.autoplay) return "--levels is the pilot's: add --autoplay";
     if (o.demo && o.autoplay) return "--demo has no pilot: leave out --autoplay";
