@@ -35,6 +35,8 @@ CommandLine::Table Table(Options& o) {
         {"--autoplay", nullptr, "the built-in pilot plays (headless: as fast as the machine can)",
          flag(o.autoplay)},
         take("--mute"),
+        {"--dev", nullptr, "show the developer controls: the tuning panel's SET buttons and the key hints",
+         flag(o.dev)},
         {"--demo", nullptr,
          "open the demo scene: a generated road, a ground cut from a level picture and three other control "
          "schemes",

@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "content/feel/DevMode.h"
 #include "content/demo/DemoScene.h"
 #include "content/level/Scenes.h"
 #include "content/pilot/Pilot.h"
@@ -65,6 +66,7 @@ std::string Program::SetUp() {
     // The game starts in its start-up scene, which loads "Main" once the kits are ready.
     engine::RemoteConfig::SetSource(run_.remoteConfig);
     content::RegisterScenes();
+    content::DevMode::on = options_.dev;
     engine::Audio::SetMuted(run_.mute);
     engine_.AddModule(std::make_unique<content::RunReport>());
     if (options_.autoplay)

@@ -94,6 +94,16 @@ void Pilot::FrameBegin() {
 void Pilot::Observe() {
     switch (phase_) {
     case Phase::Waiting:
+        // A retry after a game over starts playing by itself.
+        if (GameController::State == GameState::Playing) {
+            current_ = Attempt{};
+            current_.level = GameController::Level;
+            ironSeen_.clear();
+            playFrames_ = 0;
+            phase_ = Phase::Playing;
+            frames_ = 0;
+            break;
+        }
         // Let the menu settle as a person would, then press play.
         if (GameController::State == GameState::Starting && frames_ > 20) {
             if (!Tap("PlayButton")) {
@@ -124,7 +134,11 @@ void Pilot::Observe() {
         }
         break;
     case Phase::Playing:
-        if (GameController::State == GameState::LevelCompleted) return Finish(true);
+        // A completed level is summed up once the boss rests and its bonus is in.
+        if (GameController::State == GameState::LevelCompleted) {
+            if (FinishReward::Rested || ++settleFrames_ > kSettleFrames) Finish(true);
+            return;
+        }
         if (GameController::State == GameState::GameOver) return Finish(false);
         if (GameController::State != GameState::Playing) return;
         ++playFrames_;
@@ -186,6 +200,7 @@ void Pilot::Steer() {
 
 void Pilot::Finish(bool completed) {
     Release();
+    settleFrames_ = 0;
     current_.completed = completed;
     current_.time = static_cast<float>(playFrames_) / 60.0f;
     current_.kills = GameController::Kills;
