@@ -48,7 +48,11 @@ if need_source && ! apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1; the
     elif [ -f /etc/apt/sources.list ]; then
         grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | "${sudo[@]}" tee "$list.list" >/dev/null
     fi
-    "${sudo[@]}" apt-get update -qq || { say "apt-get update failed after adding the source entries"; exit 1; }
+    if ! "${sudo[@]}" apt-get update -qq >"$cache/$key/apt-update.log" 2>&1; then
+        say "apt-get update failed after adding the source entries; its last lines:"
+        tail -3 "$cache/$key/apt-update.log" | sed 's/^/    /' >&2
+        exit 1
+    fi
 fi
 
 jobs=${FR_WEB_JOBS:-6}
@@ -115,8 +119,10 @@ if [ ! -f "$driver/node_modules/playwright-core/package.json" ]; then
     log=$cache/driver-npm.log
     if ! (cd "$driver" && npm install --no-audit --no-fund --no-progress --loglevel=error playwright-core@1.49.1) \
         >"$log" 2>&1; then
-        say "npm install playwright-core failed; its last lines (all in $log):"
-        grep -v '^\s*$' "$log" | tail -5 | sed 's/^/    /' >&2
+        say "npm install playwright-core failed (all its output in $log):"
+        # Its error lines, without the stack and the error object's fields.
+        sed -nE 's/^npm (ERR!|error) //p' "$log" | grep -vE '^\s|^[{}]|^$|^(syscall|errno) ' | head -3 |
+            sed 's/^/    /' >&2
         exit 1
     fi
 fi
