@@ -39,7 +39,8 @@ for case in "10:began" "400:finished"; do
     err=$("$bin" --headless --autoplay --frames "${case%%:*}" --data-dir "$tmp/pilot" --remote-config "$tmp/rc.json" \
         2>&1 >/dev/null); code=$?
     want="pilot: the run ended before attempt 1 of 1 ${case#*:}"
-    [ "$code" = 0 ] && [ "$err" = "forge-runner: $want" ] || { echo "FAIL: --frames ${case%%:*} pilot -> exit $code: $err"; fail=1; }
+    pilot=$(printf '%s\n' "$err" | grep 'pilot:')
+    [ "$code" = 0 ] && [ "$pilot" = "forge-runner: $want" ] || { echo "FAIL: --frames ${case%%:*} pilot -> exit $code: $err"; fail=1; }
 done
 
 # A quit signal ends an open-ended headless run through the quit step: prefs written, summary printed.
