@@ -59,7 +59,13 @@ void Pilot::SceneLoaded(engine::Scene& scene) {
 
 void Pilot::Quit() {
     for (const std::string& why : failures_) std::fprintf(stderr, "forge-runner: pilot: %s\n", why.c_str());
-    if (!done_ && print_) std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(), levels_);
+    // The run can end before the pilot is through (its frame count, a closed window, a quit
+    // signal): say where it was, which is not a failure.
+    const int played = static_cast<int>(attempts_.size());
+    if (done_ || !print_ || played >= levels_) return;
+    const bool underWay = phase_ == Phase::Tapping || phase_ == Phase::Playing;
+    std::fprintf(stderr, "forge-runner: pilot: the run ended before attempt %d of %d %s\n", played + 1,
+                 levels_, underWay ? "finished" : "began");
 }
 
 void Pilot::Release() {
