@@ -3,10 +3,10 @@
 #include "content/art/Palette.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/Pop.h"
+#include "content/feel/TimeWarp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/A.h"
 #include "game/core/Crt.h"
@@ -29,6 +29,7 @@ using engine::Vector3;
 void Feedback::Kill(const Vector3& pos) {
     Crt::Effect(pos + Vector3(0, 1.2f, 0), palette::Rgb(255, 213, 79));
     Shake(kKillShake);
+    TimeWarp::HitStop();
     if (!current_) return;
     current_->bump_ = kBumpTime;
     if (Player* p = current_->player.Get()) p->AddScore(pos, 1, 0.8f);
@@ -38,6 +39,10 @@ void Feedback::Shake(float magnitude) {
     if (!current_ || magnitude < current_->shake_ * (current_->shakeLeft_ / kShakeTime)) return;
     current_->shake_ = magnitude;
     current_->shakeLeft_ = kShakeTime;
+}
+
+engine::Vector3 Feedback::ShakeOffset() {
+    return current_ ? current_->shakeOffset_ : Vector3::Zero();
 }
 
 void Feedback::Start() {
@@ -126,12 +131,9 @@ void Feedback::Shaking(float dt) {
     if (shakeLeft_ <= 0) return;
     shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
     shakeT_ += dt;
-    engine::Camera* cam = A::Cam();
-    if (!cam) return;
     // A fixed wobble rather than random offsets: the game's random stream stays untouched.
     const float a = shake_ * (shakeLeft_ / kShakeTime);
-    cam->GetTransform().SetLocalPosition(
-        Vector3(a * std::sin(shakeT_ * 97.0f), a * std::sin(shakeT_ * 131.0f + 1.3f), 0));
+    shakeOffset_ = Vector3(a * std::sin(shakeT_ * 97.0f), a * std::sin(shakeT_ * 131.0f + 1.3f), 0);
 }
 
 } // namespace content

@@ -2,8 +2,13 @@
 
 #include "content/feel/Feedback.h"
 #include "content/feel/QuickRetry.h"
+#include "content/feel/SpinTrail.h"
+#include "content/feel/TimeWarp.h"
+#include "content/feel/TrackCamera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/A.h"
 #include "game/forging/ForgeTable.h"
 #include "game/player/Player.h"
 
@@ -14,6 +19,9 @@ void Feel::Build(Player& player) {
     feedback->player = engine::Ref<Player>(&player);
     feedback->forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
     engine::SceneObject::Create("QuickRetry")->AddComponent<QuickRetry>();
+    engine::SceneObject::Create("TimeWarp")->AddComponent<TimeWarp>();
+    if (engine::Camera* cam = A::Cam()) cam->GetSceneObject().AddComponent<TrackCamera>();
+    SpinTrail::Build(player);
 }
 
 } // namespace content

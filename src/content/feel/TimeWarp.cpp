@@ -1,0 +1,65 @@
+#include "content/feel/TimeWarp.h"
+
+#include "content/finish/FinishReward.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/camera/CameraController.h"
+#include "game/core/A.h"
+#include "game/core/GameController.h"
+#include "game/forging/Sword.h"
+
+namespace content {
+
+void TimeWarp::HitStop() {
+    if (!current_ || !A::IsPlaying()) return;
+    current_->stopped_ = true;
+    current_->stopLeft_ = kHitStop;
+}
+
+float TimeWarp::ScaleFor(bool stopped, bool flying) {
+    return stopped ? 0.0f : flying ? kSlowMotion : 1.0f;
+}
+
+bool TimeWarp::Flying() {
+    return current_ && current_->flying_;
+}
+
+void TimeWarp::Start() {
+    current_ = this;
+}
+
+void TimeWarp::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void TimeWarp::Watch(float dt) {
+    // The release: the camera turns from the runner to the sword in flight.
+    const engine::Transform* followed = A::CM().followTf.Get();
+    if (followed != followed_) {
+        followed_ = followed;
+        if (!flown_ && followed && followed->GetSceneObject().GetComponent<Sword>()) flying_ = flown_ = true;
+    }
+    if (!flying_) return;
+    flyTime_ += dt;
+    if (FinishReward::Landed || flyTime_ >= kSlowCap || GameController::State == GameState::GameOver)
+        flying_ = false;
+}
+
+void TimeWarp::Update() {
+    const GameState state = GameController::State;
+    if (state == GameState::Pause || state == GameState::Settings) return;
+    const float dt = engine::Time::DeltaTime();
+    // Only frames that were frozen count towards the stop, so the kill's own frame does not.
+    if (stopped_ && dt == 0) stopLeft_ -= engine::Time::UnscaledDeltaTime();
+    if (stopped_ && stopLeft_ <= 0) stopped_ = false;
+    Watch(dt);
+    const float want = ScaleFor(stopped_, flying_);
+    // A resume sets 1 behind our back: while playing, the scale is ours.
+    if (want != applied_ || (state == GameState::Playing && engine::Time::TimeScale() != want)) {
+        engine::Time::SetTimeScale(want);
+        applied_ = want;
+    }
+}
+
+} // namespace content

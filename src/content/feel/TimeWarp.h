@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+// The game's clock for effect: a hit-stop of kHitStop real seconds on a kill (the frozen frames
+// move nothing, the countdown included), and slow motion from the sword's release until the
+// boss lands in the finish. It owns the time scale only while it wants one other than 1, and
+// leaves it alone while the game is paused or the tuning panel is open. Both follow from the
+// run's own events, so a replay slows and stops on the same frames as its recording.
+class TimeWarp : public engine::Behaviour {
+public:
+    static constexpr float kHitStop = 0.06f;   // real seconds
+    static constexpr float kSlowMotion = 0.3f; // the time scale of the throw
+    static constexpr float kSlowCap = 2.5f;    // game seconds of slow motion at the most
+
+    // A kill: freeze the next frames for kHitStop real seconds.
+    static void HitStop();
+    // The time scale for a frame: 0 while stopped, kSlowMotion while the throw flies, else 1.
+    static float ScaleFor(bool stopped, bool flying);
+    // The throw's slow motion is on.
+    static bool Flying();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Watch(float dt);
+
+    static inline TimeWarp* current_ = nullptr;
+    float stopLeft_ = 0; // real seconds of hit-stop still to run
+    bool stopped_ = false;
+    bool flying_ = false, flown_ = false;
+    float flyTime_ = 0;
+    float applied_ = 1; // the scale last set here
+    const engine::Transform* followed_ = nullptr;
+};
+
+} // namespace content
