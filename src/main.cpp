@@ -4,6 +4,7 @@
 #include "content/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "content/demo/DemoScene.h"
+#include "content/levels/LevelReport.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessLoop.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     // A recording needs the seed, so a run without one gets one of its own.
     if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.reportFrom > 0) return content::LevelReport::Print(options.reportFrom, options.reportTo, stdout);
     if (options.levelsGiven && !options.autoplay) {
         std::fprintf(stderr, "forge-runner: --levels is the pilot's: add --autoplay\n");
         return 2;

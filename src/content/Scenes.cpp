@@ -1,11 +1,8 @@
 #include "content/Scenes.h"
 
 #include "content/Characters.h"
-#include "content/Enemies.h"
-#include "content/Finish.h"
 #include "content/Forge.h"
 #include "content/Layers.h"
-#include "content/Layout.h"
 #include "content/Look.h"
 #include "content/Markers.h"
 #include "content/RunProgress.h"
@@ -13,20 +10,24 @@
 #include "content/Screens.h"
 #include "content/Track.h"
 #include "content/demo/DemoScene.h"
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelLayout.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/core/ABTestManager.h"
+#include "game/core/ExceptionHandler.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
-#include "game/core/ExceptionHandler.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
 #include "game/level/EnvSpawner.h"
+#include "game/level/LevelSpawner.h"
 #include "game/player/BotSpawner.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
@@ -46,6 +47,7 @@ void RegisterTemplates() {
     Characters::RegisterTemplates();
     Scenery::RegisterTemplates();
     Forge::RegisterTemplates();
+    LevelBuilder::RegisterTemplates();
 }
 } // namespace
 
@@ -81,17 +83,20 @@ void BuildMain() {
     Make<EnvSpawner>("EnvSpawner");
     Make<MusicPlayer>("MusicPlayer");
     Look::BuildLighting();
-    Track::Build();
-    Scenery::Build();
+    LevelSpawner& spawner = Track::Build();
     Forge::Build();
     Player* player = Characters::BuildPlayer();
     Markers::Build(*player);
-    Enemies::Build(player->GetTransform());
-    FinishLine::Build();
+    // The stored level decides what lies past the forge, how long the road is and the countdown.
+    LevelLayout& level = LevelBuilder::Build(player->GetTransform(), spawner);
+    Scenery::Build(level.plan.end);
+    gc->gameTime = level.plan.countdown;
     Look::BuildCameraRig(player->GetTransform());
+    if (auto* cam = engine::SceneManager::FindFirstOfType<engine::Camera>())
+        cam->backgroundColor = LevelBuilder::Sky(level.recipe.theme);
     auto* progress = Make<RunProgress>("Rules");
     progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());
-    progress->endZ = layout::BossZ;
+    progress->endZ = level.plan.bossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
 }

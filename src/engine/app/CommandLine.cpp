@@ -14,11 +14,30 @@ struct Option {
     std::function<std::string(CommandLine&, const std::string&)> apply;
 };
 
+// "FROM-TO", both whole numbers 1..1000000 and FROM <= TO.
+std::string ParseLevelRange(const std::string& text, CommandLine& c) {
+    const std::string bad = "invalid value for --level-report: '" + text + "' (expected FROM-TO, e.g. 1-20)";
+    std::size_t dash = text.find('-');
+    if (dash == std::string::npos || dash == 0) return bad;
+    auto whole = [](const std::string& s, int& out) {
+        if (s.empty() || s.size() > 7 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(s);
+        return out >= 1;
+    };
+    int from = 0, to = 0;
+    if (!whole(text.substr(0, dash), from) || !whole(text.substr(dash + 1), to) || from > to || to > 1000000)
+        return bad;
+    c.reportFrom = from;
+    c.reportTo = to;
+    return {};
+}
+
 std::string ParseCount(const std::string& text, const char* name, std::optional<long>& out) {
     long v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < 0)
-        return std::string("invalid value for ") + name + ": " + CommandLine::Quote(text) + " (expected a whole number >= 0)";
+        return std::string("invalid value for ") + name + ": " + CommandLine::Quote(text) +
+               " (expected a whole number >= 0)";
     out = v;
     return {};
 }
@@ -33,7 +52,8 @@ std::string ParseSize(const std::string& text, CommandLine& c) {
         ok = ec1 == std::errc() && e1 == text.data() + x && ec2 == std::errc() &&
              e2 == text.data() + text.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
     }
-    if (!ok) return "invalid value for --size: " + CommandLine::Quote(text) + " (expected WxH, e.g. 720x1280)";
+    if (!ok)
+        return "invalid value for --size: " + CommandLine::Quote(text) + " (expected WxH, e.g. 720x1280)";
     c.width = w;
     c.height = h;
     return {};
@@ -43,7 +63,8 @@ std::string ParseSeed(const std::string& text, std::optional<uint32_t>& out) {
     uint32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return "invalid value for --seed: " + CommandLine::Quote(text) + " (expected a whole number 0..4294967295)";
+        return "invalid value for --seed: " + CommandLine::Quote(text) +
+               " (expected a whole number 0..4294967295)";
     out = v;
     return {};
 }
@@ -59,7 +80,8 @@ std::string ParseTap(const std::string& text, CommandLine& c) {
         return ok;
     };
     if (!number(tap.x, ',') || !number(tap.y, '@') || !number(tap.frame, 0))
-        return "invalid value for --tap: " + CommandLine::Quote(text) + " (expected X,Y@FRAME, e.g. 660,100@200)";
+        return "invalid value for --tap: " + CommandLine::Quote(text) +
+               " (expected X,Y@FRAME, e.g. 660,100@200)";
     c.taps.push_back(tap);
     return {};
 }
@@ -94,7 +116,9 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&) { return c.autoplay = true, std::string(); }},
         {"--mute", nullptr, "no sound and no music (the stored switches stay as they are)",
          [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
-        {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
+        {"--demo", nullptr,
+         "open the demo scene: a generated road, a ground cut from a level picture and three other control "
+         "schemes",
          [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
         {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",
          [](CommandLine& c, const std::string& v) { return ParseTap(v, c); }},
@@ -117,6 +141,10 @@ const std::vector<Option>& Options() {
              if (err.empty()) c.levels = static_cast<int>(*n), c.levelsGiven = true;
              return err;
          }},
+        {"--level-report", "FROM-TO",
+         "print a table of levels FROM to TO: what each holds, the pilot's outcome and "
+         "time, and the outcome of a player who never steers",
+         [](CommandLine& c, const std::string& v) { return ParseLevelRange(v, c); }},
     };
     return options;
 }

@@ -21,20 +21,22 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     std::optional<long> frames; // run this many frames, then quit
-    int width = 720;             // --size WxH: window size in pixels (portrait by default)
+    int width = 720;            // --size WxH: window size in pixels (portrait by default)
     int height = 1280;
-    std::string screenshot;      // --screenshot FILE: write the last frame as PNG
-    std::string dataDir;        // --data-dir: where prefs and logs are kept; empty = the default
+    std::string screenshot;       // --screenshot FILE: write the last frame as PNG
+    std::string dataDir;          // --data-dir: where prefs and logs are kept; empty = the default
     std::optional<uint32_t> seed; // --seed: seed of the shared random stream
-    std::string remoteConfig;   // --remote-config: JSON file serving the remote configuration
-    bool autoplay = false;      // --autoplay: the built-in pilot plays
-    int levels = 1;             // --levels N: attempts the pilot plays before quitting
-    bool levelsGiven = false;   // --levels was on the command line (it needs --autoplay)
-    bool mute = false;          // --mute: no sound and no music
-    bool demo = false;          // --demo: start in the demo scene instead of the game
-    std::vector<Tap> taps;      // --tap X,Y@F (repeatable)
-    std::string record;         // --record FILE: write what is needed to play the run again
-    std::string replay;         // --replay FILE: play a recorded run again
+    std::string remoteConfig;     // --remote-config: JSON file serving the remote configuration
+    bool autoplay = false;        // --autoplay: the built-in pilot plays
+    int levels = 1;               // --levels N: attempts the pilot plays before quitting
+    bool levelsGiven = false;     // --levels was on the command line (it needs --autoplay)
+    int reportFrom = 0;           // --level-report FROM-TO: print the table of these levels; 0 = none
+    int reportTo = 0;
+    bool mute = false;     // --mute: no sound and no music
+    bool demo = false;     // --demo: start in the demo scene instead of the game
+    std::vector<Tap> taps; // --tap X,Y@F (repeatable)
+    std::string record;    // --record FILE: write what is needed to play the run again
+    std::string replay;    // --replay FILE: play a recorded run again
 
     // Fills `out` from the arguments (without the program name). Returns an empty string on
     // success, otherwise one line naming the problem.
