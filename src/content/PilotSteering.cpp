@@ -21,7 +21,6 @@ namespace content {
 namespace {
 constexpr float kRunSpeed = 12;     // units per second at full speed
 constexpr float kReach = 7.2f;      // the corridor's usable half width
-constexpr float kSawClear = 1.75f;  // blade radius + body + margin
 constexpr float kBallClear = 1.45f; // spiked ball + body + margin
 // Where a runner now at px, steering to x, is after t seconds: the movement closes the
 // distance at a rate of 10 per second.

@@ -154,7 +154,7 @@ void BuildBridge() {
 // no face of them looks straight down the road, so a runner is always led on, never stopped.
 void Track::BuildFunnel(float rowZ) {
     const float z = rowZ;
-    constexpr float gap = 0.95f; // half width of the gap
+    constexpr float gap = FunnelGap;
     auto* funnel = art::Empty(nullptr, "Funnel", Vector3(0, 0, z));
     engine::Transform* f = &funnel->GetTransform();
     for (int side : {-1, 1}) {

@@ -14,6 +14,8 @@ struct Track {
     static LevelSpawner& Build();
     // The funnel whose gap holds the row at z = rowZ, and the "Spin" zone at z.
     static void BuildFunnel(float rowZ);
+    // Half the width of the funnel's gap, between the faces of its walls.
+    static constexpr float FunnelGap = 0.95f;
     static void BuildSpinZone(float z);
 };
 

@@ -137,7 +137,7 @@ private:
             Track::BuildFunnel(row);
             // The gap's walls from row - 3 to row + 6, half a runner apart: the angled walls lead
             // in from row - 13. Two in single file, so a bare blade breaks here.
-            out_.walls.push_back({row - 12, row + 6, {{-0.95f, 0.95f}}});
+            out_.walls.push_back({row - 12, row + 6, {{-Track::FunnelGap, Track::FunnelGap}}});
             enemies_.push_back({0, row - 0.5f, false});
             enemies_.push_back({0, row + 2.5f, false});
             break;

@@ -24,6 +24,7 @@ public:
     // The program's own table. A table that does not read is a build fault: it is refused by
     // the tests, and here the program falls back to an empty one (the drawn levels).
     static const LevelTable& Main();
+    // data/levels.txt as the build read it (a source the build generates).
     static const char* MainText();
 
     // The recipe of level `level` (below 1: level 1).
