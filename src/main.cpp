@@ -2,7 +2,6 @@
 #include "content/ReplayHashes.h"
 #include "content/RunReport.h"
 #include "content/Scenes.h"
-#include "engine/audio/Audio.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/LevelReport.h"
 #include "engine/app/CommandLine.h"
@@ -12,6 +11,7 @@
 #include "engine/app/Recording.h"
 #include "engine/app/Replay.h"
 #include "engine/app/ScriptedTaps.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataPaths.h"
@@ -73,7 +73,8 @@ std::string ReplayConflict(const engine::CommandLine& o) {
     if (o.autoplay) return "--replay feeds the recorded input: leave out --autoplay";
     if (o.demo) return "--replay starts where the recording did: leave out --demo";
     if (o.seed) return "--replay uses the recorded seed: leave out --seed";
-    if (!o.remoteConfig.empty()) return "--replay uses the recorded remote configuration: leave out --remote-config";
+    if (!o.remoteConfig.empty())
+        return "--replay uses the recorded remote configuration: leave out --remote-config";
     return {};
 }
 
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) {
         if (std::string why = DataDirProblem(options.dataDir); !why.empty()) {
-            std::fprintf(stderr, "forge-runner: invalid value for --data-dir: %s (see --help)\n", why.c_str());
+            std::fprintf(stderr, "forge-runner: invalid value for --data-dir: %s (see --help)\n",
+                         why.c_str());
             return 2;
         }
         engine::DataPaths::SetDataDir(options.dataDir);
@@ -140,7 +142,8 @@ int main(int argc, char** argv) {
     // A recording needs the seed, so a run without one gets one of its own.
     if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (options.seed) engine::Random::Seed(*options.seed);
-    if (options.reportFrom > 0) return content::LevelReport::Print(options.reportFrom, options.reportTo, stdout);
+    if (options.reportFrom > 0)
+        return content::LevelReport::Print(options.reportFrom, options.reportTo, stdout);
     if (options.levelsGiven && !options.autoplay) {
         std::fprintf(stderr, "forge-runner: --levels is the pilot's: add --autoplay\n");
         return 2;
@@ -163,33 +166,36 @@ int main(int argc, char** argv) {
     engine::Audio::SetMuted(options.mute);
     engine.AddModule(std::make_unique<content::RunReport>());
     content::Pilot* pilot = nullptr;
-    if (options.autoplay) pilot = &engine.AddModule(
-            std::make_unique<content::Pilot>(options.levels, true, content::Pilot::Style::Careful, !options.frames),
-            content::Pilot::kOrder);
+    if (options.autoplay)
+        pilot = &engine.AddModule(std::make_unique<content::Pilot>(
+                                      options.levels, true, content::Pilot::Style::Careful, !options.frames),
+                                  content::Pilot::kOrder);
     if (!options.taps.empty())
         engine.AddModule(std::make_unique<engine::ScriptedTaps>(options.taps), engine::ScriptedTaps::kOrder);
     std::string startScene = options.demo ? content::demo::DemoScene : content::StartScene;
     engine::Recorder* recorder = nullptr;
     if (!options.record.empty())
-        recorder = &engine.AddModule(
-            std::make_unique<engine::Recorder>(
-                engine::Recorder::Start{*options.seed, options.width, options.height, startScene, options.remoteConfig},
-                content::ReplayHashes::Hashes()),
-            engine::Recorder::kOrder);
+        recorder = &engine.AddModule(std::make_unique<engine::Recorder>(
+                                         engine::Recorder::Start{*options.seed, options.width, options.height,
+                                                                 startScene, options.remoteConfig},
+                                         content::ReplayHashes::Hashes()),
+                                     engine::Recorder::kOrder);
     engine::Replay* replay = nullptr;
     std::unique_ptr<ScratchDir> scratch;
     if (recorded) {
-        replay = &engine.AddModule(std::make_unique<engine::Replay>(std::move(*recorded), content::ReplayHashes::Hashes()),
-                                   engine::Replay::kOrder);
+        replay = &engine.AddModule(
+            std::make_unique<engine::Replay>(std::move(*recorded), content::ReplayHashes::Hashes()),
+            engine::Replay::kOrder);
         if (options.dataDir.empty()) scratch = std::make_unique<ScratchDir>();
         std::string dir = scratch ? scratch->path : options.dataDir;
         std::string why = dir.empty() ? "no temporary directory" : replay->Prepare(dir);
         startScene = replay->Data().startScene;
         if (why.empty() && !engine::SceneManager::IsRegistered(startScene))
-            why = "it starts in scene " + engine::CommandLine::Quote(startScene) + ", which this program does not have";
+            why = "it starts in scene " + engine::CommandLine::Quote(startScene) +
+                  ", which this program does not have";
         if (!why.empty()) {
-            std::fprintf(stderr, "forge-runner: cannot replay %s: %s\n", engine::CommandLine::Quote(options.replay).c_str(),
-                         why.c_str());
+            std::fprintf(stderr, "forge-runner: cannot replay %s: %s\n",
+                         engine::CommandLine::Quote(options.replay).c_str(), why.c_str());
             return 2;
         }
         options.width = replay->Data().width;
@@ -209,8 +215,8 @@ int main(int argc, char** argv) {
             }
         }
         if (replay && replay->Refused()) {
-            std::fprintf(stderr, "forge-runner: cannot replay %s: %s\n", engine::CommandLine::Quote(options.replay).c_str(),
-                         replay->Refusal().c_str());
+            std::fprintf(stderr, "forge-runner: cannot replay %s: %s\n",
+                         engine::CommandLine::Quote(options.replay).c_str(), replay->Refusal().c_str());
             return 2;
         }
         if (replay) {

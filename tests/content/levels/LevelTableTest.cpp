@@ -1,5 +1,5 @@
-#include "content/levels/LevelPlan.h"
 #include "content/levels/LevelTable.h"
+#include "content/levels/LevelPlan.h"
 
 #include <gtest/gtest.h>
 
