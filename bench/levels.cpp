@@ -2,7 +2,7 @@
 // enemies, finish and road, then the first frame, where the spawner lays out and the level keeps
 // what its recipe asks), with the worst level's time. A level that logs an error or a warning
 // stops the benchmark.
-#include "content/Scenes.h"
+#include "content/level/Scenes.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

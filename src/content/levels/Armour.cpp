@@ -1,8 +1,8 @@
 #include "content/levels/Armour.h"
 
-#include "content/Art.h"
-#include "content/Humanoid.h"
-#include "content/Palette.h"
+#include "content/art/Art.h"
+#include "content/art/Palette.h"
+#include "content/characters/Humanoid.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "game/core/A.h"

@@ -1,6 +1,6 @@
 #include "content/levels/LevelReport.h"
 
-#include "content/Scenes.h"
+#include "content/level/Scenes.h"
 #include "content/levels/LevelTable.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"

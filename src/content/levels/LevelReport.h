@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/Pilot.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levels/LevelRecipe.h"
+#include "content/pilot/Pilot.h"
 
 #include <cstdio>
 #include <string>
