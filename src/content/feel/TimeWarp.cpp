@@ -17,8 +17,10 @@ void TimeWarp::HitStop() {
     current_->stopLeft_ = kHitStop;
 }
 
-float TimeWarp::ScaleFor(bool stopped, bool flying) {
-    return stopped ? 0.0f : flying ? kSlowMotion : 1.0f;
+float TimeWarp::ScaleFor(bool stopped, bool flying, float flown) {
+    if (stopped) return 0.0f;
+    if (!flying) return 1.0f;
+    return flown < kStrikeTime ? kSlowMotion : kGlide;
 }
 
 bool TimeWarp::Flying() {
@@ -54,7 +56,7 @@ void TimeWarp::Update() {
     if (stopped_ && dt == 0) stopLeft_ -= engine::Time::UnscaledDeltaTime();
     if (stopped_ && stopLeft_ <= 0) stopped_ = false;
     Watch(dt);
-    const float want = ScaleFor(stopped_, flying_);
+    const float want = ScaleFor(stopped_, flying_, flyTime_);
     // A resume sets 1 behind our back: while playing, the scale is ours.
     if (want != applied_ || (state == GameState::Playing && engine::Time::TimeScale() != want)) {
         engine::Time::SetTimeScale(want);

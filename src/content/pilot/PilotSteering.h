@@ -72,6 +72,7 @@ private:
     std::vector<engine::Ref<Enemy>> enemies_;
     std::vector<SawAt> sawsNow_;
     std::vector<std::pair<engine::Vector3, float>> ballsNow_;
+    float stepDt_ = 1.0f / 60.0f;     // the game time the saws moved by since prevX
     std::vector<EnemyAt> enemiesNow_; // alive, not the throw's
 };
 

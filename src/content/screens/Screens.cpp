@@ -10,6 +10,7 @@
 #include "content/screens/UiKit.h"
 #include "content/feel/BladeHint.h"
 #include "content/feel/Countdown.h"
+#include "content/feel/IronShine.h"
 #include "content/feel/DevMode.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/KeyHint.h"
@@ -187,9 +188,15 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56, kGold,
                         TextAnchor::MiddleRight);
     cc.hudScore = R(Format(score, "SCORE (data)"));
-    auto* kills = Label(At(hud, "Kills", Vector2(1, 1), Vector2(-250, -300), Vector2(440, 70)), "0", 46, kWhite,
-                        TextAnchor::MiddleRight);
+    // Pivoted at its right edge, so its bump on a kill grows into the screen, not off it.
+    auto* kills = Label(ui::Rect(hud, "Kills", Vector2(1, 1), Vector2(1, 1), Vector2(-30, -300), Vector2(440, 70),
+                                 Vector2(1, 0.5f)),
+                        "0", 46, kWhite, TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
+    // The stack's iron, opposite the kills.
+    auto* iron = Label(At(hud, "Iron", Vector2(0, 1), Vector2(250, -300), Vector2(440, 70)), "IRON 0", 46,
+                       palette::IronGlow.WithAlpha(1), TextAnchor::MiddleLeft);
+    hud->GetSceneObject().AddComponent<IronShine>()->count = R(iron);
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);
