@@ -4,6 +4,7 @@
 #include "content/feel/FailReason.h"
 #include "content/feel/Pop.h"
 #include "content/feel/TimeWarp.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -47,6 +48,8 @@ engine::Vector3 Feedback::ShakeOffset() {
 
 void Feedback::Start() {
     current_ = this;
+    // Looked up here, not at the build: the scene's objects are found only once it is active.
+    if (!forge) forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
     if (Player* p = player.Get(); p && p->Inventory) stack_ = static_cast<int>(p->Inventory->Objects.size());
 }
 

@@ -5,11 +5,9 @@
 #include "content/feel/SpinTrail.h"
 #include "content/feel/TimeWarp.h"
 #include "content/feel/TrackCamera.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/A.h"
-#include "game/forging/ForgeTable.h"
 #include "game/player/Player.h"
 
 namespace content {
@@ -17,7 +15,6 @@ namespace content {
 void Feel::Build(Player& player) {
     auto* feedback = engine::SceneObject::Create("Feedback")->AddComponent<Feedback>();
     feedback->player = engine::Ref<Player>(&player);
-    feedback->forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
     engine::SceneObject::Create("QuickRetry")->AddComponent<QuickRetry>();
     engine::SceneObject::Create("TimeWarp")->AddComponent<TimeWarp>();
     if (engine::Camera* cam = A::Cam()) cam->GetSceneObject().AddComponent<TrackCamera>();

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "content/feel/TimeWarp.h"
 
 #include "content/finish/FinishReward.h"
@@ -40,12 +41,12 @@ void TimeWarp::Watch(float dt) {
     const engine::Transform* followed = A::CM().followTf.Get();
     if (followed != followed_) {
         followed_ = followed;
-        if (!flown_ && followed && followed->GetSceneObject().GetComponent<Sword>()) flying_ = flown_ = true;
+        if (!flown_ && followed && followed->GetSceneObject().GetComponent<Sword>()) flying_ = flown_ = true, std::fprintf(stderr, "EV release %llu\n", (unsigned long long)engine::Time::FrameCount());
     }
     if (!flying_) return;
     flyTime_ += dt;
     if (FinishReward::Landed || flyTime_ >= kSlowCap || GameController::State == GameState::GameOver)
-        flying_ = false;
+        flying_ = false, std::fprintf(stderr, "EV landed %llu\n", (unsigned long long)engine::Time::FrameCount());
 }
 
 void TimeWarp::Update() {
