@@ -82,7 +82,9 @@ void Feedback::Update() {
         }
         // Each segment the table adds: sparks and a rising "+1" over the new blade.
         const Sword* made = table ? table->createdSword.Get() : nullptr;
-        const int forged = made && blades == 0 ? static_cast<int>(made->Blades.size()) : 0;
+        // Only until the runner takes the sword: a broken one (no blades held) is no forging.
+        if (blades > 0) held_ = true;
+        const int forged = made && blades == 0 && !held_ ? static_cast<int>(made->Blades.size()) : 0;
         if (forged > forged_ && made && made->Blades.back()) {
             const Vector3 at = made->Blades.back()->GetTransform().Position();
             Crt::Effect(at, palette::Rgb(255, 167, 38));

@@ -52,6 +52,7 @@ private:
     float pop_ = 0;        // seconds left of the stack's bounce
     float bump_ = 0;       // of the counter's
     bool playing_ = false; // the state last frame was Playing
+    bool held_ = false;    // the runner has held the forged sword
 };
 
 } // namespace content

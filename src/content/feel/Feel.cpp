@@ -4,10 +4,7 @@
 #include "content/feel/QuickRetry.h"
 #include "content/feel/SpinTrail.h"
 #include "content/feel/TimeWarp.h"
-#include "content/feel/TrackCamera.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
-#include "game/core/A.h"
 #include "game/player/Player.h"
 
 namespace content {
@@ -16,8 +13,7 @@ void Feel::Build(Player& player) {
     auto* feedback = engine::SceneObject::Create("Feedback")->AddComponent<Feedback>();
     feedback->player = engine::Ref<Player>(&player);
     engine::SceneObject::Create("QuickRetry")->AddComponent<QuickRetry>();
-    engine::SceneObject::Create("TimeWarp")->AddComponent<TimeWarp>();
-    if (engine::Camera* cam = A::Cam()) cam->GetSceneObject().AddComponent<TrackCamera>();
+    engine::SceneObject::Create("TimeWarp")->AddComponent<TimeWarp>()->player = engine::Ref<Player>(&player);
     SpinTrail::Build(player);
 }
 

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "content/feel/TimeWarp.h"
 
 #include "content/finish/FinishReward.h"
@@ -9,6 +8,8 @@
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/forging/Sword.h"
+#include "game/player/Movement.h"
+#include "game/player/Player.h"
 
 namespace content {
 
@@ -41,12 +42,31 @@ void TimeWarp::Watch(float dt) {
     const engine::Transform* followed = A::CM().followTf.Get();
     if (followed != followed_) {
         followed_ = followed;
-        if (!flown_ && followed && followed->GetSceneObject().GetComponent<Sword>()) flying_ = flown_ = true, std::fprintf(stderr, "EV release %llu\n", (unsigned long long)engine::Time::FrameCount());
+        if (!flown_ && followed && followed->GetSceneObject().GetComponent<Sword>()) flying_ = flown_ = true;
     }
     if (!flying_) return;
     flyTime_ += dt;
     if (FinishReward::Landed || flyTime_ >= kSlowCap || GameController::State == GameState::GameOver)
-        flying_ = false, std::fprintf(stderr, "EV landed %llu\n", (unsigned long long)engine::Time::FrameCount());
+        flying_ = false;
+}
+
+void TimeWarp::Hold() {
+    if (!player) return;
+    player->GetTransform().SetPositionAndRotation(heldAt_, heldTurn_);
+    if (player->movement && player->movement->childModel)
+        player->movement->childModel->SetLocalRotation(heldLean_);
+}
+
+void TimeWarp::Grab() {
+    if (!player) return;
+    heldAt_ = player->GetTransform().Position();
+    heldTurn_ = player->GetTransform().Rotation();
+    if (player->movement && player->movement->childModel)
+        heldLean_ = player->movement->childModel->LocalRotation();
+}
+
+void TimeWarp::LateUpdate() {
+    if (stopped_ && engine::Time::DeltaTime() == 0) Hold();
 }
 
 void TimeWarp::Update() {
@@ -54,8 +74,15 @@ void TimeWarp::Update() {
     if (state == GameState::Pause || state == GameState::Settings) return;
     const float dt = engine::Time::DeltaTime();
     // Only frames that were frozen count towards the stop, so the kill's own frame does not.
-    if (stopped_ && dt == 0) stopLeft_ -= engine::Time::UnscaledDeltaTime();
-    if (stopped_ && stopLeft_ <= 0) stopped_ = false;
+    if (stopped_) {
+        if (dt == 0) {
+            stopLeft_ -= engine::Time::UnscaledDeltaTime();
+            Hold();
+        } else {
+            Grab(); // the kill's own frame: where the runner stands until the stop ends
+        }
+        if (stopLeft_ <= 0) stopped_ = false;
+    }
     Watch(dt);
     const float want = ScaleFor(stopped_, flying_, flyTime_);
     // A resume sets 1 behind our back: while playing, the scale is ours.

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "content/finish/FinishReward.h"
 
 #include "content/feel/Pop.h"
@@ -62,7 +61,7 @@ void FinishReward::Update() {
 }
 
 void FinishReward::Rest() {
-    rested_ = true; std::fprintf(stderr, "EV rest %llu\n", (unsigned long long)engine::Time::FrameCount());
+    rested_ = true;
     // Where it lies; a boss that slid back over a segment it had passed keeps the farthest
     // one still under it.
     int k = finish_ ? SegmentAt(*finish_, GetTransform().Position().z) : touched_;

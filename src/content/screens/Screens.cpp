@@ -194,8 +194,9 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
                         "0", 46, kWhite, TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
     // The stack's iron, opposite the kills.
-    auto* iron = Label(At(hud, "Iron", Vector2(0, 1), Vector2(250, -300), Vector2(440, 70)), "IRON 0", 46,
-                       palette::IronGlow.WithAlpha(1), TextAnchor::MiddleLeft);
+    auto* ironBox = At(hud, "Iron", Vector2(0, 1), Vector2(150, -300), Vector2(240, 76));
+    Panel(ironBox, Color(0, 0, 0, 0.3f))->raycastTarget = false;
+    auto* iron = Label(Stretch(ironBox, "Text"), "IRON 0", 46, palette::IronGlow.WithAlpha(1));
     hud->GetSceneObject().AddComponent<IronShine>()->count = R(iron);
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
