@@ -6,10 +6,10 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
@@ -20,8 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -38,7 +38,8 @@ void LevelWithPilot(benchmark::State& state) {
         FreshGame("level");
         engine::Engine engine;
         engine::Random::Seed(seed++);
-        auto& pilot = engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
+        auto& pilot =
+            engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
         engine::SceneManager::LoadSceneNow(content::StartScene);
         auto t0 = std::chrono::steady_clock::now();
         std::clock_t c0 = std::clock();
@@ -53,7 +54,8 @@ void LevelWithPilot(benchmark::State& state) {
     state.counters["ms_per_frame"] = frames ? 1000.0 * wall / static_cast<double>(frames) : 0;
     state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
     state.counters["x_real_time_cpu"] = cpu > 0 ? played / cpu : 0;
-    state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations() * levels);
+    state.counters["frames_per_level"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations() * levels);
 }
 BENCHMARK(LevelWithPilot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -101,7 +103,8 @@ void MainInWindow(benchmark::State& state) {
             engine.Frame(1.0f / 60.0f);
             window->Present();
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         engine.Quit();
     }
     engine::Graphics::SetBackend(nullptr);

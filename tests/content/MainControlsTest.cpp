@@ -1,9 +1,9 @@
 #include "content/Scenes.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
@@ -78,7 +78,8 @@ TEST_F(MainControlsTest, ADragSteersAndEscapePausesAndResumes) {
     }
     Frame(30);
     engine::Input::FeedPointerUp(at);
-    EXPECT_NEAR(p->GetTransform().Position().x, 180.0f * 20.0f / static_cast<float>(engine::Screen::Width()), 0.3f);
+    EXPECT_NEAR(p->GetTransform().Position().x, 180.0f * 20.0f / static_cast<float>(engine::Screen::Width()),
+                0.3f);
 
     Key(engine::KeyCode::Escape);
     EXPECT_TRUE(A::IsPause());

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 #include <memory>
 #include <vector>
@@ -33,15 +33,13 @@ public:
     bool IsQuitRequested() const noexcept { return quitRequested_; }
 
     // Adds a module (owned by the engine) and returns it.
-    template <class M>
-    M& AddModule(std::unique_ptr<M> module, int order = 0) {
+    template <class M> M& AddModule(std::unique_ptr<M> module, int order = 0) {
         M& ref = *module;
         AddModuleImpl(std::move(module), order);
         return ref;
     }
     // The first module of type M, or null.
-    template <class M>
-    M* GetModule() const {
+    template <class M> M* GetModule() const {
         for (auto& e : modules_)
             if (auto* m = dynamic_cast<M*>(e.module.get())) return m;
         return nullptr;
@@ -54,8 +52,7 @@ private:
         int order;
     };
     void AddModuleImpl(std::unique_ptr<EngineModule> module, int order);
-    template <class Fn>
-    void EachModule(Fn&& fn);
+    template <class Fn> void EachModule(Fn&& fn);
 
     std::vector<Entry> modules_;
     bool quit_ = false;

@@ -3,13 +3,13 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
-#include "engine/platform/Screen.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/Gl.h"
 #include <SDL2/SDL.h>
-#include "engine/platform/Gl.h"
 
 #include <algorithm>
 
@@ -40,7 +40,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     w->ownsVideo_ = !wasInit;
 
     // The browser offers WebGL 2, which is OpenGL ES 3.0; the desktop asks for 3.3 core.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlEs ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -65,8 +66,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 #endif
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_Rect usable;
-    if (!kGlEs && driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
-        usable.h > 0) {
+    if (!kGlEs && driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+        usable.w > 0 && usable.h > 0) {
         double k = std::min({1.0, 0.95 * usable.w / width, 0.95 * usable.h / height});
         width = std::max(16, static_cast<int>(width * k));
         height = std::max(16, static_cast<int>(height * k));
@@ -84,7 +85,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     w->fullscreen_ = settings.fullscreen;
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        if (error) *error = std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        if (error)
+            *error = std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") +
+                     SDL_GetError() + ")";
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
@@ -128,8 +131,12 @@ void Window::Resize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/BundledFont.h"
+#include "engine/text/BundledFont.h"
 #include "engine/text/FontAtlas.h"
 
 #ifndef __EMSCRIPTEN__
@@ -34,7 +34,9 @@ std::shared_ptr<Font>& DefaultFontStore() {
 
 } // namespace
 
-const std::string& Font::DefaultFamily() { return DefaultFamilyStore(); }
+const std::string& Font::DefaultFamily() {
+    return DefaultFamilyStore();
+}
 
 void Font::SetDefaultFamily(const std::string& family) {
     if (family == DefaultFamilyStore()) return;
@@ -51,15 +53,21 @@ std::shared_ptr<Font> Font::Default() {
 
 // fontconfig keeps its configuration until the process exits; the leak checker of sanitizer
 // builds is told so (the function has no effect in other builds).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 int g_lookups = 0;
 int g_fileLoads = 0;
 } // namespace
 
-int Font::LookupCount() noexcept { return g_lookups; }
-int Font::FileLoadCount() noexcept { return g_fileLoads; }
+int Font::LookupCount() noexcept {
+    return g_lookups;
+}
+int Font::FileLoadCount() noexcept {
+    return g_fileLoads;
+}
 
 std::string Font::FindFile(const std::string& pattern) {
     ++g_lookups;

@@ -8,12 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

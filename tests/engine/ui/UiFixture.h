@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Batcher2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

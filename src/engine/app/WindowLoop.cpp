@@ -1,13 +1,13 @@
 #include "engine/platform/WindowLoop.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Gl.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/QuitSignals.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
-#include "engine/input/SdlInput.h"
 
 #include <SDL2/SDL.h>
 
@@ -46,7 +46,9 @@ int WindowLoop::AddEventListener(EventListener listener) {
     return next;
 }
 
-void WindowLoop::RemoveEventListener(int id) { Listeners().erase(id); }
+void WindowLoop::RemoveEventListener(int id) {
+    Listeners().erase(id);
+}
 
 std::unique_ptr<WindowLoop> WindowLoop::Open(const Options& options, std::string* error) {
     std::unique_ptr<WindowLoop> loop(new WindowLoop());
@@ -95,7 +97,9 @@ WindowLoop::~WindowLoop() {
 
 void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
     switch (e.type) {
-    case SDL_QUIT: quit = true; break;
+    case SDL_QUIT:
+        quit = true;
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
             Screen::SetSize(window_->Width(), window_->Height());
@@ -108,7 +112,8 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
             Screen::SetSize(window_->Width(), window_->Height());
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (!options_.deltas) SdlInput::Translate(e, window_->Handle());
     for (auto& [id, listener] : Listeners()) listener(e);
