@@ -20,9 +20,9 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/core/ABTestManager.h"
+#include "game/core/ExceptionHandler.h"
 #include "game/core/FacebookSDKInitializer.h"
 #include "game/core/GameController.h"
-#include "game/core/ExceptionHandler.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
@@ -38,10 +38,8 @@ template <class T> T* Make(const char* name) {
     return engine::SceneObject::Create(name)->AddComponent<T>();
 }
 
+// Registrations belong to the engine alive now: every engine gets its own.
 void RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     Track::RegisterTemplates();
     Characters::RegisterTemplates();
     Scenery::RegisterTemplates();

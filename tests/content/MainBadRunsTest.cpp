@@ -133,10 +133,8 @@ TEST_F(MainBadRunsTest, RunsThatNeverSteerOrSeekEveryHazardEndAndReplay) {
                           Case{"into every hazard", 17, true}}) {
         SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(c.seed));
         engine.reset();
-        engine::Prefs::DeleteAll();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        std::filesystem::remove(dir / engine::Prefs::FileName);
+        Relaunch();
         errors.clear();
         Start(c.seed);
         const float countdown = GameController::GameTime;

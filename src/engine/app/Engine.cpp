@@ -3,6 +3,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -20,8 +21,12 @@ namespace {
 Engine* g_current = nullptr;
 } // namespace
 
-Engine::Engine() {
-    Runtime::Reset();
+Engine::Engine() : state_(std::make_unique<EngineState>()) {
+    // What was set up before the engine (a data folder, a seed) is taken over; objects made with
+    // no engine are torn down.
+    state_->Attach();
+    state_->Drop<Runtime>();
+    previous_ = g_current;
     g_current = this;
     Runtime& rt = Runtime::Get();
     rt.onSceneUnloading = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); };
@@ -44,12 +49,15 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    Runtime::Reset(); // tear the objects down while the modules still exist
+    state_->Drop<Runtime>(); // tear the objects down while the modules still exist
     modules_.clear();
-    if (g_current == this) g_current = nullptr;
+    state_->Detach(); // every subsystem's state goes with the engine
+    if (g_current == this) g_current = previous_;
 }
 
-Engine* Engine::Current() noexcept { return g_current; }
+Engine* Engine::Current() noexcept {
+    return g_current;
+}
 
 void Engine::AddModuleImpl(std::unique_ptr<EngineModule> module, int order) {
     auto at = std::upper_bound(modules_.begin(), modules_.end(), order,
@@ -61,8 +69,7 @@ void Engine::RemoveModule(EngineModule* module) {
     std::erase_if(modules_, [module](const Entry& e) { return e.module.get() == module; });
 }
 
-template <class Fn>
-void Engine::EachModule(Fn&& fn) {
+template <class Fn> void Engine::EachModule(Fn&& fn) {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         EngineModule& m = *modules_[i].module;
         Guarded([&] { fn(m); });

@@ -7,9 +7,14 @@
 
 namespace engine {
 
-// Owns the frame. One engine exists at a time: constructing it starts from an empty world (an
-// empty active scene, time 0); destroying it tears every object down (disable, destroy).
-// Scene and template registrations are global and survive engines.
+class EngineState;
+
+// Owns the frame and all engine state: each module its subsystem's, the rest in one store that
+// the static facades (Time, Input, Prefs, ...) reach. One engine exists at a time: constructing it
+// is the reset: it starts from an empty world (an empty active scene, time 0, fresh input, prefs,
+// kits, scene and template registrations), keeping only what was set up while no engine was alive
+// (a data folder, a seed); destroying it tears every object down (disable, destroy), then every
+// subsystem's state.
 class Engine {
 public:
     Engine();
@@ -54,7 +59,9 @@ private:
     void AddModuleImpl(std::unique_ptr<EngineModule> module, int order);
     template <class Fn> void EachModule(Fn&& fn);
 
+    std::unique_ptr<EngineState> state_; // first made, last destroyed
     std::vector<Entry> modules_;
+    Engine* previous_ = nullptr;
     bool quit_ = false;
     bool quitRequested_ = false;
 };

@@ -67,8 +67,7 @@ std::string Replay::Prepare(const std::string& dir) {
         rc = (std::filesystem::path(dir) / "remote-config.json").string();
         if (std::string err = Place(rc, rec_.remoteConfig); !err.empty()) return err;
     }
-    RemoteConfig::Reset();
-    RemoteConfig::SetSource(rc);
+    RemoteConfig::SetSource(rc); // the engine is new: nothing was fetched yet
     Random::Seed(rec_.seed);
     Screen::SetSize(rec_.width, rec_.height);
     stored_.Begin();

@@ -1,4 +1,5 @@
 #include "engine/platform/WindowLoop.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Screen.h"
@@ -34,16 +35,19 @@ EM_JS(void, fr_notify_frames, (double frames), {
 namespace engine {
 
 namespace {
+struct Listening {
+    std::map<int, WindowLoop::EventListener> listeners;
+    int next = 0;
+};
 std::map<int, WindowLoop::EventListener>& Listeners() {
-    static std::map<int, WindowLoop::EventListener> listeners;
-    return listeners;
+    return EngineState::Get<Listening>().listeners;
 }
 } // namespace
 
 int WindowLoop::AddEventListener(EventListener listener) {
-    static int next = 0;
-    Listeners().emplace(++next, std::move(listener));
-    return next;
+    int id = ++EngineState::Get<Listening>().next;
+    Listeners().emplace(id, std::move(listener));
+    return id;
 }
 
 void WindowLoop::RemoveEventListener(int id) {

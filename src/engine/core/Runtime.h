@@ -34,8 +34,7 @@ public:
     void Add(Behaviour* b);
     void Remove(Behaviour* b);
     void Commit();
-    template <class Fn>
-    void Run(Fn&& fn) {
+    template <class Fn> void Run(Fn&& fn) {
         Commit();
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (Behaviour* b = items_[i]) fn(b);
@@ -79,9 +78,14 @@ inline bool WaitLater(const WaitEntry& a, const WaitEntry& b) noexcept {
 
 class Runtime {
 public:
+    // The current engine's runtime (the loose one with no engine alive).
     static Runtime& Get();
-    // Tears every object down (with callbacks) and starts from a clean state.
-    static void Reset();
+    // Made and destroyed by the engine's state store; destroying tears every object down (with
+    // callbacks).
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
     // Time tolerance for "is due": rounding in summed deltas must not cost a frame.
     static constexpr double kEpsilon = 1e-5;
@@ -110,10 +114,9 @@ public:
     void RunPendingLoads();
 
     // --- lifecycle ---
-    detail::PassList passes[detail::kPassCount] = {detail::PassList(detail::kFixedPass),
-                                                   detail::PassList(detail::kUpdatePass),
-                                                   detail::PassList(detail::kLatePass),
-                                                   detail::PassList(detail::kGuiPass)};
+    detail::PassList passes[detail::kPassCount] = {
+        detail::PassList(detail::kFixedPass), detail::PassList(detail::kUpdatePass),
+        detail::PassList(detail::kLatePass), detail::PassList(detail::kGuiPass)};
     std::vector<Ref<Behaviour>> startQueue;
     std::uint64_t nextOrder = 1;
     std::uint64_t nextSeq = 1;
@@ -156,8 +159,6 @@ public:
     detail::TimeState time;
 
 private:
-    Runtime();
-    ~Runtime();
     void TearDown();
     // Disable and destroy callbacks of the objects objs[from..] (a subtree), then, separately,
     // every handle to them tests empty.

@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/core/EngineState.h"
 
 #include <algorithm>
 
@@ -12,8 +13,7 @@ struct ScreenState {
     bool fullscreen = false;
 };
 ScreenState& State() {
-    static ScreenState s;
-    return s;
+    return EngineState::Get<ScreenState>();
 }
 } // namespace
 

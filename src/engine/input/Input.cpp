@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 
@@ -43,8 +44,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 void Press(Pending& p) {
@@ -212,17 +212,28 @@ void Input::ReleaseAll() {
 void Input::Feed(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
-    case K::PointerDown: return FeedPointerDown(e.position);
-    case K::PointerMove: return FeedPointerMove(e.position);
-    case K::PointerUp: return FeedPointerUp(e.position);
-    case K::ButtonDown: return FeedMouseButtonDown(e.code);
-    case K::ButtonUp: return FeedMouseButtonUp(e.code);
-    case K::KeyDown: return FeedKeyDown(KeyCode(e.code));
-    case K::KeyRepeat: return FeedKeyDown(KeyCode(e.code), true);
-    case K::KeyUp: return FeedKeyUp(KeyCode(e.code));
-    case K::Text: return FeedText(e.text);
-    case K::ReleaseAll: return ReleaseAll();
-    case K::Count: return;
+    case K::PointerDown:
+        return FeedPointerDown(e.position);
+    case K::PointerMove:
+        return FeedPointerMove(e.position);
+    case K::PointerUp:
+        return FeedPointerUp(e.position);
+    case K::ButtonDown:
+        return FeedMouseButtonDown(e.code);
+    case K::ButtonUp:
+        return FeedMouseButtonUp(e.code);
+    case K::KeyDown:
+        return FeedKeyDown(KeyCode(e.code));
+    case K::KeyRepeat:
+        return FeedKeyDown(KeyCode(e.code), true);
+    case K::KeyUp:
+        return FeedKeyUp(KeyCode(e.code));
+    case K::Text:
+        return FeedText(e.text);
+    case K::ReleaseAll:
+        return ReleaseAll();
+    case K::Count:
+        return;
     }
 }
 
@@ -240,12 +251,6 @@ void Input::BeginFrame() {
     s.delta = Vector2();
     s.seenText = std::move(s.text);
     s.text.clear();
-}
-
-void Input::Reset() {
-    InputObserver* observer = S().observer; // a recorder outlives a reset of the feed
-    S() = State{};
-    S().observer = observer;
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Guarded.h"
 
 #include "engine/core/Behaviour.h"
@@ -20,14 +21,28 @@ namespace {
 
 using Id = PhysicsWorld::Id;
 
-btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
-btTransform Pose(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q).normalized(), ToBt(p)); }
+btVector3 ToBt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+btQuaternion ToBt(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+Vector3 FromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.x(), q.y(), q.z(), q.w());
+}
+btTransform Pose(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q).normalized(), ToBt(p));
+}
 
-bool Exact(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Exact(const Quaternion& q, const float (&c)[4]) { return q.x == c[0] && q.y == c[1] && q.z == c[2] && q.w == c[3]; }
+bool Exact(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Exact(const Quaternion& q, const float (&c)[4]) {
+    return q.x == c[0] && q.y == c[1] && q.z == c[2] && q.w == c[3];
+}
 bool Near(const Vector3& a, const Vector3& b) {
     return std::abs(a.x - b.x) <= 1e-5f && std::abs(a.y - b.y) <= 1e-5f && std::abs(a.z - b.z) <= 1e-5f;
 }
@@ -41,7 +56,9 @@ void Store(const Quaternion& q, float (&c)[4]) {
     c[2] = q.z;
     c[3] = q.w;
 }
-Vector3 Abs(const Vector3& v) { return Vector3(std::abs(v.x), std::abs(v.y), std::abs(v.z)); }
+Vector3 Abs(const Vector3& v) {
+    return Vector3(std::abs(v.x), std::abs(v.y), std::abs(v.z));
+}
 
 PhysicsWorld::Shape ToWorldShape(const PhysicsShape& s) {
     PhysicsWorld::Shape w;
@@ -57,7 +74,8 @@ PhysicsWorld::Shape ToWorldShape(const PhysicsShape& s) {
 
 // The collider's pose in the frame the world keeps it in: the world for a static collider, the
 // owner's unscaled frame for a body's collider.
-void ColliderPose(const Collider& c, const RigidBody* owner, const Vector3& scale, Vector3& pos, Quaternion& rot) {
+void ColliderPose(const Collider& c, const RigidBody* owner, const Vector3& scale, Vector3& pos,
+                  Quaternion& rot) {
     const Transform& t = c.GetTransform();
     const Vector3 offset = Vector3::Scale(c.Center(), scale);
     if (!owner) {
@@ -97,9 +115,7 @@ int Depth(const SceneObject& o) {
 } // namespace
 
 PhysicsSystem& PhysicsSystem::Get() {
-    // Never destroyed: components may unregister during static destruction.
-    static PhysicsSystem* instance = new PhysicsSystem();
-    return *instance;
+    return EngineState::Get<PhysicsSystem>();
 }
 
 PhysicsSystem::PhysicsSystem() : m_world(std::make_unique<PhysicsWorld>()) {}
@@ -118,8 +134,7 @@ void PhysicsSystem::Reset() {
 
 // Without a sync for a while (paused), queued-then-removed entries leave holes: drop them before
 // the list grows past twice what it holds.
-template <class T>
-void PhysicsSystem::CompactQueue(std::vector<T*>& list, std::size_t registered) {
+template <class T> void PhysicsSystem::CompactQueue(std::vector<T*>& list, std::size_t registered) {
     if (list.size() <= 64 || list.size() <= 2 * registered) return;
     std::size_t keep = 0;
     for (T* x : list)
@@ -386,15 +401,18 @@ void PhysicsSystem::FullSync() {
 
 void PhysicsSystem::Sync() {
     if (m_syncedEpoch != m_bodyEpoch) return FullSync();
-    if (m_dirtyBodies.empty() && m_dirtyColliders.empty() && !m_jointsDirty && !Transform::AnyChanged()) return;
+    if (m_dirtyBodies.empty() && m_dirtyColliders.empty() && !m_jointsDirty && !Transform::AnyChanged())
+        return;
     Transform::TakeChanged(m_changed);
     for (Transform* t : m_changed) {
         t->LocalToWorldMatrix(); // read: the next change queues it again
         const SceneObject& o = t->GetSceneObject();
         for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
             Component* comp = o.ComponentAt(i);
-            if (comp->GetKind() == Component::Kind::Collider) Queue(*static_cast<Collider*>(comp));
-            else if (comp->GetKind() == Component::Kind::RigidBody) Queue(*static_cast<RigidBody*>(comp));
+            if (comp->GetKind() == Component::Kind::Collider)
+                Queue(*static_cast<Collider*>(comp));
+            else if (comp->GetKind() == Component::Kind::RigidBody)
+                Queue(*static_cast<RigidBody*>(comp));
         }
     }
     for (std::size_t i = 0; i < m_dirtyBodies.size(); ++i) {
@@ -440,7 +458,8 @@ void PhysicsSystem::SyncJoint(Joint& j) {
     Vector3 x = t.TransformDirection(j.axis_).Normalized();
     Vector3 y = t.TransformDirection(j.swingAxis_);
     y = (y - x * Vector3::Dot(y, x)).Normalized();
-    if (y.SqrMagnitude() < 0.5f) y = Vector3::Cross(x, std::abs(x.y) < 0.9f ? Vector3::Up() : Vector3::Right()).Normalized();
+    if (y.SqrMagnitude() < 0.5f)
+        y = Vector3::Cross(x, std::abs(x.y) < 0.9f ? Vector3::Up() : Vector3::Right()).Normalized();
     const Vector3 z = Vector3::Cross(x, y);
     const btMatrix3x3 axes(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     const btTransform world(axes, ToBt(anchor));
@@ -461,9 +480,10 @@ void PhysicsSystem::SyncJoint(Joint& j) {
 void PhysicsSystem::WriteBack() {
     if (m_orderDirty) {
         m_writeOrder = m_bodies;
-        std::stable_sort(m_writeOrder.begin(), m_writeOrder.end(), [](const RigidBody* a, const RigidBody* b) {
-            return Depth(a->GetSceneObject()) < Depth(b->GetSceneObject());
-        });
+        std::stable_sort(m_writeOrder.begin(), m_writeOrder.end(),
+                         [](const RigidBody* a, const RigidBody* b) {
+                             return Depth(a->GetSceneObject()) < Depth(b->GetSceneObject());
+                         });
         m_orderDirty = false;
     }
     // Parents first: writing a parent moves its children's transforms, the children's own
@@ -529,7 +549,8 @@ void PhysicsSystem::DeliverTrigger(const PhysicsWorld::Event& e) {
         Ref<Collider> other(static_cast<Collider*>(m_world->ColliderUser(otherId)));
         auto* body = static_cast<RigidBody*>(m_world->BodyUser(m_world->ColliderBody(selfId)));
         Ref<SceneObject> first(&self->GetSceneObject());
-        Ref<SceneObject> second(body && &body->GetSceneObject() != first.Get() ? &body->GetSceneObject() : nullptr);
+        Ref<SceneObject> second(body && &body->GetSceneObject() != first.Get() ? &body->GetSceneObject()
+                                                                               : nullptr);
         auto call = [&](Behaviour& b) { (b.*method)(*other); };
         if (!SendToBehaviours(*first, e, true, call)) return;
         if (second && !SendToBehaviours(*second, e, true, call)) return;
@@ -537,9 +558,10 @@ void PhysicsSystem::DeliverTrigger(const PhysicsWorld::Event& e) {
 }
 
 void PhysicsSystem::DeliverCollision(const PhysicsWorld::Event& e) {
-    void (Behaviour::*method)(Collision&) = e.phase == PhysicsWorld::Phase::Enter  ? &Behaviour::OnCollisionEnter
-                                            : e.phase == PhysicsWorld::Phase::Stay ? &Behaviour::OnCollisionStay
-                                                                                   : &Behaviour::OnCollisionExit;
+    void (Behaviour::*method)(Collision&) =
+        e.phase == PhysicsWorld::Phase::Enter  ? &Behaviour::OnCollisionEnter
+        : e.phase == PhysicsWorld::Phase::Stay ? &Behaviour::OnCollisionStay
+                                               : &Behaviour::OnCollisionExit;
     const auto& contacts = m_world->Contacts();
     for (int side = 0; side < 2; ++side) {
         if (!m_world->IsCollider(e.a) || !m_world->IsCollider(e.b)) return;
@@ -581,8 +603,8 @@ RaycastHit PhysicsSystem::ToHit(const PhysicsWorld::RayHit& h) const {
     return hit;
 }
 
-bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
-                            bool hitTriggers, RaycastHit& hit) {
+bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            std::uint32_t mask, bool hitTriggers, RaycastHit& hit) {
     Sync();
     PhysicsWorld::RayHit h;
     if (!m_world->Raycast(ToBt(origin), ToBt(direction), maxDistance, mask, hitTriggers, h)) return false;

@@ -27,7 +27,9 @@ class Transform;
 // setters queue them. A change of the set of bodies or of the hierarchy above one syncs all.
 class PhysicsSystem {
 public:
+    // The current engine's system, made by its state store.
     static PhysicsSystem& Get();
+    PhysicsSystem();
 
     PhysicsWorld& World() { return *m_world; }
     // A fresh world; every live collider and body enters it again.
@@ -65,7 +67,6 @@ public:
                     bool hitTriggers, std::vector<RaycastHit>& hits);
 
 private:
-    PhysicsSystem();
     void AddToWorld(RigidBody& b);
     void FullSync();
     void SyncBody(RigidBody& b);
@@ -73,8 +74,7 @@ private:
     void Dequeue(Collider& c) noexcept;
     void Dequeue(RigidBody& b) noexcept;
     void ClearQueues() noexcept;
-    template <class T>
-    static void CompactQueue(std::vector<T*>& list, std::size_t registered);
+    template <class T> static void CompactQueue(std::vector<T*>& list, std::size_t registered);
     void SyncCollider(Collider& c);
     void AddColliderToWorld(Collider& c, RigidBody* owner);
     void SyncJoint(Joint& j);

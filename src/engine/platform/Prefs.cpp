@@ -1,4 +1,5 @@
 #include "engine/platform/Prefs.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/BoundedFile.h"
 
@@ -48,8 +49,7 @@ struct Store {
 };
 
 Store& S() {
-    static Store store;
-    return store;
+    return EngineState::Get<Store>();
 }
 
 void Warn(const std::string& text) {
@@ -184,7 +184,9 @@ void MoveAside(const std::string& path, const std::string& reason) {
     }
 }
 
-std::string Megabytes(long long bytes) { return BoundedFile::Megabytes(bytes); }
+std::string Megabytes(long long bytes) {
+    return BoundedFile::Megabytes(bytes);
+}
 
 // Reads the whole file into `text`, or says why not. Files above the limit are not read.
 std::string ReadLimited(const std::string& path, std::string& text) {
@@ -389,7 +391,8 @@ bool Prefs::Flush() {
     // A file above the limit would be refused at the next start, losing every value with it:
     // keep the previous file instead.
     std::string err = text.size() > size_t(MaxFileBytes)
-                          ? "not writing '" + s.path + "': " + Megabytes(static_cast<long long>(text.size())) + " is above the " +
+                          ? "not writing '" + s.path +
+                                "': " + Megabytes(static_cast<long long>(text.size())) + " is above the " +
                                 Megabytes(MaxFileBytes) + " a prefs file may have"
                           : WriteFileAtomically(s.path, text);
     if (!err.empty()) {

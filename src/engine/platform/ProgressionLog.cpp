@@ -1,4 +1,5 @@
 #include "engine/platform/ProgressionLog.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/ServiceLog.h"
@@ -21,8 +22,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 } // namespace
@@ -67,10 +67,6 @@ void ProgressionLog::Append(const std::string& status, const std::string& name, 
         s.warned = true;
         service_log::Warning("cannot append analytics events to '" + path + "': " + why);
     }
-}
-
-void ProgressionLog::Reset() {
-    S() = State{};
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/platform/RemoteConfig.h"
+#include "engine/core/EngineState.h"
 #include "engine/platform/BoundedFile.h"
 
 #include "engine/platform/ServiceLog.h"
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
-
 
 namespace engine {
 
@@ -23,8 +23,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 void WarnOnce(const std::string& path, const std::string& why) {
@@ -45,7 +44,8 @@ std::string ReadSmallFile(const std::string& path, std::string& text) {
     default:
         return std::string("cannot be read: ") + std::strerror(r.error);
     }
-    const std::string limit = BoundedFile::Megabytes(RemoteConfig::MaxFileBytes) + " a configuration may have";
+    const std::string limit =
+        BoundedFile::Megabytes(RemoteConfig::MaxFileBytes) + " a configuration may have";
     return r.size >= 0 ? "is " + BoundedFile::Megabytes(r.size) + ", far above the " + limit
                        : "is larger than the " + limit;
 }
@@ -116,10 +116,6 @@ std::string RemoteConfig::Value(const std::string& key, const std::string& fallb
     if (it == s.values.end()) return fallback;
     return it->is_string() ? it->get<std::string>()
                            : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void RemoteConfig::Reset() {
-    S() = State{};
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -11,8 +12,10 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
+    struct All {
+        std::vector<Camera*> list;
+    };
+    return EngineState::Get<All>().list;
 }
 } // namespace
 

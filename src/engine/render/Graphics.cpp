@@ -1,4 +1,5 @@
 #include "engine/render/Graphics.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -33,10 +34,8 @@ struct GraphicsState {
     ViewDraw draw;
 };
 
-// Never destroyed: meshes and textures held by statics may release after main returns.
 GraphicsState& S() {
-    static auto* s = new GraphicsState();
-    return *s;
+    return EngineState::Get<GraphicsState>();
 }
 
 Rgba ToRgba(const Color& c) {

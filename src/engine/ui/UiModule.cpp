@@ -1,5 +1,6 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Runtime.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Batcher2D.h"
@@ -10,17 +11,18 @@
 namespace engine {
 
 namespace {
-bool g_drawWhenHeadless = false;
+struct Headless {
+    bool draw = false;
+};
 } // namespace
 
-void UiModule::SetDrawWhenHeadless(bool draw) noexcept { g_drawWhenHeadless = draw; }
-
-UiModule::UiModule() {
-    EventSystem::Reset();
+void UiModule::SetDrawWhenHeadless(bool draw) noexcept {
+    EngineState::Get<Headless>().draw = draw;
 }
 
+UiModule::UiModule() = default;
+
 UiModule::~UiModule() {
-    EventSystem::Reset();
     Batcher2D::Screen().Begin(); // lets go of the last frame's textures
     Runtime::Get().beforeGuiCall = nullptr;
     Gui::EndPass();
@@ -33,7 +35,7 @@ void UiModule::FrameBegin() {
 void UiModule::GuiBegin() {
     Batcher2D& batcher = Batcher2D::Screen();
     batcher.Begin();
-    if (g_drawWhenHeadless || !Graphics::IsHeadless()) {
+    if (EngineState::Get<Headless>().draw || !Graphics::IsHeadless()) {
         Canvas::CollectAll(canvases_);
         for (Canvas* c : canvases_) {
             c->UpdateLayout();
@@ -52,7 +54,7 @@ void UiModule::GuiEnd() {
 }
 
 void UiModule::SceneUnloading(Scene&) {
-    EventSystem::Reset();
+    EventSystem::Forget();
 }
 
 } // namespace engine

@@ -20,15 +20,10 @@ class UiFixture : public support::EngineFixture {
 protected:
     UiFixture() {
         engine::Screen::SetSize(1080, 1920);
-        engine::EventSystem::Reset();
         engine::UiModule::SetDrawWhenHeadless(true); // these tests read the screen batches
         canvasRect = engine::RectTransform::Create("Canvas");
         canvas = canvasRect->GetSceneObject().AddComponent<engine::Canvas>();
         canvas->referenceResolution = engine::Vector2(1080, 1920);
-    }
-    ~UiFixture() override {
-        engine::EventSystem::Reset();
-        engine::UiModule::SetDrawWhenHeadless(false);
     }
 
     // A child rectangle: anchors at `anchor`, pivot, anchored position and size.

@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Screen::SetSize(800, 600);
-        engine::EventSystem::Reset();
         gc = engine::SceneObject::Create("GameController")->AddComponent<GameController>();
         canvas = engine::RectTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<engine::Canvas>()->referenceResolution = Vector2(800, 600);
@@ -52,7 +51,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        engine::EventSystem::Reset();
         GameFixture::TearDown();
     }
     template <class T> T* Control(const char* kind) {
