@@ -29,8 +29,8 @@ Engine::Engine() : state_(std::make_unique<EngineState>()) {
     previous_ = g_current;
     g_current = this;
     Runtime& rt = Runtime::Get();
-    rt.onSceneUnloading = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); };
-    rt.onSceneLoaded = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); };
+    rt.SetSceneHooks([this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); },
+                     [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); });
     // Every engine has input and prefs: the snapshot comes before any other module's
     // FrameBegin, the prefs write after any other module's FrameEnd.
     AddModule(std::make_unique<InputModule>(), -1000000);
@@ -79,35 +79,21 @@ template <class Fn> void Engine::EachModule(Fn&& fn) {
 void Engine::Frame(float realDelta) {
     if (quit_) return;
     Runtime& rt = Runtime::Get();
-    if (rt.quitPending && !rt.MustDefer()) return Quit();
-    detail::TimeState& t = rt.time;
+    if (rt.IsQuitPending() && !rt.MustDefer()) return Quit();
     if (!(realDelta > 0)) realDelta = 0; // also NaN
-    rt.inFrame = true;
+    rt.SetInFrame(true);
 
     // 1. time, input
-    ++t.frame;
-    t.timeScale = t.pendingScale;
-    t.unscaledDelta = realDelta;
-    t.unscaledTime += realDelta;
-    t.frameDelta = std::min(realDelta, t.maxDelta) * t.timeScale;
-    t.time += t.frameDelta;
-    t.frameTime = t.time;
-    t.delta = t.frameDelta;
+    rt.AdvanceTime(realDelta);
     EachModule([](EngineModule& m) { m.FrameBegin(); });
 
     // 2. fixed steps
-    while (t.fixedTime + t.fixedDelta <= t.frameTime + Runtime::kEpsilon) {
-        t.fixedTime += t.fixedDelta;
-        t.inFixed = true;
-        t.time = t.fixedTime;
-        t.delta = t.fixedDelta;
+    while (rt.BeginFixedStep()) {
         rt.FlushStarts();
         rt.RunPass(detail::kFixedPass);
         EachModule([](EngineModule& m) { m.PhysicsStep(); });
         rt.ResumeFixedWaiters();
-        t.inFixed = false;
-        t.time = t.frameTime;
-        t.delta = t.frameDelta;
+        rt.EndFixedStep();
     }
 
     // 3. update
@@ -127,10 +113,10 @@ void Engine::Frame(float realDelta) {
     EachModule([](EngineModule& m) { m.GuiEnd(); });
     // 8. end of frame
     rt.ProcessDestroys();
-    rt.inFrame = false;
+    rt.SetInFrame(false);
     rt.RunPendingLoads();
     EachModule([](EngineModule& m) { m.FrameEnd(); });
-    if (rt.quitPending) Quit();
+    if (rt.IsQuitPending()) Quit();
 }
 
 void Engine::Quit() {
@@ -138,11 +124,11 @@ void Engine::Quit() {
     Runtime& rt = Runtime::Get();
     if (rt.MustDefer()) {
         // From a callback: unloading now would free the caller. The frame (or the next one) quits.
-        rt.quitPending = true;
+        rt.SetQuitPending(true);
         quitRequested_ = true;
         return;
     }
-    rt.quitPending = false;
+    rt.SetQuitPending(false);
     quit_ = true;
     std::vector<Ref<Behaviour>> all;
     SceneManager::VisitActiveObjects([&](SceneObject& o) {
@@ -152,10 +138,10 @@ void Engine::Quit() {
     });
     for (auto& b : all)
         if (b) Guarded([&] { b->OnQuit(); });
-    ++rt.sceneWork; // loads and quits asked for by OnQuit/OnDestroy wait for good
+    rt.HoldLoads(); // loads and quits asked for by OnQuit/OnDestroy wait for good
     for (Scene* s : {&rt.Active(), &rt.Survivor()}) rt.UnloadScene(*s);
-    --rt.sceneWork;
-    rt.loadPending = rt.loadSoon = false;
+    rt.ReleaseLoads();
+    rt.CancelLoads();
     EachModule([](EngineModule& m) { m.Quit(); });
 }
 

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void detail::ObjectControl::Free(ObjectControl* c) noexcept { delete c; }
+void detail::ObjectControl::Free(ObjectControl* c) noexcept {
+    delete c;
+}
 
 namespace {
 union ControlSlot {
@@ -65,7 +67,8 @@ std::uint64_t NextId() {
 
 Object::Object() : id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
 
-Object::Object(std::string name) : name_(std::move(name)), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
 
 namespace {
 // A copy made by Instantiate takes the block made for it up front; any other gets a fresh one.
@@ -82,7 +85,8 @@ detail::ObjectControl* ControlForCopy(Object* self, detail::ObjectControl* origi
 }
 } // namespace
 
-Object::Object(const Object& other) : name_(other.name_), id_(NextId()), control_(ControlForCopy(this, other.control_)) {}
+Object::Object(const Object& other)
+    : name_(other.name_), id_(NextId()), control_(ControlForCopy(this, other.control_)) {}
 
 void Object::AdoptControl(detail::ObjectControl* c) noexcept {
     if (c == control_) return;
@@ -99,12 +103,14 @@ Object::~Object() {
     control_->Release();
 }
 
-void Object::DestroyNow() { MarkDead(); }
+void Object::DestroyNow() {
+    MarkDead();
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj || !obj->IsAlive()) return;
     Runtime& rt = Runtime::Get();
-    rt.destroyQueue.push_back({Ref<Object>(obj), rt.time.frameTime + (delay > 0 ? delay : 0.0)});
+    rt.RequestDestroy(obj, delay);
 }
 
 void Object::DestroyImmediate(Object* obj) {

@@ -116,6 +116,37 @@ Scene& Runtime::CreationTarget() {
     return buildTarget ? *buildTarget : Active();
 }
 
+// --- clock ------------------------------------------------------------------------------
+
+void Runtime::AdvanceTime(float realDelta) noexcept {
+    detail::TimeState& t = time;
+    ++t.frame;
+    t.timeScale = t.pendingScale;
+    t.unscaledDelta = realDelta;
+    t.unscaledTime += realDelta;
+    t.frameDelta = std::min(realDelta, t.maxDelta) * t.timeScale;
+    t.time += t.frameDelta;
+    t.frameTime = t.time;
+    t.delta = t.frameDelta;
+}
+
+bool Runtime::BeginFixedStep() noexcept {
+    detail::TimeState& t = time;
+    if (!(t.fixedTime + t.fixedDelta <= t.frameTime + kEpsilon)) return false;
+    t.fixedTime += t.fixedDelta;
+    t.inFixed = true;
+    t.time = t.fixedTime;
+    t.delta = t.fixedDelta;
+    return true;
+}
+
+void Runtime::EndFixedStep() noexcept {
+    detail::TimeState& t = time;
+    t.inFixed = false;
+    t.time = t.frameTime;
+    t.delta = t.frameDelta;
+}
+
 // --- starts and passes ------------------------------------------------------------------
 
 void Runtime::QueueStart(Behaviour* b) {
@@ -162,6 +193,10 @@ void Runtime::RunPass(detail::Pass p) {
 }
 
 // --- destroy ----------------------------------------------------------------------------
+
+void Runtime::RequestDestroy(Object* obj, double delay) {
+    destroyQueue.push_back({Ref<Object>(obj), time.frameTime + (delay > 0 ? delay : 0.0)});
+}
 
 void Runtime::ProcessDestroys() {
     const double now = time.frameTime + kEpsilon;
@@ -282,6 +317,16 @@ void Runtime::DestroyTrees(std::vector<DestroyRequest>& requests) {
 
 // --- scenes -----------------------------------------------------------------------------
 
+void Runtime::SetSceneHooks(std::function<void(Scene&)> unloading, std::function<void(Scene&)> loaded) {
+    onSceneUnloading = std::move(unloading);
+    onSceneLoaded = std::move(loaded);
+}
+
+void Runtime::RequestLoad(std::string name) {
+    pendingLoad = std::move(name);
+    loadPending = true;
+}
+
 void Runtime::UnloadScene(Scene& s) {
     ++sceneWork;
     struct Done {
@@ -304,6 +349,15 @@ void Runtime::UnloadScene(Scene& s) {
 void Runtime::PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e) {
     heap.push_back(std::move(e));
     std::push_heap(heap.begin(), heap.end(), detail::WaitLater);
+}
+
+void Runtime::QueueInvoke(std::shared_ptr<detail::InvokeState> invoke, double delay) {
+    detail::WaitEntry e;
+    e.due = time.frameTime + (delay > 0 ? delay : 0.0);
+    e.seq = nextSeq++;
+    e.frame = time.frame;
+    e.invoke = std::move(invoke);
+    PushHeap(gameHeap, std::move(e));
 }
 
 void Runtime::Wait(detail::RoutineState* s, int kind, double seconds) {

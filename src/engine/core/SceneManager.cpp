@@ -31,9 +31,7 @@ void SceneManager::LoadScene(std::string_view name) {
         Log::Error("LoadScene: no scene named '" + std::string(name) + "'");
         return;
     }
-    Runtime& rt = Runtime::Get();
-    rt.pendingLoad = std::string(name);
-    rt.loadPending = true;
+    Runtime::Get().RequestLoad(std::string(name));
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
@@ -45,22 +43,22 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
             return false;
         }
         LoadScene(name);
-        if (rt.inFrame) {
+        if (rt.InFrame()) {
             Log::Warning("LoadSceneNow: called during a frame; '" + std::string(name) + "' loads at its end");
         } else {
             Log::Warning("LoadSceneNow: called while a scene is built or unloaded; '" + std::string(name) +
                          "' loads when that is done");
-            rt.loadSoon = true;
+            rt.LoadSoon();
         }
         return true;
     }
     bool ok = rt.BuildScene(std::string(name));
-    if (rt.loadSoon) rt.RunPendingLoads();
+    if (rt.IsLoadSoon()) rt.RunPendingLoads();
     return ok;
 }
 
 bool SceneManager::IsLoadPending() noexcept {
-    return Runtime::Get().loadPending;
+    return Runtime::Get().IsLoadPending();
 }
 
 Scene& SceneManager::ActiveScene() {

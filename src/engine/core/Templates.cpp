@@ -39,15 +39,15 @@ SceneObject* Templates::Load(std::string_view path) {
     Entry& e = it->second;
     if (SceneObject* built = e.built.Get()) return built;
     Runtime& rt = Runtime::Get();
-    Scene* outer = rt.buildTarget;
-    rt.buildTarget = &rt.TemplateStore();
+    Scene* outer = rt.BuildTarget();
+    rt.SetBuildTarget(&rt.TemplateStore());
     SceneObject* root = nullptr;
     try {
         root = e.builder ? e.builder() : nullptr;
     } catch (const std::exception& ex) {
         Log::Exception(ex);
     }
-    rt.buildTarget = outer;
+    rt.SetBuildTarget(outer);
     if (!root) {
         Log::Error("Templates: the builder of '" + std::string(path) + "' made nothing");
         return nullptr;

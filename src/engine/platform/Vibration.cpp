@@ -10,14 +10,17 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// A phone's browser vibrates through the page; false where it cannot.
+// A phone's browser vibrates through the page; false where it cannot. The body is JavaScript,
+// which the formatter would break.
+// clang-format off
 EM_JS(int, fr_vibrate, (int ms), {
     try {
-        return typeof navigator.vibrate == = 'function' && navigator.vibrate(ms) ? 1 : 0;
+        return typeof navigator.vibrate === 'function' && navigator.vibrate(ms) ? 1 : 0;
     } catch (e) {
         return 0;
     }
 });
+// clang-format on
 #endif
 
 namespace engine {

@@ -24,7 +24,7 @@ UiModule::UiModule() = default;
 
 UiModule::~UiModule() {
     Batcher2D::Screen().Begin(); // lets go of the last frame's textures
-    Runtime::Get().beforeGuiCall = nullptr;
+    Runtime::Get().SetBeforeGuiCall(nullptr);
     Gui::EndPass();
 }
 
@@ -43,11 +43,11 @@ void UiModule::GuiBegin() {
         }
     }
     Gui::BeginPass(batcher);
-    Runtime::Get().beforeGuiCall = &Gui::ResetCallState;
+    Runtime::Get().SetBeforeGuiCall(&Gui::ResetCallState);
 }
 
 void UiModule::GuiEnd() {
-    Runtime::Get().beforeGuiCall = nullptr;
+    Runtime::Get().SetBeforeGuiCall(nullptr);
     Gui::EndPass();
     // Between the render step and the render module's GuiEnd, which ends the backend frame.
     Batcher2D::Screen().Draw(Graphics::Backend());
