@@ -83,17 +83,18 @@ void MainInWindow(benchmark::State& state) {
     ws.width = 720;
     ws.height = 1280;
     ws.hidden = true;
-    std::string error;
-    auto window = engine::Window::Open(ws, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    auto opened = engine::Window::Open(ws);
+    if (!opened) {
+        state.SkipWithError(opened.Error().c_str());
         return;
     }
+    std::unique_ptr<engine::Window> window = std::move(opened).Value();
     content::RegisterScenes();
     FreshGame("level");
     {
         engine::Engine engine;
-        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        auto backend = engine::GlBackend::Create();
+        engine::Graphics::SetBackend(backend ? std::move(backend).Value() : nullptr);
         engine::Screen::SetSize(window->Width(), window->Height());
         engine::Random::Seed(1);
         engine.AddModule(std::make_unique<content::Pilot>(1000, false), content::Pilot::kOrder);

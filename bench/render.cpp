@@ -65,15 +65,16 @@ void SceneFrames(benchmark::State& state) {
     ws.width = static_cast<int>(state.range(0));
     ws.height = static_cast<int>(state.range(1));
     ws.hidden = true;
-    std::string error;
-    auto window = engine::Window::Open(ws, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    auto opened = engine::Window::Open(ws);
+    if (!opened) {
+        state.SkipWithError(opened.Error().c_str());
         return;
     }
+    std::unique_ptr<engine::Window> window = std::move(opened).Value();
     {
         engine::Engine engine;
-        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        auto backend = engine::GlBackend::Create();
+        engine::Graphics::SetBackend(backend ? std::move(backend).Value() : nullptr);
         engine::Screen::SetSize(window->Width(), window->Height());
         BuildScene();
         BuildTrack(static_cast<int>(state.range(2)));

@@ -18,7 +18,11 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// The engines alive, the current one (the latest) last.
+std::vector<Engine*>& Alive() {
+    static std::vector<Engine*> alive;
+    return alive;
+}
 } // namespace
 
 Engine::Engine() : state_(std::make_unique<EngineState>()) {
@@ -26,8 +30,7 @@ Engine::Engine() : state_(std::make_unique<EngineState>()) {
     // no engine are torn down.
     state_->Attach();
     state_->Drop<Runtime>();
-    previous_ = g_current;
-    g_current = this;
+    Alive().push_back(this);
     Runtime& rt = Runtime::Get();
     rt.SetSceneHooks([this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); },
                      [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); });
@@ -49,14 +52,15 @@ Engine::Engine() : state_(std::make_unique<EngineState>()) {
 }
 
 Engine::~Engine() {
+    state_->MakeCurrent();
     state_->Drop<Runtime>(); // tear the objects down while the modules still exist
     modules_.clear();
     state_->Detach(); // every subsystem's state goes with the engine
-    if (g_current == this) g_current = previous_;
+    std::erase(Alive(), this);
 }
 
 Engine* Engine::Current() noexcept {
-    return g_current;
+    return Alive().empty() ? nullptr : Alive().back();
 }
 
 void Engine::AddModuleImpl(std::unique_ptr<EngineModule> module, int order) {

@@ -61,7 +61,6 @@ private:
 
     std::unique_ptr<EngineState> state_; // first made, last destroyed
     std::vector<Entry> modules_;
-    Engine* previous_ = nullptr;
     bool quit_ = false;
     bool quitRequested_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/EngineState.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
@@ -8,10 +9,11 @@
 namespace engine {
 
 namespace {
-// Never destroyed: objects may reach their state during static destruction.
-EngineState*& CurrentStore() {
-    static EngineState* current = nullptr;
-    return current;
+// The attached stores, the current one last. Never destroyed: objects may reach their state
+// during static destruction.
+std::vector<EngineState*>& Attached() {
+    static auto* attached = new std::vector<EngineState*>();
+    return *attached;
 }
 
 EngineState& Loose() {
@@ -25,8 +27,8 @@ EngineState::~EngineState() {
 }
 
 EngineState& EngineState::Current() noexcept {
-    EngineState* s = CurrentStore();
-    return s ? *s : Loose();
+    const auto& attached = Attached();
+    return attached.empty() ? Loose() : *attached.back();
 }
 
 std::size_t EngineState::NextId() noexcept {
@@ -68,16 +70,26 @@ void EngineState::Attach() {
         loose.slots_.clear();
         loose.made_.clear();
     }
-    previous_ = CurrentStore();
-    CurrentStore() = this;
+    Attached().push_back(this);
     attached_ = true;
 }
 
 void EngineState::Detach() {
     if (!attached_) return;
-    DestroyAll(); // while still current: destructors reach their own engine's state
-    CurrentStore() = previous_;
+    // Destroyed as the current store: destructors reach their own engine's state.
+    MakeCurrent();
+    auto& attached = Attached();
+    DestroyAll();
+    FR_ASSERT(attached.back() == this, "a store ending is current");
+    attached.pop_back();
     attached_ = false;
+}
+
+void EngineState::MakeCurrent() {
+    if (!attached_) return;
+    auto& attached = Attached();
+    std::erase(attached, this);
+    attached.push_back(this);
 }
 
 void EngineState::ClearLoose() {

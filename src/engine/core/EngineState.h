@@ -35,8 +35,11 @@ public:
 
     // Takes over the loose store's slots and makes this store current (an engine starting).
     void Attach();
-    // Makes the previous store current again; the loose one starts empty (an engine ending).
+    // Destroys every slot, then the store attached before it is current again (an engine ending).
     void Detach();
+    // Makes this attached store the current one: an engine ending before a later one (a test
+    // replacing its engine) tears down its own objects, not the later engine's.
+    void MakeCurrent();
     // Destroys the loose store's slots (a test starting from nothing). No engine may be alive.
     static void ClearLoose();
 
@@ -56,7 +59,6 @@ private:
 
     std::vector<Slot> slots_;       // by slot id
     std::vector<std::size_t> made_; // slot ids in the order they were made
-    EngineState* previous_ = nullptr;
     bool attached_ = false;
 };
 

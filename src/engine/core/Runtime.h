@@ -3,6 +3,7 @@
 // Internal: the live state behind the object model (scenes, pass lists, start queue, destroy
 // requests, routine scheduler, time). Engine drives it; other modules use the public classes.
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -116,7 +117,10 @@ public:
     void SetInFrame(bool in) noexcept { inFrame = in; }
     // Scene work on the stack (builds, unloads, a quit): loads and quits wait until it returns.
     void HoldLoads() noexcept { ++sceneWork; }
-    void ReleaseLoads() noexcept { --sceneWork; }
+    void ReleaseLoads() noexcept {
+        FR_ASSERT(sceneWork > 0, "scene work released that was never held");
+        --sceneWork;
+    }
     // A quit asked for while it could not run (inside a frame, a build or an unload).
     void SetQuitPending(bool pending) noexcept { quitPending = pending; }
     bool IsQuitPending() const noexcept { return quitPending; }

@@ -13,13 +13,11 @@ namespace engine {
 
 namespace {
 
-bool StartVideo(std::string* error) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("no display (") + SDL_GetError() + ")";
-        return false;
-    }
-    return true;
+Result<> StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return {};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Fail(std::string("no display (") + SDL_GetError() + ")");
+    return {};
 }
 
 } // namespace
@@ -32,9 +30,9 @@ bool Window::HasDisplay() {
     return any;
 }
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
+Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     bool wasInit = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!StartVideo(error)) return nullptr;
+    if (Result<> video = StartVideo(); !video) return Fail(video.Error());
 
     std::unique_ptr<Window> w(new Window());
     w->ownsVideo_ = !wasInit;
@@ -79,23 +77,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, flags);
     if (!w->window_) {
-        if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
-        return nullptr;
+        return Fail(std::string("cannot open a window (") + SDL_GetError() + ")");
     }
     w->fullscreen_ = settings.fullscreen;
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        if (error)
-            *error = std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") +
-                     SDL_GetError() + ")";
-        return nullptr;
+        return Fail(std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") +
+                    SDL_GetError() + ")");
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(0);
 #ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
-        if (error) *error = "OpenGL 3.3 is not available";
-        return nullptr;
+        return Fail("OpenGL 3.3 is not available");
     }
 #endif
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

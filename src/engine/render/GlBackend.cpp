@@ -302,7 +302,7 @@ std::string GlBackend::CheckEsSources() {
     return {};
 }
 
-std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
+Result<std::unique_ptr<GlBackend>> GlBackend::Create() {
     std::unique_ptr<GlBackend> b(new GlBackend());
     State& s = *b->s_;
     std::string err;
@@ -310,10 +310,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     if (s.mesh.id) s.shadow.id = Link(GlShaders::kShadowVertex, GlShaders::kShadowFragment, kGlEs, &err);
     if (s.shadow.id) s.line.id = Link(GlShaders::kLineVertex, GlShaders::kLineFragment, kGlEs, &err);
     if (s.line.id) s.quad.id = Link(GlShaders::kQuadVertex, GlShaders::kQuadFragment, kGlEs, &err);
-    if (!s.quad.id) {
-        if (error) *error = "GL backend: " + err;
-        return nullptr;
-    }
+    if (!s.quad.id) return Fail("GL backend: " + err);
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &s.white);
@@ -341,8 +338,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        if (error) *error = "GL backend: shadow map framebuffer incomplete";
-        return nullptr;
+        return Fail("GL backend: shadow map framebuffer incomplete");
     }
 
     glGenVertexArrays(1, &s.lineVao);

@@ -207,8 +207,7 @@ void Graphics::FinishFrame() {
     std::vector<std::string> shots;
     shots.swap(s.screenshots);
     for (const std::string& path : shots) {
-        std::string error;
-        if (!Screenshot(path, &error)) Log::Error("screenshot " + path + ": " + error);
+        if (Result<> shot = Screenshot(path); !shot) Log::Error("screenshot " + path + ": " + shot.Error());
     }
 }
 
@@ -224,14 +223,11 @@ bool Graphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
     return S().backend->ReadPixels(rgba, width, height);
 }
 
-bool Graphics::Screenshot(const std::string& path, std::string* error) {
+Result<> Graphics::Screenshot(const std::string& path) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
-    if (!ReadPixels(rgba, w, h)) {
-        if (error) *error = "no frame to capture (nothing is drawn without a window)";
-        return false;
-    }
-    return Png::Write(path, w, h, rgba, true, error);
+    if (!ReadPixels(rgba, w, h)) return Fail("no frame to capture (nothing is drawn without a window)");
+    return Png::Write(path, w, h, rgba, true);
 }
 
 void Graphics::ReleaseGeometry(std::uint64_t key) {

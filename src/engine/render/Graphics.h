@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
@@ -13,9 +15,9 @@ class Camera;
 
 // The render step of the frame. It turns the live cameras, renderers, light and debug lines
 // into ViewDraw lists and hands them to the backend; screen-space drawing (canvases, the GUI
-// pass) goes through Batcher2D::Screen(), drawn over the scene before FinishFrame(). Without a GL backend (headless
-// runs, most tests) the null backend is used and nothing is drawn, but particles, trails and
-// debug lines still advance.
+// pass) goes through Batcher2D::Screen(), drawn over the scene before FinishFrame(). Without a GL backend
+// (headless runs, most tests) the null backend is used and nothing is drawn, but particles, trails and debug
+// lines still advance.
 class Graphics {
 public:
     // Replaces the backend (null gives the null backend). The GL backend needs its context
@@ -35,7 +37,7 @@ public:
     // Writes the last drawn frame as PNG now. False (with the reason) when there is nothing to
     // read or the file cannot be written. Call it after the frame is complete (the window loop
     // does, for --screenshot); scripts use RequestScreenshot.
-    static bool Screenshot(const std::string& path, std::string* error = nullptr);
+    static Result<> Screenshot(const std::string& path);
     // Writes this frame, 2D overlay included, as PNG once it is complete (end of FinishFrame).
     // A failure is logged as an error.
     static void RequestScreenshot(const std::string& path);

@@ -37,9 +37,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    std::string error;
-    if (!Png::Read(path, w, h, rgba, &error)) {
-        Log::Error("Texture: " + error);
+    if (Result<> read = Png::Read(path, w, h, rgba); !read) {
+        Log::Error("Texture: " + read.Error());
         return nullptr;
     }
     auto t = Create(w, h, std::filesystem::path(path).stem().string());
@@ -47,8 +46,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return t;
 }
 
-bool Texture::SavePng(const std::string& path, std::string* error) const {
-    return Png::Write(path, width_, height_, rgba_, true, error);
+Result<> Texture::SavePng(const std::string& path) const {
+    return Png::Write(path, width_, height_, rgba_, true);
 }
 
 Texture::Texture(int width, int height, std::string name) : Object(std::move(name)) {
