@@ -59,6 +59,7 @@ void detail::ObjectControl::operator delete(void* p) noexcept {
 }
 
 namespace {
+// The process's: an id names one object for the whole run, whichever engine made it.
 std::uint64_t NextId() {
     static std::uint64_t next = 1;
     return next++;

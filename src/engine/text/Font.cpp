@@ -27,6 +27,8 @@ std::string& DefaultFamilyStore() {
     return family;
 }
 
+// The process's, not an engine's: the system's font is found and loaded once, and its glyph
+// atlases serve every engine after the first.
 std::shared_ptr<Font>& DefaultFontStore() {
     static std::shared_ptr<Font> font;
     return font;
