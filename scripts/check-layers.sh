@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a layer includes a header of a layer above it (game/content -> toolkit -> engine), or
-# an engine folder includes a folder that is not below it. The build enforces the same through
-# per-folder include trees; this names every offending line at once.
+# Fails when a layer includes a header of a layer above it (program -> content -> game -> toolkit ->
+# engine), or an engine folder includes a folder that is not below it. The build enforces the same
+# through per-folder include trees; this names every offending line at once.
 set -u
 src=${1:-src}
 status=0
@@ -13,9 +13,10 @@ check() {
         fi
     done
 }
-check engine toolkit game content
-check toolkit game content
-check game content
+check engine toolkit game content program
+check toolkit game content program
+check game content program
+check content program
 
 # Engine folders, bottom first, with the folders each may include (besides itself).
 declare -A below=(

@@ -1,5 +1,5 @@
 // UTF-8: decoding always moves on, counts what Length counts, and encoding what was decoded
-// decodes to the same code points.
+// decodes to the same code points; upper-casing keeps the code points and is stable.
 #include "FuzzCheck.h"
 
 #include "engine/text/Utf8.h"
@@ -32,5 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool replaced = false;
     for (char32_t cp : points) replaced |= cp == utf8::kReplacement;
     if (!replaced) FUZZ_CHECK(encoded == text);
+
+    // Upper-casing keeps every code point (malformed bytes too) and is done after one pass.
+    const std::string upper = utf8::ToUpper(text);
+    FUZZ_CHECK(utf8::Length(upper) == points.size());
+    FUZZ_CHECK(utf8::ToUpper(upper) == upper);
     return 0;
 }

@@ -1,10 +1,11 @@
-#include "engine/platform/WindowLoop.h"
+#include "engine/app/WindowLoop.h"
 #include "engine/core/EngineState.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
+#include "engine/app/FrameRunner.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlBackend.h"
@@ -54,7 +55,7 @@ void WindowLoop::RemoveEventListener(int id) {
     Listeners().erase(id);
 }
 
-std::unique_ptr<WindowLoop> WindowLoop::Open(const Options& options, std::string* error) {
+std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::string* error) {
     std::unique_ptr<WindowLoop> loop(new WindowLoop());
     loop->options_ = options;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -166,18 +167,32 @@ int WindowLoop::Run(Engine& engine) {
     return 0;
 #endif
     FramePacer pacer(Time::TargetFrameRate());
+    FrameRunner runner(Time::TargetFrameRate());
     long frame = 0;
     bool quit = false;
     int result = 0;
-    float dt = 1.0f / 60.0f;
+    double now = 0; // real seconds since the loop began, as the pacer measured them
+    auto lastFrame = [&] { return options_.frames && ++frame >= *options_.frames; };
     while (!quit) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, quit);
         if (quit || QuitSignals::Pending()) break;
         Screen::SetSize(window_->Width(), window_->Height());
-        if (options_.deltas && !options_.deltas(dt)) break;
-        engine.Frame(dt);
-        ++frame;
+        bool ended = false;
+        int ran = 1;
+        if (options_.deltas || offscreen_) {
+            // A replay gives each frame's own delta; nobody watches an offscreen window, so it
+            // runs one fixed frame per pass at full speed.
+            float dt = 1.0f / 60.0f;
+            if (options_.deltas && !options_.deltas(dt)) break;
+            ended = lastFrame();
+            engine.Frame(dt);
+        } else {
+            runner.SetRate(Time::TargetFrameRate());
+            ran = runner.Pass(engine, now, lastFrame);
+            ended = runner.Ended();
+        }
+        ended = ended || engine.IsQuitRequested();
         bool last = options_.frames && frame >= *options_.frames;
         if (last && !options_.screenshot.empty()) {
             if (Result<> shot = Graphics::Screenshot(options_.screenshot); !shot) {
@@ -185,9 +200,10 @@ int WindowLoop::Run(Engine& engine) {
                 result = 1;
             }
         }
-        window_->Present();
-        if (last || engine.IsQuitRequested() || QuitSignals::Pending()) break;
-        if (offscreen_) continue; // nobody watches: run at full speed, 1/60 s per frame
+        // A pass that owed no game frame drew nothing new.
+        if (ran > 0) window_->Present();
+        if (ended || QuitSignals::Pending()) break;
+        if (offscreen_) continue;
         if (options_.deltas) {
             float next = 0;
             pacer.SetTarget(options_.deltas(next) && next > 0 ? 1.0 / next : 0.0);
@@ -195,7 +211,7 @@ int WindowLoop::Run(Engine& engine) {
             continue;
         }
         pacer.SetTarget(Time::TargetFrameRate());
-        dt = static_cast<float>(pacer.Wait());
+        now += pacer.Wait();
     }
     return result;
 }

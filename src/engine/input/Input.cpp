@@ -35,6 +35,7 @@ struct State {
 
     std::array<Seen, ButtonCount> seenButtons{};
     std::array<Seen, KeyCount> seenKeys{};
+    std::array<bool, KeyCount> captured{}; // pressed for an input field: hidden until released
     Vector2 seenPosition;
     Vector2 seenDelta;
     std::string seenText;
@@ -82,9 +83,14 @@ bool ValidButton(int b) {
     return b >= 0 && b < ButtonCount;
 }
 
+const Seen& SeenKey(size_t k) {
+    static const Seen none;
+    return S().captured[k] ? none : S().seenKeys[k];
+}
+
 const Seen& SeenKey(KeyCode k) {
     static const Seen none;
-    return ValidKey(k) ? S().seenKeys[size_t(k)] : none;
+    return ValidKey(k) ? SeenKey(size_t(k)) : none;
 }
 
 const Seen& SeenButton(int b) {
@@ -129,16 +135,16 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 bool Input::AnyKey() {
-    for (const Seen& s : S().seenKeys)
-        if (s.held) return true;
+    for (size_t k = 0; k < S().seenKeys.size(); ++k)
+        if (SeenKey(k).held) return true;
     for (const Seen& s : S().seenButtons)
         if (s.held) return true;
     return false;
 }
 
 bool Input::AnyKeyDown() {
-    for (const Seen& s : S().seenKeys)
-        if (s.down) return true;
+    for (size_t k = 0; k < S().seenKeys.size(); ++k)
+        if (SeenKey(k).down) return true;
     for (const Seen& s : S().seenButtons)
         if (s.down) return true;
     return false;
@@ -156,6 +162,18 @@ float Input::GetAxis(std::string_view name) {
 
 const std::string& Input::InputString() {
     return S().seenText;
+}
+
+bool Input::TypesText(KeyCode key) {
+    return (key >= KeyCode::A && key <= KeyCode::Z) || (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) ||
+           key == KeyCode::Space || key == KeyCode::Backspace || key == KeyCode::Return ||
+           key == KeyCode::KeypadEnter;
+}
+
+void Input::CaptureTextKeys() {
+    State& s = S();
+    for (size_t k = 0; k < s.seenKeys.size(); ++k)
+        if (s.seenKeys[k].down && TypesText(KeyCode(k))) s.captured[k] = true;
 }
 
 void Input::FeedPointerDown(Vector2 position) {
@@ -245,7 +263,12 @@ void Input::BeginFrame() {
     State& s = S();
     if (s.observer) s.observer->OnSnapshot();
     for (size_t i = 0; i < s.buttons.size(); ++i) s.seenButtons[i] = Take(s.buttons[i]);
-    for (size_t i = 0; i < s.keys.size(); ++i) s.seenKeys[i] = Take(s.keys[i]);
+    for (size_t i = 0; i < s.keys.size(); ++i) {
+        // A captured key is free again once its release was hidden, or when it is pressed anew
+        // (that press is the field's only if the field takes this frame's text as well).
+        if (s.captured[i] && (!s.seenKeys[i].held || s.keys[i].pressed)) s.captured[i] = false;
+        s.seenKeys[i] = Take(s.keys[i]);
+    }
     s.seenPosition = s.position;
     s.seenDelta = s.delta;
     s.delta = Vector2();

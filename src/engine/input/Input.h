@@ -52,6 +52,14 @@ public:
     // appears as '\b' and Return / keypad Enter as '\n', in typing order.
     static const std::string& InputString();
 
+    // The keys that type text: letters, digits, Space, Backspace, Return and keypad Enter.
+    static bool TypesText(KeyCode key);
+    // Called by the event system when a focused input field takes this frame's text: the text
+    // keys that went down in this snapshot belong to the field, and every key query (axes and
+    // any-key included) reads them as neither held, down nor up until they are released, their
+    // release included. Keys held from before keep reading as they are.
+    static void CaptureTextKeys();
+
     // --- feed ------------------------------------------------------------------------------
     static void FeedPointerDown(Vector2 position);
     static void FeedPointerMove(Vector2 position);

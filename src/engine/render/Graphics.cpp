@@ -28,6 +28,7 @@ struct GraphicsState {
     std::vector<std::string> screenshots;
     Graphics::Stats stats;
     bool frameOpen = false;
+    bool drawing = true;
     // Reused every frame, so drawing allocates only when the scene grows.
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
@@ -104,12 +105,13 @@ RenderBackend& Graphics::Backend() {
 void Graphics::Render(float dt) {
     GraphicsState& s = S();
     RenderBackend& backend = *s.backend;
-    s.stats = Stats();
     const int width = Screen::Width(), height = Screen::Height();
 
     // Advancing may add or remove renderers (a particle system that ends): walk a copy.
     s.renderers = Renderer::All();
     for (Renderer* r : s.renderers) r->Advance(dt);
+    if (!s.drawing) return DebugLines::Age(dt);
+    s.stats = Stats();
     for (Renderer* r : Renderer::All()) r->visible_ = false;
 
     backend.BeginFrame(width, height);
@@ -199,8 +201,17 @@ void Graphics::Render(float dt) {
     DebugLines::Age(dt);
 }
 
+void Graphics::SetDrawing(bool drawing) {
+    S().drawing = drawing;
+}
+
+bool Graphics::IsDrawing() {
+    return S().drawing;
+}
+
 void Graphics::FinishFrame() {
     GraphicsState& s = S();
+    if (!s.drawing) return;
     if (!s.frameOpen) s.backend->BeginFrame(Screen::Width(), Screen::Height());
     s.backend->EndFrame();
     s.frameOpen = false;

@@ -26,6 +26,13 @@ public:
     static RenderBackend& Backend();
     static bool IsHeadless() { return Backend().IsNull(); }
 
+    // A frame that will not be shown (a windowed loop running several game frames for one
+    // picture) is not drawn: particles, trails and debug lines still advance, the views and 2D
+    // batches are skipped, renderers keep the visibility of the last drawn frame and screenshot
+    // requests wait for it. On by default.
+    static void SetDrawing(bool drawing);
+    static bool IsDrawing();
+
     // Draws every live camera (in increasing depth) into a target of the Screen's size.
     // `dt` advances particles, trails and debug lines.
     static void Render(float dt);

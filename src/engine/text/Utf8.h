@@ -20,4 +20,14 @@ std::size_t Length(std::string_view text);
 // Appends the UTF-8 form of `cp` (invalid code points as kReplacement).
 void Append(std::string& out, char32_t cp);
 
+// The upper-case form of a letter by the standard one-to-one mapping, the same whatever the
+// locale; covers Latin (basic, Latin-1, Extended-A and -B, Extended Additional), Greek,
+// Cyrillic, Armenian and the fullwidth Latin letters. Other code points, and letters with no
+// single upper-case form (such as "ß"), come back unchanged.
+char32_t ToUpper(char32_t cp);
+
+// Every letter of the text upper-cased as above; everything else, malformed bytes included,
+// is kept byte for byte.
+std::string ToUpper(std::string_view text);
+
 } // namespace engine::utf8

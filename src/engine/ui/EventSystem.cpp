@@ -158,10 +158,13 @@ void EventSystem::Process() {
     }
 
     if (InputField* f = Focused()) {
-        if (f->IsLive())
+        if (f->IsLive()) {
+            // What is typed belongs to the field, also when it ends the edit (Return).
+            Input::CaptureTextKeys();
             Guarded([&] { f->ProcessInput(); }, "unknown exception in a pointer handler");
-        else
+        } else {
             SetFocus(nullptr);
+        }
     }
 }
 

@@ -13,7 +13,9 @@ class InputField;
 class SceneObject;
 
 // Routes this frame's pointer to the canvases (pointer-down, up, click, drag) and typed text
-// to the focused input field. Runs once per frame after the input snapshot (UiModule).
+// to the focused input field. Runs once per frame after the input snapshot (UiModule), before
+// any script reads input: while a field has the focus, the keys that type text reach only the
+// field (Input::CaptureTextKeys), so no game key fires as the player types.
 class EventSystem {
 public:
     // The topmost live raycast-target graphic under a screen point (pixels, y up), or null.

@@ -50,7 +50,7 @@ void UiModule::GuiEnd() {
     Runtime::Get().SetBeforeGuiCall(nullptr);
     Gui::EndPass();
     // Between the render step and the render module's GuiEnd, which ends the backend frame.
-    Batcher2D::Screen().Draw(Graphics::Backend());
+    if (Graphics::IsDrawing()) Batcher2D::Screen().Draw(Graphics::Backend());
 }
 
 void UiModule::SceneUnloading(Scene&) {

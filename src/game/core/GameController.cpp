@@ -32,8 +32,10 @@ std::vector<engine::Color> GameController::DefaultBotCols() {
 }
 
 std::string GameController::LevelName(int level) {
+    // The sign stands before the five digits: a field width would count it as one of them.
+    const long long value = level; // so that the lowest int has a magnitude
     char buf[32];
-    std::snprintf(buf, sizeof buf, "level_%05d", level);
+    std::snprintf(buf, sizeof buf, "level_%s%05lld", value < 0 ? "-" : "", value < 0 ? -value : value);
     return buf;
 }
 

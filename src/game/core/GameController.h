@@ -85,7 +85,8 @@ public:
     // not a VarTime<T> stops the routine with an error.
     template <class O, class T> void VarTimeSet(O& obj, const std::string& name, T value, float time);
 
-    // "level_" and the level with at least five digits.
+    // "level_" and the level with at least five digits, after the sign of a negative one
+    // ("level_-00005").
     static std::string LevelName(int level);
 
     // The fields reachable by name: every static (named after the Data value it mirrors, which

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
@@ -13,6 +14,7 @@
 #include "game/core/ExtensionData.h"
 #include "game/core/ExtensionTypeCast.h"
 #include "game/core/GameController.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/ColorPicker.h"
 
 #include <algorithm>
@@ -203,11 +205,18 @@ void GameSettings::Done() {
 void GameSettings::Save() {
     for (const SaveboxData& row : datas) SaveData(row.key, row.go.Get());
     for (const FieldRow& row : fieldRows) SaveField(row);
+    ShowStoredNameOnMenu();
 }
 
 void GameSettings::Clear() {
     engine::Prefs::DeleteAll();
     for (const SaveboxData& row : datas) ResetData(row.key, row.go.Get());
+    ShowStoredNameOnMenu();
+}
+
+void GameSettings::ShowStoredNameOnMenu() {
+    // Play stores what the start menu's field holds: it must not hold the name from before.
+    if (auto* cc = engine::SceneManager::FindFirstOfType<CanvasController>()) cc->ShowStoredName();
 }
 
 void GameSettings::ShowData(Data key, engine::SceneObject* go) {

@@ -42,6 +42,7 @@ public:
     virtual void Settings();
     virtual void Show();
     virtual void Done();
+    // Both leave the start menu's name field showing the stored name.
     virtual void Save();
     // Erases every key of the store (not only the rows'), then resets every row from the
     // defaults.
@@ -68,6 +69,8 @@ public:
 private:
     void ShowField(const FieldRow& row);
     void SaveField(const FieldRow& row);
+    // The start menu's name field (when the scene has one) shows the stored name.
+    static void ShowStoredNameOnMenu();
 
     // The saved values of the field rows, by field name, for the next scenes.
     static inline std::vector<std::pair<std::string, engine::FieldValue>> kept_;

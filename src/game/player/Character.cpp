@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
 #include "engine/text/Text3D.h"
+#include "engine/text/Utf8.h"
 #include "game/camera/Follow.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
@@ -15,8 +16,6 @@
 #include "toolkit/Crt.h"
 #include "toolkit/Tf.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -35,11 +34,8 @@ void Character::Init() {
 }
 
 std::string Character::DisplayName() const {
-    std::string name = data ? data->name : std::string();
-    if (A::GC().isNameUppercase)
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
+    if (!data) return {};
+    return A::GC().isNameUppercase ? engine::utf8::ToUpper(data->name) : data->name;
 }
 
 void Character::CreateName(std::shared_ptr<LeaderBoardData> lbd) {

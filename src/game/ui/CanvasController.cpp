@@ -101,6 +101,11 @@ void CanvasController::ReadPlayerName() {
     field->SetText(GameController::PlayerName);
 }
 
+void CanvasController::ShowStoredName() {
+    GameController::PlayerName = ExtensionTypeCast::Str(Data::PlayerName);
+    if (playerNameInp) playerNameInp->SetText(GameController::PlayerName);
+}
+
 void CanvasController::Start() {
     Show(menu);
     Hide(hud);

@@ -76,6 +76,9 @@ public:
     virtual void Play();
     // The stored name into GameController::PlayerName and the "PlayerName" input.
     virtual void ReadPlayerName();
+    // The same for the input found at start-up, even while the menu is hidden: the tuning panel
+    // calls it after it saved or cleared the store, so that play does not store the old text.
+    virtual void ShowStoredName();
 
     void Start() override;
     void Update() override;

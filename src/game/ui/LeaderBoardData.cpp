@@ -54,7 +54,9 @@ int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
 void LeaderBoardData::SetPlayerData(const std::string& name) {
     ::Player* player = A::Player();
     if (!player) return;
-    auto row = std::make_shared<LeaderBoardData>(name, 0.0f, 0.0f, true, true, A::GC().playerCol);
+    // The row shows the run's score, which a level may carry from the last one.
+    auto row =
+        std::make_shared<LeaderBoardData>(name, GameController::Score, 0.0f, true, true, A::GC().playerCol);
     player->CreateName(std::move(row));
 }
 

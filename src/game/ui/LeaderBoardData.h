@@ -35,8 +35,8 @@ public:
     static void Sort(LeaderBoardDatas& datas);
     // Index of the first player row, or -1.
     static int PlayerIdx(const LeaderBoardDatas& datas);
-    // Gives the player a new live row with this name and the player colour; nothing without a
-    // player.
+    // Gives the player a new live row with this name, the player colour and the run's score so
+    // far (GameController::Score, carried from the last level); nothing without a player.
     static void SetPlayerData(const std::string& name);
     // Gives every character a new row: the player one with an empty name, each bot a distinct
     // drawn name and a drawn bot colour.

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/Behaviour.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+using engine::KeyCode;
 using engine::RectTransform;
 using engine::Vector2;
 
@@ -121,6 +123,78 @@ TEST_F(Field, TheCaretIsDrawnOnlyWhileFocused) {
     for (const auto& v : glyphs) glyphRight = std::max(glyphRight, v.x);
     EXPECT_GE(caret.front().x, glyphRight - 1);
     EXPECT_LT(caret.front().x, 700);
+}
+
+// What a game script reading keys sees in its update, one frame after another: "+Q" went down,
+// "=Q" held, "-Q" went up, "any" some key went down, "axis" the W/S axis moved.
+struct KeyProbe : engine::Behaviour {
+    std::vector<std::string> frames;
+    void Update() override {
+        using engine::Input;
+        std::string f;
+        for (KeyCode k : {KeyCode::Q, KeyCode::W, KeyCode::Alpha1, KeyCode::Space, KeyCode::Backspace,
+                          KeyCode::Return, KeyCode::Escape}) {
+            const std::string name = std::to_string(int(k));
+            if (Input::GetKeyDown(k)) f += "+" + name;
+            if (Input::GetKey(k)) f += "=" + name;
+            if (Input::GetKeyUp(k)) f += "-" + name;
+        }
+        if (Input::AnyKeyDown()) f += " any";
+        if (Input::AnyKey()) f += " held";
+        if (Input::GetAxis("Vertical") != 0) f += " axis";
+        frames.push_back(f);
+    }
+};
+
+TEST_F(Field, KeysThatTypeReachOnlyTheFocusedField) {
+    auto* probe = engine::SceneObject::Create("Game")->AddComponent<KeyProbe>();
+    Tap(Vector2(500, 1000));
+    ASSERT_TRUE(input->IsFocused());
+    // Each key pressed, held and released while typing: the field gets the text, the game none
+    // of the key.
+    const std::pair<KeyCode, const char*> keys[] = {
+        {KeyCode::Q, "q"},        {KeyCode::W, "w"}, {KeyCode::Alpha1, "1"},
+        {KeyCode::Space, " "},    {KeyCode::Q, "Q"}, // with shift, still the Q key
+        {KeyCode::Backspace, ""},                    // types '\b' itself, the repeat once more
+    };
+    for (auto [key, typed] : keys) {
+        probe->frames.clear();
+        engine::Input::FeedKeyDown(key);
+        engine::Input::FeedText(typed);
+        Step();
+        engine::Input::FeedKeyDown(key, true); // held long enough to repeat
+        Step();
+        engine::Input::FeedKeyUp(key);
+        Step();
+        EXPECT_EQ(probe->frames, (std::vector<std::string>{"", "", ""})) << int(key);
+    }
+    EXPECT_EQ(input->GetText(), "qw1");
+
+    // W pressed while typing and still held after Return ended the edit stays the field's until
+    // released.
+    probe->frames.clear();
+    engine::Input::FeedKeyDown(KeyCode::W);
+    engine::Input::FeedText("w");
+    Step();
+    engine::Input::FeedKeyDown(KeyCode::Return);
+    Step();
+    EXPECT_FALSE(input->IsFocused());
+    engine::Input::FeedKeyUp(KeyCode::Return);
+    engine::Input::FeedKeyUp(KeyCode::W);
+    Step();
+    EXPECT_EQ(probe->frames, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"qw1w"}));
+
+    // Without a focused field every key reaches the game again.
+    probe->frames.clear();
+    engine::Input::FeedKeyDown(KeyCode::W);
+    engine::Input::FeedText("w");
+    Step();
+    engine::Input::FeedKeyUp(KeyCode::W);
+    Step();
+    const std::string w = std::to_string(int(KeyCode::W));
+    EXPECT_EQ(probe->frames, (std::vector<std::string>{"+" + w + "=" + w + " any held axis", "-" + w}));
+    EXPECT_EQ(input->GetText(), "qw1w");
 }
 
 TEST_F(Field, LimitContentTypeAndFocusLossElsewhere) {

@@ -230,7 +230,10 @@ TEST_F(GameControllerTest, QuittingStoresScoreZero) {
 
 TEST_F(GameControllerTest, LevelNamesHaveAtLeastFiveDigits) {
     const std::pair<int, const char*> cases[] = {
-        {0, "level_00000"}, {1, "level_00001"}, {12345, "level_12345"}, {123456, "level_123456"}};
+        {0, "level_00000"},         {1, "level_00001"},
+        {12345, "level_12345"},     {123456, "level_123456"},
+        {-5, "level_-00005"},       {-12345, "level_-12345"},
+        {-123456, "level_-123456"}, {std::numeric_limits<int>::min(), "level_-2147483648"}};
     for (auto [level, name] : cases) EXPECT_EQ(GameController::LevelName(level), name);
 }
 

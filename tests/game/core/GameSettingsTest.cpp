@@ -14,6 +14,7 @@
 #include "game/core/A.h"
 #include "game/core/ExtensionData.h"
 #include "game/core/ExtensionTypeCast.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/ColorPicker.h"
 #include "game/ui/ColorPickerRig.h"
 
@@ -155,6 +156,39 @@ TEST_F(GameSettingsTest, ClearErasesTheWholeStoreAndResetsTheRows) {
     EXPECT_EQ(name->GetText(), "Player");
     EXPECT_TRUE(vibration->IsOn());
     EXPECT_EQ(tc::I(Data::Level), 1);
+}
+
+TEST_F(GameSettingsTest, SaveAndClearLeaveTheMenuFieldShowingTheStoredName) {
+    // The start menu: its name field, read from the store when the canvas controller starts.
+    auto* menu = engine::RectTransform::Create("Menu", canvas);
+    auto* menuName = engine::RectTransform::Create("PlayerName", menu)
+                         ->GetSceneObject()
+                         .AddComponent<engine::InputField>();
+    ExtensionData::Set(Data::PlayerName, std::string("Old"));
+    auto* cc = canvas->GetSceneObject().AddComponent<CanvasController>();
+    Frame();
+    ASSERT_EQ(cc->playerNameInp.Get(), menuName);
+    ASSERT_EQ(menuName->GetText(), "Old");
+
+    const struct {
+        void (GameSettings::*op)();
+        const char* typed;
+        const char* shown;
+    } cases[] = {{&GameSettings::Save, "Dee", "Dee"}, {&GameSettings::Clear, "Eve", "Player"}};
+    for (const auto& c : cases) {
+        gs->Show();
+        name->SetText(c.typed);
+        (gs->*c.op)();
+        gs->Done();
+        EXPECT_EQ(menuName->GetText(), c.shown);
+        EXPECT_EQ(GameController::PlayerName, c.shown);
+        EXPECT_EQ(tc::Str(Data::PlayerName), c.shown);
+    }
+    // The menu hidden (the panel opened during a run) makes no difference.
+    menu->GetSceneObject().SetActive(false);
+    name->SetText("Fay");
+    gs->Save();
+    EXPECT_EQ(menuName->GetText(), "Fay");
 }
 
 TEST_F(GameSettingsTest, RowsWithoutAFieldOrAKnownControl) {

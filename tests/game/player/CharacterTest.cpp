@@ -129,6 +129,21 @@ TEST_F(CharacterTest, NamesAreUpperCasedWhenConfigured) {
     runner->CreateName(Row());
     ASSERT_TRUE(runner->followTmp);
     EXPECT_EQ(runner->followTmp->Text(), "ADA");
+    // Every letter of the name, not only ASCII ones; the world label and the marker agree.
+    const std::pair<const char*, const char*> names[] = {
+        {"zo\u00EB", "ZO\u00CB"},                                 // Latin-1
+        {"\u0142ukasz \u0161ime", "\u0141UKASZ \u0160IME"},       // Latin Extended-A
+        {"\u03BD\u03AF\u03BA\u03B7", "\u039D\u038A\u039A\u0397"}, // Greek
+        {"\u0436\u0435\u043D\u044F", "\u0416\u0415\u041D\u042F"}, // Cyrillic
+    };
+    for (auto [name, shown] : names) {
+        runner->RemoveName();
+        runner->CreateName(
+            std::make_shared<LeaderBoardData>(name, 0, 0, false, true, engine::Color::White()));
+        ASSERT_TRUE(runner->followTmp);
+        EXPECT_EQ(runner->followTmp->Text(), shown) << name;
+        EXPECT_EQ(runner->GetComponent<HWP>()->info->text, shown) << name;
+    }
 }
 
 TEST_F(CharacterTest, RemoveNameWithoutFollowTypeDoesNothing) {

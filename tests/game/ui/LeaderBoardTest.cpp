@@ -247,7 +247,7 @@ TEST_F(LeaderBoardTest, GetDatasListsTheRosterRowsInOrder) {
 }
 
 TEST_F(LeaderBoardTest, SetPlayerDataGivesThePlayerAFreshRowAndNothingWithoutOne) {
-    Board({});
+    LeaderBoard& board = Board({.slots = 2});
     Character* bot = AddCharacter(MakeRow("bot", 4));
     LeaderBoardData::SetPlayerData("Ann"); // no player in the scene
     EXPECT_EQ(Names(LeaderBoardData::GetDatas()), (std::vector<std::string>{"bot"}));
@@ -263,6 +263,14 @@ TEST_F(LeaderBoardTest, SetPlayerDataGivesThePlayerAFreshRowAndNothingWithoutOne
     EXPECT_TRUE(me->data->isPlayer);
     EXPECT_TRUE(me->data->isLive);
     EXPECT_EQ(me->data->col, A::GC().playerCol);
+
+    // A level that carries a score: the row starts at it, as the head-up display does.
+    GameController::Score = 18;
+    LeaderBoardData::SetPlayerData("Ann");
+    EXPECT_EQ(me->data->score, 18);
+    board.Data(LeaderBoardData::GetDatas());
+    EXPECT_EQ(board.places[0].nameTxt->text, "1 Ann");
+    EXPECT_EQ(board.places[0].scoreTxt->text, "18");
 }
 
 TEST_F(LeaderBoardTest, SetDatasNamesTheBotsFromTheTableAndLeavesThePlayerUnnamed) {
