@@ -30,7 +30,7 @@ declare -A below=(
     [text]="render core math"
     [gui]="text render core math"
     [ui]="gui text render input core math"
-    [platform]="render input core math"
+    [platform]="text render input core math"
     [app]="platform ui gui text render audio animation physics input core math"
 )
 for folder in "${!below[@]}"; do

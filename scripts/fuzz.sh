@@ -4,7 +4,7 @@
 # Seconds default to 20; targets to every tests/fuzz/*.cpp. Seeds come from
 # tests/fuzz/corpus/<target>; inputs that reach new code are kept in build-fuzz/corpus/<target>
 # for the next run; a failing input is left in build-fuzz/crashes/ and the run exits with 1.
-# FR_FUZZ_JOBS sets how many targets run at once (default: half the cores).
+# FR_FUZZ_JOBS sets how many targets run at once (default: one per core; each is one process).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-20}
@@ -24,8 +24,15 @@ cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" |
 
 out=build-fuzz/runs
 rm -rf "$out"
+# The targets' scratch folders go in one folder of this run, removed at the end whatever the
+# targets did (a failing one ends without cleaning up).
+scratch_base=/tmp
+[ -w /dev/shm ] && scratch_base=/dev/shm
+FR_FUZZ_SCRATCH=$(mktemp -d "$scratch_base/forge-runner-fuzz-run.XXXXXX")
+export FR_FUZZ_SCRATCH
+trap 'rm -rf "$FR_FUZZ_SCRATCH"' EXIT
 mkdir -p "$out" build-fuzz/crashes
-jobs=${FR_FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
+jobs=${FR_FUZZ_JOBS:-$(nproc)}
 echo "fuzz: running each target for ${secs} s, ${jobs} at a time"
 run() {
     local t=$1

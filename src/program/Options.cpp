@@ -35,6 +35,8 @@ CommandLine::Table Table(Options& o) {
         {"--autoplay", nullptr, "the built-in pilot plays (headless: as fast as the machine can)",
          flag(o.autoplay)},
         take("--mute"),
+        {"--dev", nullptr, "show the developer controls: the tuning panel's SET buttons and the key hints",
+         flag(o.dev)},
         {"--demo", nullptr,
          "open the demo scene: a generated road, a ground cut from a level picture and three other control "
          "schemes",
@@ -96,7 +98,8 @@ std::string Check(Options& o) {
         if (std::string why = DataDirProblem(e.dataDir); !why.empty())
             return "invalid value for --data-dir: " + why + " (see --help)";
     if (!e.record.empty())
-        if (std::string why = engine::Recording::CheckWritable(e.record); !why.empty())
+        if (std::string why = engine::Recording::CheckWritable(e.record, e.dataDir, {e.remoteConfig});
+            !why.empty())
             return "invalid value for --record: " + why + " (see --help)";
     if (o.levelsGiven && !o.autoplay) return "--levels is the pilot's: add --autoplay";
     if (o.demo && o.autoplay) return "--demo has no pilot: leave out --autoplay";

@@ -19,6 +19,7 @@ struct Options {
     int levels = 1;             // --levels N: attempts the pilot plays before quitting
     bool levelsGiven = false;   // --levels was on the command line (it needs --autoplay)
     bool demo = false;          // --demo: start in the demo scene instead of the game
+    bool dev = false;           // --dev: show the developer controls (tuning panel buttons, key hints)
     // The run that --replay plays, read and checked against this build.
     std::optional<engine::Recording> recording;
 

@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "content/feel/DevMode.h"
 #include "content/demo/DemoScene.h"
 #include "content/level/Scenes.h"
 #include "content/pilot/Pilot.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Screen.h"
@@ -64,6 +66,7 @@ std::string Program::SetUp() {
     // The game starts in its start-up scene, which loads "Main" once the kits are ready.
     engine::RemoteConfig::SetSource(run_.remoteConfig);
     content::RegisterScenes();
+    content::DevMode::on = options_.dev;
     engine::Audio::SetMuted(run_.mute);
     engine_.AddModule(std::make_unique<content::RunReport>());
     if (options_.autoplay)
@@ -167,6 +170,13 @@ int Program::Quit(int code) {
         std::printf("forge-runner: %s received: quitting\n", engine::QuitSignals::Name(s));
     engine_.Quit();
     engine::Audio::CloseDevice();
+    // The run went on with its progress in memory only: say so once, and fail the exit like an
+    // unwritten recording, so that scripts see it.
+    if (engine::Prefs::IsDirty() && !engine::Prefs::WriteError().empty()) {
+        std::fprintf(stderr, "forge-runner: progress could not be saved: %s\n",
+                     engine::Prefs::WriteError().c_str());
+        if (code == 0) code = 1;
+    }
     return code;
 }
 

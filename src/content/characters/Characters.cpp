@@ -1,5 +1,6 @@
 #include "content/characters/Characters.h"
 #include "content/screens/Markers.h"
+#include "content/feel/Pop.h"
 
 #include "content/art/Art.h"
 #include "content/art/Palette.h"
@@ -67,6 +68,7 @@ engine::SceneObject* AddScoreTemplate() {
     t->SetColor(palette::Gold);
     t->castShadows = false;
     label->AddComponent<CamRot>();
+    Pop::Dress(*label, Pop::Style::Gain);
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "content/enemies/KillReward.h"
 
+#include "content/feel/Feedback.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "game/core/A.h"
@@ -23,6 +25,7 @@ void KillReward::OnCollisionEnter(engine::Collision& collision) {
     // The player's leaderboard row shows the run's score as the head-up display does.
     if (Player* p = A::Player(); p && p->data) p->data->score = GameController::Score;
     if (Player* p = A::Player()) p->Slash();
+    content::Feedback::Kill(GetTransform().Position());
 }
 
 } // namespace content

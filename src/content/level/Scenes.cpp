@@ -13,6 +13,8 @@
 #include "content/screens/Screens.h"
 #include "content/track/Scenery.h"
 #include "content/track/Track.h"
+#include "content/feel/Countdown.h"
+#include "content/feel/Feel.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +74,7 @@ void BuildMain() {
     layers::SetUpLayers();
     auto* gc = Make<GameController>("GameController");
     gc->isStartButton = true;
+    gc->gameTime = Countdown::For(1, layout::BossZ);
     // Off-screen pointers to the characters, without names: the player's shows while the camera
     // follows the thrown sword. The tuning panel switches to the other kinds.
     gc->followType = FollowType::FollowPointerOff;
@@ -92,6 +95,7 @@ void BuildMain() {
     progress->endZ = layout::BossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
+    Feel::Build(*player);
 }
 
 void RegisterScenes() {

@@ -59,7 +59,13 @@ void Pilot::SceneLoaded(engine::Scene& scene) {
 
 void Pilot::Quit() {
     for (const std::string& why : failures_) std::fprintf(stderr, "forge-runner: pilot: %s\n", why.c_str());
-    if (!done_ && print_) std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(), levels_);
+    // The run can end before the pilot is through (its frame count, a closed window, a quit
+    // signal): say where it was, which is not a failure.
+    const int played = static_cast<int>(attempts_.size());
+    if (done_ || !print_ || played >= levels_) return;
+    const bool underWay = phase_ == Phase::Tapping || phase_ == Phase::Playing;
+    std::fprintf(stderr, "forge-runner: pilot: the run ended before attempt %d of %d %s\n", played + 1,
+                 levels_, underWay ? "finished" : "began");
 }
 
 void Pilot::Release() {
@@ -94,6 +100,16 @@ void Pilot::FrameBegin() {
 void Pilot::Observe() {
     switch (phase_) {
     case Phase::Waiting:
+        // A retry after a game over starts playing by itself.
+        if (GameController::State == GameState::Playing) {
+            current_ = Attempt{};
+            current_.level = GameController::Level;
+            ironSeen_.clear();
+            playFrames_ = 0;
+            phase_ = Phase::Playing;
+            frames_ = 0;
+            break;
+        }
         // Let the menu settle as a person would, then press play.
         if (GameController::State == GameState::Starting && frames_ > 20) {
             if (!Tap("PlayButton")) {
@@ -124,7 +140,11 @@ void Pilot::Observe() {
         }
         break;
     case Phase::Playing:
-        if (GameController::State == GameState::LevelCompleted) return Finish(true);
+        // A completed level is summed up once the boss rests and its bonus is in.
+        if (GameController::State == GameState::LevelCompleted) {
+            if (FinishReward::Rested || ++settleFrames_ > kSettleFrames) Finish(true);
+            return;
+        }
         if (GameController::State == GameState::GameOver) return Finish(false);
         if (GameController::State != GameState::Playing) return;
         ++playFrames_;
@@ -186,6 +206,7 @@ void Pilot::Steer() {
 
 void Pilot::Finish(bool completed) {
     Release();
+    settleFrames_ = 0;
     current_.completed = completed;
     current_.time = static_cast<float>(playFrames_) / 60.0f;
     current_.kills = GameController::Kills;

@@ -77,6 +77,8 @@ private:
     Phase phase_ = Phase::Waiting;
     int frames_ = 0;       // in the current phase
     int playFrames_ = 0;   // of the current attempt
+    int settleFrames_ = 0; // after the completion, waiting for the boss to rest
+    static constexpr int kSettleFrames = 6 * 60;
     bool fingerDown_ = false;
     engine::Vector2 finger_;
     bool tapUp_ = false; // release the tap next frame

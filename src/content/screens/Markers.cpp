@@ -59,7 +59,8 @@ HWPManager* Markers::Build(Player& player) {
     manager->TextStyle.richText = true;
     manager->OffScreenIconSize = 48;
 
-    Mark(player.GetSceneObject());
+    // No marker of the player's own: it would point at the runner from the screen's edge while
+    // the camera follows the thrown sword, a tool for us rather than a help to the player.
     return manager;
 }
 

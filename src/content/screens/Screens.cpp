@@ -1,11 +1,21 @@
 #include "content/screens/Screens.h"
 
+#include <algorithm>
+
 #include "content/art/Palette.h"
 #include "content/screens/CanvasFit.h"
 #include "content/screens/MenuSwitches.h"
 #include "content/screens/PauseKey.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/UiKit.h"
+#include "content/feel/BladeHint.h"
+#include "content/feel/Countdown.h"
+#include "content/feel/DevMode.h"
+#include "content/feel/FailReason.h"
+#include "content/feel/KeyHint.h"
+#include "content/feel/Pulse.h"
+#include "content/feel/ResultBreakdown.h"
+#include "content/feel/ResultCanvas.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -59,7 +69,10 @@ RectTransform* Button(RectTransform* parent, const char* name, Vector2 anchor, V
                       const Color& c, const char* caption, int fontSize, UIButtonType type) {
     auto* r = At(parent, name, anchor, pos, size);
     Panel(r, c);
-    Label(Stretch(r, "Caption"), caption, fontSize, kWhite);
+    // Dark on a light button, white on a dark one: the caption keeps a strong contrast.
+    const float light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    const bool dark = light > 0.35f && c.a > 0.5f;
+    Label(Stretch(r, "Caption"), caption, fontSize, dark ? kDark : kWhite, TextAnchor::MiddleCenter, !dark);
     r->GetSceneObject().AddComponent<UIButton>()->type = type;
     return r;
 }
@@ -73,9 +86,10 @@ LeaderBoard* Board(RectTransform* parent, const char* name, Vector2 anchor, Vect
                          Vector2(0, rowH - 8), Vector2(0.5f, 1));
         Panel(row, Color(0, 0, 0, 0.3f))->raycastTarget = false;
         auto* n = Rect(row, "Name", Vector2(0, 0), Vector2(0.7f, 1), Vector2(24, 0), Vector2(-24, 0));
-        Label(n, "", static_cast<int>(rowH * 0.5f), kWhite, TextAnchor::MiddleLeft);
+        const int font = std::max(44, static_cast<int>(rowH * 0.5f)); // 15 px on a 360-px screen
+        Label(n, "", font, kWhite, TextAnchor::MiddleLeft);
         auto* s = Rect(row, "Score", Vector2(0.7f, 0), Vector2(1, 1), Vector2(-24, 0), Vector2(-24, 0));
-        Label(s, "", static_cast<int>(rowH * 0.5f), kWhite, TextAnchor::MiddleRight);
+        Label(s, "", font, kWhite, TextAnchor::MiddleRight);
     }
     auto* lb = r->GetSceneObject().AddComponent<LeaderBoard>();
     lb->isHud = hud;
@@ -131,7 +145,7 @@ RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* play = Button(menu, "PlayButton", Vector2(0.5f, 0), Vector2(0, 300), Vector2(940, 210), kGold, "TAP TO PLAY",
                         92, UIButtonType::Play);
     auto* caption = play->GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text>();
-    caption->GetSceneObject().AddComponent<BlinkText>()->duration = 0.8f;
+    caption->GetSceneObject().AddComponent<Pulse>();
     BuildMenuSwitches(menu);
     return menu;
 }
@@ -161,8 +175,11 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     cc.hudLevelBar = R(lb);
 
     auto* timeBox = At(hud, "Time", Vector2(0.5f, 1), Vector2(-20, -215), Vector2(230, 96));
-    Panel(timeBox, Color(0, 0, 0, 0.3f));
+    auto* timePlate = Panel(timeBox, Color(0, 0, 0, 0.3f));
     auto* time = Label(Stretch(timeBox, "Text"), "02:00", 62, kWhite);
+    auto* countdown = timeBox->GetSceneObject().AddComponent<Countdown>();
+    countdown->text = R(time);
+    countdown->plate = R(timePlate);
     auto* ht = timeBox->GetSceneObject().AddComponent<HudTime>();
     ht->txt = R(time);
     cc.hudTime = R(ht);
@@ -176,8 +193,19 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);
-    SettingsScreen::OpenButton(hud, Vector2(-95, -400));
-    cc.hudLeaderBoard = R(Board(hud, "Board", Vector2(0, 1), Vector2(225, -300), 390, 62, 4, true));
+    if (DevMode::on) SettingsScreen::OpenButton(hud, Vector2(-95, -400));
+    // "Main" has no bots: an in-play board would only ever hold the player's own row.
+
+    // The blades of the held sword, and the rule they follow, taught in the first levels.
+    auto* blades = Label(At(hud, "Blades", Vector2(1, 1), Vector2(-250, -370), Vector2(440, 70)), "", 46,
+                         kWhite, TextAnchor::MiddleRight);
+    auto* hintBox = At(hud, "BladeHint", Vector2(0.5f, 0), Vector2(0, 420), Vector2(980, 110));
+    Panel(hintBox, kShade)->raycastTarget = false;
+    Label(Stretch(hintBox, "Text"), BladeHint::kHint, 56, kGold);
+    hintBox->GetSceneObject().SetActive(false);
+    auto* bh = hud->GetSceneObject().AddComponent<BladeHint>();
+    bh->count = R(blades);
+    bh->hint = R(&hintBox->GetSceneObject());
 }
 
 void BuildPause(RectTransform* canvas, CanvasController& cc) {
@@ -186,19 +214,28 @@ void BuildPause(RectTransform* canvas, CanvasController& cc) {
     Label(At(p, "Title", Vector2(0.5f, 0.5f), Vector2(0, 260), Vector2(1000, 160)), "PAUSED", 140, kWhite);
     Button(p, "ResumeButton", Vector2(0.5f, 0.5f), Vector2(0, -60), Vector2(760, 200), kGreen, "RESUME", 90,
            UIButtonType::Resume);
-    Label(At(p, "Hint", Vector2(0.5f, 0.5f), Vector2(0, -220), Vector2(900, 70)), "or press Escape", 44, kWhite);
+    auto* hint = Label(At(p, "Hint", Vector2(0.5f, 0.5f), Vector2(0, -220), Vector2(900, 70)),
+                       "or press Escape", 44, kWhite);
+    hint->GetSceneObject().AddComponent<KeyHint>();
 }
 
 GameOver* BuildGameOver(RectTransform* canvas, const char* name, const char* title, const char* subtitle) {
     auto* p = Screen(canvas, name, kShade);
     Label(At(p, "Title", Vector2(0.5f, 1), Vector2(0, -380), Vector2(1000, 170)), title, 136, kRed);
-    Label(At(p, "Subtitle", Vector2(0.5f, 1), Vector2(0, -500), Vector2(1000, 80)), subtitle, 50, kWhite);
-    auto* score = Label(At(p, "Score", Vector2(0.5f, 1), Vector2(0, -620), Vector2(900, 90)), "", 70, kGold);
-    auto* best = Label(At(p, "Best", Vector2(0.5f, 1), Vector2(0, -710), Vector2(900, 70)), "", 52, kWhite);
+    // Why it ended, in place of the subtitle once the screen shows.
+    auto* why =
+        Label(At(p, "Reason", Vector2(0.5f, 1), Vector2(0, -520), Vector2(1000, 100)), subtitle, 84, kWhite);
+    auto* what =
+        Label(At(p, "ReasonDetail", Vector2(0.5f, 1), Vector2(0, -610), Vector2(1040, 70)), "", 46, kWhite);
+    auto* reason = p->GetSceneObject().AddComponent<FailReason>();
+    reason->title = R(why);
+    reason->detail = R(what);
+    auto* score = Label(At(p, "Score", Vector2(0.5f, 1), Vector2(0, -720), Vector2(900, 90)), "", 70, kGold);
+    auto* best = Label(At(p, "Best", Vector2(0.5f, 1), Vector2(0, -810), Vector2(900, 70)), "", 52, kWhite);
     auto* go = p->GetSceneObject().AddComponent<GameOver>();
     go->score = R(Format(score, "SCORE (data)"));
     go->best = R(Format(best, "BEST (data)"));
-    go->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -800), 760, 80, 5, false));
+    go->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -900), 760, 80, 5, false));
     Button(p, "ReplayButton", Vector2(0.5f, 0), Vector2(0, 320), Vector2(860, 210), kGreen, "TRY AGAIN", 90,
            UIButtonType::Replay);
     return go;
@@ -206,6 +243,13 @@ GameOver* BuildGameOver(RectTransform* canvas, const char* name, const char* tit
 
 NewBest* BuildNewBest(RectTransform* canvas) {
     auto* p = Screen(canvas, "NewBest", kShade);
+    auto* why =
+        Label(At(p, "Reason", Vector2(0.5f, 0.5f), Vector2(0, 620), Vector2(1000, 100)), "", 84, kWhite);
+    auto* what =
+        Label(At(p, "ReasonDetail", Vector2(0.5f, 0.5f), Vector2(0, 530), Vector2(1040, 70)), "", 46, kWhite);
+    auto* reason = p->GetSceneObject().AddComponent<FailReason>();
+    reason->title = R(why);
+    reason->detail = R(what);
     Label(At(p, "Title", Vector2(0.5f, 0.5f), Vector2(0, 380), Vector2(1000, 170)), "NEW BEST!", 150, kGold);
     auto* score = Label(At(p, "Score", Vector2(0.5f, 0.5f), Vector2(0, 200), Vector2(900, 110)), "", 90, kWhite);
     auto* nb = p->GetSceneObject().AddComponent<NewBest>();
@@ -221,9 +265,23 @@ LevelCompleted* BuildLevelCompleted(RectTransform* canvas) {
     Label(At(p, "Subtitle", Vector2(0.5f, 1), Vector2(0, -500), Vector2(1000, 90)), "COMPLETED!", 80, kWhite);
     auto* lc = p->GetSceneObject().AddComponent<LevelCompleted>();
     lc->level = R(Format(lvl, "LEVEL (data)"));
-    lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -640), 760, 80, 5, false));
-    lc->time = 1.5f;
-    Label(At(p, "Next", Vector2(0.5f, 0), Vector2(0, 360), Vector2(900, 90)), "next level...", 60, kWhite);
+    // The score's breakdown, counted up line by line.
+    auto* breakdown = p->GetSceneObject().AddComponent<ResultBreakdown>();
+    engine::Ref<engine::Text>* lines[] = {&breakdown->kills, &breakdown->finish, &breakdown->total,
+                                          &breakdown->best};
+    const char* names[] = {"Kills", "FinishBonus", "Total", "BestLine"};
+    for (int i = 0; i < 4; ++i)
+        *lines[i] = R(Label(At(p, names[i], Vector2(0.5f, 1),
+                               Vector2(0, -640 - 100.0f * static_cast<float>(i)), Vector2(900, 90)),
+                            "", i == 2 ? 84 : 64, i == 2 ? kGold : kWhite));
+    lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -1060), 760, 80, 5, false));
+    lc->time = 4.5f;
+    // One tap anywhere goes on at once; otherwise the next level comes by itself.
+    auto* next = Stretch(p, "NextButton");
+    Panel(next, Color(0, 0, 0, 0), false);
+    next->GetSceneObject().AddComponent<UIButton>()->type = UIButtonType::Replay;
+    Label(At(p, "Next", Vector2(0.5f, 0), Vector2(0, 300), Vector2(900, 90)), "tap for the next level", 60,
+          kWhite);
     return lc;
 }
 } // namespace
@@ -234,7 +292,7 @@ void Screens::Build() {
     c->referenceResolution = Vector2(1080, 1920);
     canvas->GetSceneObject().AddComponent<CanvasFit>();
     canvas->GetSceneObject().AddComponent<PauseKey>();
-    auto* cc = canvas->GetSceneObject().AddComponent<CanvasController>();
+    CanvasController* cc = canvas->GetSceneObject().AddComponent<ResultCanvas>();
 
     BuildHud(canvas, *cc);
     RectTransform* menu = BuildMenu(canvas, *cc);

@@ -2,6 +2,7 @@
 
 #include "content/art/Palette.h"
 #include "content/screens/UiKit.h"
+#include "content/feel/DevMode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -192,7 +193,7 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
                      {"followType", R(&follow->GetSceneObject())}};
 
     // The way in: a small button at the top right of the start menu.
-    OpenButton(menu, Vector2(-95, -95));
+    if (DevMode::on) OpenButton(menu, Vector2(-95, -95));
 }
 
 void SettingsScreen::OpenButton(RectTransform* screen, Vector2 pos) {

@@ -39,6 +39,8 @@ std::string ReadSmallFile(const std::string& path, std::string& text) {
         return {};
     case BoundedFile::Status::Directory:
         return "cannot be read: it is a directory";
+    case BoundedFile::Status::NotRegular:
+        return "cannot be read: it is not a regular file";
     case BoundedFile::Status::TooLarge:
         break;
     default:

@@ -147,10 +147,11 @@ TEST_F(MainBadRunsTest, RunsThatNeverSteerOrSeekEveryHazardEndAndReplay) {
         EXPECT_LT(frames, static_cast<int>(countdown * 60) + 2);
         EXPECT_TRUE(errors.empty()) << errors.front();
         const int level = ExtensionTypeCast::I(Data::Level);
-        if (A::IsGameOver()) {
+        const bool failed = A::IsGameOver();
+        if (failed) {
             EXPECT_EQ(level, 1);
             EXPECT_EQ(ExtensionTypeCast::F(Data::Score), 0);
-            // The result screen offers the replay, which brings back the menu at the same level.
+            // The result screen offers the replay, which plays the same level again at once.
             bool tapped = false;
             for (int i = 0; i < 60 * 6 && !tapped; ++i) {
                 Frame();
@@ -158,8 +159,13 @@ TEST_F(MainBadRunsTest, RunsThatNeverSteerOrSeekEveryHazardEndAndReplay) {
             }
             ASSERT_TRUE(tapped);
         }
-        for (int i = 0; i < 60 * 10 && !IsMainStarting(); ++i) Frame();
-        ASSERT_TRUE(IsMainStarting());
+        // A completed level brings back the menu; a failed one is played again without it.
+        auto back = [&] {
+            return engine::SceneManager::ActiveScene().Name() == content::MainScene &&
+                   (failed ? A::IsPlaying() : A::IsStarting());
+        };
+        for (int i = 0; i < 60 * 10 && !back(); ++i) Frame();
+        ASSERT_TRUE(back());
         EXPECT_EQ(GameController::Level, level);
         EXPECT_TRUE(errors.empty());
     }

@@ -1,4 +1,5 @@
 #include "content/level/Scenes.h"
+#include "content/feel/DevMode.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
@@ -126,7 +127,21 @@ TEST_F(MainControlsTest, ASwipeBackFromTheEdgeSteersAtOnce) {
     EXPECT_NEAR(p->GetTransform().Position().x, -6.8f + 5, 0.1f);
 }
 
+// The tuning panel's buttons are for developers: they show only with --dev.
+TEST_F(MainControlsTest, TheSettingsButtonsShowOnlyInDeveloperMode) {
+    EXPECT_EQ(engine::SceneManager::Find("SettingsButton"), nullptr);
+    content::DevMode::on = true;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
+    Frame(2);
+    content::DevMode::on = false;
+    EXPECT_NE(engine::SceneManager::Find("SettingsButton"), nullptr);
+}
+
 TEST_F(MainControlsTest, TheSettingsButtonOpensTheTuningPanelAndDoneClosesIt) {
+    content::DevMode::on = true;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
+    Frame(2);
+    content::DevMode::on = false;
     Tap(Centre("SettingsButton"));
     EXPECT_TRUE(A::IsSettings());
     engine::SceneObject* panel = engine::SceneManager::Find("Panel");

@@ -60,8 +60,11 @@ TEST_F(MainPlayTest, PilotCompletesLevelOneForNineSeedsInTen) {
         EXPECT_EQ(StoredScore(), a[0].score) << "seed " << seed;
         EXPECT_GT(a[0].score, 0) << "seed " << seed;
         EXPECT_GE(a[0].finishSegment, 1) << "seed " << seed;
+        // Analytics saw the completion when the boss first touched the finish, before the bonus of
+        // the segment it came to rest in.
+        const int atCompletion = static_cast<int>(a[0].score) - 2 * a[0].finishSegment;
         EXPECT_EQ(Progression().back(), R"({"status":"Complete","name":"level_00001","score":)" +
-                                            std::to_string(static_cast<int>(a[0].score)) + "}")
+                                            std::to_string(atCompletion) + "}")
             << "seed " << seed;
     }
     EXPECT_GE(completed, 9);

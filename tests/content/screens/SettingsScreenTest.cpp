@@ -1,4 +1,5 @@
 #include "content/level/Scenes.h"
+#include "content/feel/DevMode.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -23,8 +24,13 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         content::RegisterScenes();
+        content::DevMode::on = true; // the panel's buttons are built for developers only
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
         Frame(2);
+    }
+    void TearDown() override {
+        content::DevMode::on = false;
+        GameFixture::TearDown();
     }
     static engine::Vector2 Centre(engine::SceneObject* o, engine::Vector2 at = {0.5f, 0.5f}) {
         auto c = o->GetComponent<engine::RectTransform>()->WorldCorners();
