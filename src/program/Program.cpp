@@ -3,6 +3,7 @@
 #include "content/feel/DevMode.h"
 #include "content/demo/DemoScene.h"
 #include "content/level/Scenes.h"
+#include "content/levels/LevelReport.h"
 #include "content/pilot/Pilot.h"
 #include "content/run/ReplayHashes.h"
 #include "content/run/RunReport.h"
@@ -41,6 +42,8 @@ void PrintNoDisplay(const std::string& why, const CommandLine& options) {
 } // namespace
 
 int Program::Run(Options& options) {
+    if (options.reportFrom > 0)
+        return content::LevelReport::Print(options.reportFrom, options.reportTo, stdout);
     CommandLine& run = options.engine;
     if (!run.dataDir.empty()) engine::DataPaths::SetDataDir(run.dataDir);
     // A recording needs the seed, so a run without one gets one of its own.

@@ -5,6 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/forging/Enemy.h"
+#include "content/levels/Armour.h"
+#include "content/levels/LevelLayout.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/forging/Saw.h"
 #include "game/forging/Sword.h"
 #include "game/level/LevelSpawner.h"
 #include "game/player/Player.h"
@@ -17,11 +21,12 @@ namespace content {
 namespace {
 constexpr float kRunSpeed = 12;     // units per second at full speed
 constexpr float kReach = 7.2f;      // the corridor's usable half width
-constexpr float kSawClear = 1.75f;  // blade radius + body + margin
 constexpr float kBallClear = 1.45f; // spiked ball + body + margin
 // Where a runner now at px, steering to x, is after t seconds: the movement closes the
 // distance at a rate of 10 per second.
-float Across(float x, float px, float t) { return x + (px - x) * std::exp(-10.0f * t); }
+float Across(float x, float px, float t) {
+    return x + (px - x) * std::exp(-10.0f * t);
+}
 } // namespace
 
 void PilotSteering::Bind() {
@@ -29,22 +34,27 @@ void PilotSteering::Bind() {
     balls_.clear();
     iron_.clear();
     enemies_.clear();
+    armoured_.clear();
+    level_ = engine::Ref<LevelLayout>(engine::SceneManager::FindFirstOfType<LevelLayout>());
     auto* ls = engine::SceneManager::FindFirstOfType<LevelSpawner>();
     spawner_ = engine::Ref<engine::Transform>(ls ? &ls->GetTransform() : nullptr);
     // Asleep down the road until the runner comes near: known through their waker.
     if (auto* w = engine::SceneManager::FindFirstOfType<Waker>())
         for (const auto& o : w->sleepers)
             if (o)
-                if (Enemy* e = o->GetComponent<Enemy>()) enemies_.emplace_back(e);
+                if (Enemy* e = o->GetComponent<Enemy>()) {
+                    enemies_.emplace_back(e);
+                    armoured_.push_back(o->GetComponent<Armour>() != nullptr);
+                }
 }
 
 float PilotSteering::SawX(const Saw& s, float dt) const {
     float x = s.blade->LocalPosition().x;
     if (!s.moving) return x;
-    // x = 4 sin(θ), dx/dt = 8 cos(θ): the phase from the position and the last step.
+    // x = 4 sin(θ), dx/dt = 4w cos(θ): the phase from the position and the last step.
     float v = (x - s.prevX) * 60.0f;
-    float theta = std::atan2(x / 4.0f, v / 8.0f);
-    return 4.0f * std::sin(theta + 2.0f * dt);
+    float theta = std::atan2(x / 4.0f, v / (4.0f * s.speed));
+    return 4.0f * std::sin(theta + s.speed * dt);
 }
 
 // How bad it is to be at x when passing what lies just ahead.
@@ -62,18 +72,20 @@ float PilotSteering::Danger(float x, float px, float pz, float zFrom, float zTo)
             float at = Across(x, px, t);
             float blade = s.moving ? SawX(s, t) : 0;
             // Not swinging yet: it may start at any moment.
-            float reach = s.moving ? 0 : 4.0f * std::sin(std::min(2.0f * t, 1.5708f));
-            if (std::abs(at - blade) < reach + kSawClear) {
+            float reach = s.moving ? 0 : 4.0f * std::sin(std::min(s.speed * t, 1.5708f));
+            if (std::abs(at - blade) < reach + s.clear) {
                 d += 50;
                 break;
             }
         }
     }
-    for (const engine::Vector3& p : ballsNow_) {
-        if (p.z < zFrom || p.z > zTo) continue;
+    for (const auto& [p, clear] : ballsNow_) {
+        if (p.z < zFrom - clear || p.z > zTo) continue;
         float arrive = (p.z - pz) / kRunSpeed;
-        for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f)
-            if (std::abs(Across(x, px, std::max(0.0f, arrive + dt)) - p.x) < kBallClear) {
+        // A turning bar reaches as far along the road as across it.
+        float window = 0.1f + (clear - kBallClear) / kRunSpeed;
+        for (float dt = -window; dt <= window + 0.001f; dt += 0.05f)
+            if (std::abs(Across(x, px, std::max(0.0f, arrive + dt)) - p.x) < clear) {
                 d += 60;
                 break;
             }
@@ -95,14 +107,48 @@ int PilotSteering::KillsLeft(const Player& player) {
 // Enemies ahead: a pull towards those the sword can spare, a push away from the others.
 float PilotSteering::EnemyCost(float x, float pz, int left) const {
     float cost = 0;
-    for (const engine::Vector3& p : enemiesNow_) {
-        if (p.z < pz || p.z > pz + 16 || p.z > layout::BossZ - 1) continue;
+    const float bossZ = level_ ? level_->plan.bossZ : layout::BossZ;
+    const float spinZ = level_ ? level_->plan.spinZ : layout::SpinZ;
+    for (const EnemyAt& e : enemiesNow_) {
+        const engine::Vector3& p = e.p;
+        if (p.z < pz || p.z > pz + 16 || p.z > bossZ - 1) continue;
         bool near = std::abs(x - p.x) < 2.2f;
         // The crowd is cut while spinning; keep enough for it when choosing among the rows.
-        int reserve = p.z < layout::SpinZ ? 10 : 1;
-        if (near) cost += left - 1 >= reserve ? -3 : 40;
+        int reserve = p.z < spinZ ? 10 : 1;
+        if (near) cost += left - (e.armoured ? 2 : 1) >= reserve ? -3 : (e.armoured ? 60 : 40);
     }
     return cost;
+}
+
+float PilotSteering::WallCost(float x, float pz) const {
+    if (!level_) return 0;
+    float cost = 0;
+    for (const LevelLayout::Wall& w : level_->walls) {
+        if (w.to < pz - 0.5f || w.from > pz + 14) continue;
+        bool through = false;
+        for (const LevelLayout::Gap& g : w.gaps) through = through || (x > g.from + 0.5f && x < g.to - 0.5f);
+        // Nearer walls weigh more: line up with the first gap before the next.
+        if (!through) cost += 1000 + 10 * (14 - (w.from - pz));
+    }
+    return cost;
+}
+
+void PilotSteering::FindHazards(engine::Transform& root) {
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::Transform* c = root.GetChild(i);
+        engine::SceneObject& o = c->GetSceneObject();
+        if (o.CompareTag("Obstacle")) {
+            auto* box = o.GetComponent<engine::BoxCollider>();
+            balls_.push_back(
+                {engine::Ref<engine::Transform>(c), box ? box->Size().x / 2 + 0.95f : kBallClear});
+        } else if (engine::Transform* blade = c->Find("saw")) {
+            Saw s{engine::Ref<engine::Transform>(blade), blade->LocalPosition().x, false};
+            if (auto* rule = o.GetComponent<::Saw>()) s.speed = rule->speed;
+            if (auto* box = blade->GetSceneObject().GetComponent<engine::BoxCollider>())
+                s.clear = box->Size().x / 2 + 0.95f;
+            saws_.push_back(s);
+        }
+    }
 }
 
 void PilotSteering::TakePositions() {
@@ -111,10 +157,13 @@ void PilotSteering::TakePositions() {
         if (s.blade) sawsNow_.push_back({&s, s.blade->Position().z});
     ballsNow_.clear();
     for (const auto& b : balls_)
-        if (b) ballsNow_.push_back(b->Position());
+        if (b.at) ballsNow_.emplace_back(b.at->Position(), b.clear);
     enemiesNow_.clear();
-    for (const auto& e : enemies_)
-        if (e && e->IsAlive && !e->ThrowEnemy) enemiesNow_.push_back(e->GetTransform().Position());
+    for (std::size_t i = 0; i < enemies_.size(); ++i) {
+        const auto& e = enemies_[i];
+        if (e && e->IsAlive && !e->ThrowEnemy)
+            enemiesNow_.push_back({e->GetTransform().Position(), armoured_[i]});
+    }
 }
 
 float PilotSteering::TargetX(const Player& player) {
@@ -130,12 +179,11 @@ float PilotSteering::TargetX(const Player& player) {
             if (!o.IsActiveSelf()) continue;
             if (o.CompareTag("iron")) iron_.emplace_back(c);
         }
-        if (saws_.empty() && balls_.empty())
-            for (std::size_t i = 0; i < spawner_->ChildCount(); ++i) {
-                engine::Transform* c = spawner_->GetChild(i);
-                if (c->GetSceneObject().CompareTag("Obstacle")) balls_.emplace_back(c);
-                else if (engine::Transform* blade = c->Find("saw")) saws_.push_back({engine::Ref<engine::Transform>(blade), blade->LocalPosition().x, false});
-            }
+        // Once the level has kept what its recipe asks of the spawner's.
+        if (saws_.empty() && balls_.empty() && (!level_ || level_->Trimmed())) {
+            FindHazards(*spawner_);
+            if (level_ && level_->hazards) FindHazards(*level_->hazards);
+        }
     }
 
     TakePositions();
@@ -150,14 +198,14 @@ float PilotSteering::TargetX(const Player& player) {
         bestZ = p.z;
         want = p.x;
     }
-    // Through the funnel and its gap: the first row is not a choice.
-    if (pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
+    // Without a level's walls: through the funnel and its gap, the first row is not a choice.
+    if (!level_ && pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
 
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
     const int left = KillsLeft(player);
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
         float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f +
-                     Danger(x, pos.x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, left);
+                     Danger(x, pos.x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, left) + WallCost(x, pz);
         // An empty stack loses nothing on obstacles: keeping off the iron comes first.
         if (avoidIron)
             for (const auto& t : iron_) {

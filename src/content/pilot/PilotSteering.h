@@ -13,6 +13,8 @@ class Enemy;
 
 namespace content {
 
+class LevelLayout;
+
 // Where the pilot wants the runner to be across the road, from what lies ahead: the nearest
 // iron it can reach without meeting a saw or a spiked ball; with a sword, the enemies it can
 // afford to cut (every second kill costs a segment) and the gaps beside the ones it cannot.
@@ -35,6 +37,16 @@ private:
         engine::Ref<engine::Transform> blade;
         float prevX = 0;
         bool moving = false;
+        float speed = 2;     // of its swing, radians per second
+        float clear = 1.75f; // half its width + body + margin
+    };
+    struct Ball {
+        engine::Ref<engine::Transform> at;
+        float clear; // its reach + body + margin
+    };
+    struct EnemyAt {
+        engine::Vector3 p;
+        bool armoured; // a segment per kill
     };
     struct SawAt {
         const Saw* saw;
@@ -46,15 +58,21 @@ private:
     float EnemyCost(float x, float pz, int killsLeft) const;
     // Where the hazards and the enemies are this frame: read once, not per candidate x.
     void TakePositions();
+    void FindHazards(engine::Transform& root);
+    // A cost for standing at x while a wall across the road lies just ahead and x is in none of
+    // its gaps.
+    float WallCost(float x, float pz) const;
 
     engine::Ref<engine::Transform> spawner_;
     std::vector<Saw> saws_;
-    std::vector<engine::Ref<engine::Transform>> balls_;
+    std::vector<Ball> balls_;
+    engine::Ref<LevelLayout> level_;
+    std::vector<bool> armoured_; // beside enemies_
     std::vector<engine::Ref<engine::Transform>> iron_;
     std::vector<engine::Ref<Enemy>> enemies_;
     std::vector<SawAt> sawsNow_;
-    std::vector<engine::Vector3> ballsNow_;
-    std::vector<engine::Vector3> enemiesNow_; // alive, not the throw's
+    std::vector<std::pair<engine::Vector3, float>> ballsNow_;
+    std::vector<EnemyAt> enemiesNow_; // alive, not the throw's
 };
 
 } // namespace content
