@@ -29,7 +29,6 @@ namespace {
 // then every level a reload of "Main" as in the game. Times faster than real time by the wall
 // clock and by the process's CPU time (the machine may be busy with other work).
 void LevelWithPilot(benchmark::State& state) {
-    content::RegisterScenes();
     const int levels = static_cast<int>(state.range(0));
     long frames = 0;
     double wall = 0, cpu = 0;
@@ -37,6 +36,7 @@ void LevelWithPilot(benchmark::State& state) {
     for (auto _ : state) {
         FreshGame("level");
         engine::Engine engine;
+        content::RegisterScenes(); // registrations belong to the engine
         engine::Random::Seed(seed++);
         auto& pilot =
             engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
