@@ -1,6 +1,7 @@
 #include "content/SettingsScreen.h"
 
 #include "content/Palette.h"
+#include "content/SafeArea.h"
 #include "content/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -142,7 +143,10 @@ void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
     auto* holder = ui::Stretch(canvas, "GameSettings");
     auto* panel = ui::Stretch(holder, "Panel");
     ui::Panel(panel, Color(0.02f, 0.03f, 0.06f, 0.45f), false); // takes the presses around the card
-    auto* card = ui::Rect(panel, "Card", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -40),
+    // The card keeps clear of a notch and the home bar.
+    auto* safe = ui::Stretch(panel, "Safe");
+    safe->GetSceneObject().AddComponent<SafeArea>();
+    auto* card = ui::Rect(safe, "Card", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -40),
                           Vector2(1000, 1640), Vector2(0.5f, 1));
     ui::Panel(card, kCard);
     ui::Label(ui::Rect(card, "Title", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -75), Vector2(900, 100)),

@@ -10,6 +10,7 @@ struct ScreenState {
     int height = 1280;
     float dpi = 96.0f;
     bool fullscreen = false;
+    SafeInsets insets;
 };
 ScreenState& State() {
     static ScreenState s;
@@ -25,6 +26,15 @@ bool Screen::IsFullscreen() noexcept { return State().fullscreen; }
 void Screen::SetSize(int width, int height) noexcept {
     State().width = std::max(1, width);
     State().height = std::max(1, height);
+}
+
+SafeInsets Screen::Insets() noexcept {
+    return State().insets;
+}
+
+void Screen::SetInsets(const SafeInsets& in) noexcept {
+    State().insets = {std::max(0, in.left), std::max(0, in.top), std::max(0, in.right),
+                      std::max(0, in.bottom)};
 }
 
 void Screen::SetDpi(float dpi) noexcept { State().dpi = dpi > 0 ? dpi : 96.0f; }

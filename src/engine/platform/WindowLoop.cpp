@@ -2,12 +2,14 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/BrowserCanvas.h"
 #include "engine/platform/Gl.h"
+#include "engine/platform/PageVisibility.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
-#include "engine/input/SdlInput.h"
 
 #include <SDL2/SDL.h>
 
@@ -110,7 +112,12 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
         break;
     default: break;
     }
-    if (!options_.deltas) SdlInput::Translate(e, window_->Handle());
+    if (!options_.deltas) {
+        // Window units to drawing pixels: in the browser the canvas's own size (BrowserCanvas).
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_->Handle(), &w, &h);
+        SdlInput::Translate(e, w, h, window_->Width(), window_->Height());
+    }
     for (auto& [id, listener] : Listeners()) listener(e);
 }
 
@@ -121,11 +128,17 @@ void WindowLoop::BrowserTick(void* self) {
 #else
     double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 #endif
+    // A hidden page runs no frames and draws nothing; its silence is not slowness.
+    if (PageVisibility::Hidden()) {
+        BrowserCanvas::Restart();
+        return;
+    }
     loop.stepper_.SetRate(Time::TargetFrameRate());
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) loop.HandleEvent(e, quit);
-    for (int n = loop.stepper_.Tick(now); n > 0 && !quit; --n) {
+    const int due = loop.stepper_.Tick(now);
+    for (int n = due; n > 0 && !quit; --n) {
         if (QuitSignals::Pending()) break;
         Screen::SetSize(loop.window_->Width(), loop.window_->Height());
         loop.browserEngine_->Frame(static_cast<float>(loop.stepper_.Step()));
@@ -135,6 +148,7 @@ void WindowLoop::BrowserTick(void* self) {
             quit = true;
     }
     if (QuitSignals::Pending()) quit = true;
+    BrowserCanvas::Tick(now, due);
 #ifdef __EMSCRIPTEN__
     if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_));
 #endif
@@ -154,6 +168,8 @@ void WindowLoop::EndInBrowser(int result) {
 int WindowLoop::Run(Engine& engine) {
 #ifdef __EMSCRIPTEN__
     browserEngine_ = &engine;
+    PageVisibility::Install();
+    BrowserCanvas::Tick(emscripten_get_now() / 1000.0, 0);
     // Called once per displayed frame; the call does not return (the page owns the loop now).
     emscripten_set_main_loop_arg(&WindowLoop::BrowserTick, this, 0, 1);
     return 0;
