@@ -27,9 +27,10 @@
 EM_JS(void, fr_notify_end, (int result), {
     if (Module['onGameEnd']) Module['onGameEnd'](result);
 });
-// Tells the page how many game frames have run (its loading screen goes at the first).
-EM_JS(void, fr_notify_frames, (double frames), {
-    if (Module['onGameFrame']) Module['onGameFrame'](frames);
+// Tells the page how many game frames have run (its loading screen goes at the first) and the
+// game time (scaled: it stands still while the game is paused).
+EM_JS(void, fr_notify_frames, (double frames, double gameTime), {
+    if (Module['onGameFrame']) Module['onGameFrame'](frames, gameTime);
 });
 #endif
 
@@ -150,7 +151,7 @@ void WindowLoop::BrowserTick(void* self) {
     if (QuitSignals::Pending()) quit = true;
     BrowserCanvas::Tick(now, due);
 #ifdef __EMSCRIPTEN__
-    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_));
+    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_), Time::NowPrecise());
 #endif
     if (quit) loop.EndInBrowser(0);
 }
