@@ -1,8 +1,8 @@
 // Whole levels of "Main": played by the pilot headless (ms per frame and times faster than
 // real time), the reload of "Main", and frames per second of "Main" in a 720x1280 window
 // through SDL's offscreen driver with the pilot playing.
-#include "content/Pilot.h"
-#include "content/Scenes.h"
+#include "content/level/Scenes.h"
+#include "content/pilot/Pilot.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -20,8 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 

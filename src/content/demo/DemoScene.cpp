@@ -1,10 +1,10 @@
 #include "content/demo/DemoScene.h"
 
-#include "content/Art.h"
-#include "content/Look.h"
-#include "content/Palette.h"
+#include "content/art/Art.h"
+#include "content/art/Palette.h"
 #include "content/demo/DemoFollow.h"
 #include "content/demo/DemoScheme.h"
+#include "content/level/Look.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -67,7 +67,8 @@ std::shared_ptr<engine::Texture> LevelSheet() {
     return tex;
 }
 
-// The island: a block per filled cell and a low corner piece wherever a tile asks for one.
+// The island: a block per filled cell and a low corner piece wherever a tile asks for one. It lies
+// centred on x = 0, where the runner scheme steers (in a band about x = 0); centre is its middle.
 void BuildGround(engine::Transform& parent, Vector3& centre) {
     auto sheet = LevelSheet();
     engine::Vector2Int size;
@@ -79,8 +80,9 @@ void BuildGround(engine::Transform& parent, Vector3& centre) {
     auto grass = art::Lit(palette::Grass), edge = art::Lit(palette::Stone);
     // Corner offsets (LF, RF, RB, LB) in picture directions: F is +y (rows down), so world -z.
     const Vector2 corners[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    const float left = -(size.x - 1) * kCell * 0.5f;
     for (const LevelTile& t : tiles) {
-        const Vector3 at(t.pos.x * kCell, 0, -t.pos.y * kCell);
+        const Vector3 at(left + t.pos.x * kCell, 0, -t.pos.y * kCell);
         if (t.actives[0]) {
             auto* b = art::Part(&parent, "Ground", block, grass, at);
             art::BoxCol(*b, {kCell, 1.0f, kCell}, {0, -0.5f, 0});
@@ -91,7 +93,7 @@ void BuildGround(engine::Transform& parent, Vector3& centre) {
             art::Part(&parent, "Corner", corner, t.actives[0] ? grass : edge, at + off);
         }
     }
-    centre = Vector3((size.x - 1) * kCell * 0.5f, 0, -(size.y - 1) * kCell * 0.5f);
+    centre = Vector3(0, 0, -(size.y - 1) * kCell * 0.5f);
 }
 
 // A road of lattice cells, 4 units apart and climbing 2 per level, as one box-section mesh.

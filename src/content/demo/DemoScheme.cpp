@@ -29,6 +29,7 @@ void DemoScheme::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) Select(0);
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) Select(1);
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha3)) Select(2);
+    if (player && player->GetTransform().Position().y < start.y - fallDepth) Select(scheme);
 }
 
 void DemoScheme::OnPointerDown(const engine::PointerEventData&) {

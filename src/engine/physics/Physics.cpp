@@ -24,7 +24,8 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
 std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                            std::uint32_t layerMask, bool hitTriggers) {
     RaycastHit hit;
-    if (!PhysicsSystem::Get().Raycast(origin, direction, maxDistance, layerMask, hitTriggers, hit)) return std::nullopt;
+    if (!PhysicsSystem::Get().Raycast(origin, direction, maxDistance, layerMask, hitTriggers, hit))
+        return std::nullopt;
     return hit;
 }
 
@@ -33,11 +34,18 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return PhysicsSystem::Get().Raycast(origin, direction, maxDistance, layerMask, hitTriggers, hit);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            std::uint32_t layerMask, bool hitTriggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
     PhysicsSystem::Get().RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers, hits);
     return hits;
+}
+
+void Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                             const Vector3& direction, std::vector<RaycastHit>& hits, float maxDistance,
+                             std::uint32_t layerMask, bool hitTriggers) {
+    PhysicsSystem::Get().CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask,
+                                        hitTriggers, hits);
 }
 
 } // namespace engine

@@ -5,10 +5,14 @@
 
 namespace engine {
 
-PhysicsModule::PhysicsModule() { PhysicsSystem::Get().Reset(); }
+PhysicsModule::PhysicsModule() {
+    PhysicsSystem::Get().Reset();
+}
 
 PhysicsModule::~PhysicsModule() = default;
 
-void PhysicsModule::PhysicsStep() { PhysicsSystem::Get().Step(Time::FixedDeltaTime()); }
+void PhysicsModule::PhysicsStep() {
+    PhysicsSystem::Get().Step(Time::FixedDeltaTime());
+}
 
 } // namespace engine

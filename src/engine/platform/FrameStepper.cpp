@@ -11,7 +11,7 @@ int FrameStepper::Tick(double now) {
     int frames = 0;
     // Half a frame of slack, so callbacks that come a few milliseconds early or late neither
     // skip a frame nor run two; the time owed keeps the average exact.
-    while (frames < kMaxPerTick && due_ >= step_ * 0.5) {
+    while (frames < maxPerTick_ && due_ >= step_ * 0.5) {
         due_ -= step_;
         ++frames;
     }

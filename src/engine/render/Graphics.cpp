@@ -27,6 +27,7 @@ struct GraphicsState {
     std::vector<std::string> screenshots;
     Graphics::Stats stats;
     bool frameOpen = false;
+    bool drawing = true;
     // Reused every frame, so drawing allocates only when the scene grows.
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
@@ -39,7 +40,9 @@ GraphicsState& S() {
     return *s;
 }
 
-Rgba ToRgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Rgba ToRgba(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // The six planes of a view-projection matrix (a·x + b·y + c·z + d >= 0 inside).
 std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& vp) {
@@ -59,7 +62,8 @@ bool Outside(const std::array<Vector4, 6>& planes, const Bounds& b) {
 // An orthographic light view around the part of the camera's view that gets shadows, snapped
 // to shadow-map texels so the shadows do not shimmer as the camera moves.
 Matrix4x4 ShadowMatrix(const Camera& cam, const Vector3& lightDir, int mapSize) {
-    float farPlane = std::min(cam.farClipPlane, std::max(cam.nearClipPlane + 1.0f, RenderSettings::shadowDistance));
+    float farPlane =
+        std::min(cam.farClipPlane, std::max(cam.nearClipPlane + 1.0f, RenderSettings::shadowDistance));
     std::array<Vector3, 8> corners;
     int i = 0;
     for (float z : {cam.nearClipPlane, farPlane})
@@ -84,8 +88,8 @@ Matrix4x4 ShadowMatrix(const Camera& cam, const Vector3& lightDir, int mapSize) 
     c.y = std::floor(c.y / texel) * texel;
     // Casters up to 100 units towards the light still reach the map.
     const float reach = 100.0f;
-    Matrix4x4 proj = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - radius - reach,
-                                      -c.z + radius);
+    Matrix4x4 proj = Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                      -c.z - radius - reach, -c.z + radius);
     return proj * worldToLight;
 }
 
@@ -95,17 +99,20 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     S().backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
 }
 
-RenderBackend& Graphics::Backend() { return *S().backend; }
+RenderBackend& Graphics::Backend() {
+    return *S().backend;
+}
 
 void Graphics::Render(float dt) {
     GraphicsState& s = S();
     RenderBackend& backend = *s.backend;
-    s.stats = Stats();
     const int width = Screen::Width(), height = Screen::Height();
 
     // Advancing may add or remove renderers (a particle system that ends): walk a copy.
     s.renderers = Renderer::All();
     for (Renderer* r : s.renderers) r->Advance(dt);
+    if (!s.drawing) return DebugLines::Age(dt);
+    s.stats = Stats();
     for (Renderer* r : Renderer::All()) r->visible_ = false;
 
     backend.BeginFrame(width, height);
@@ -195,8 +202,17 @@ void Graphics::Render(float dt) {
     DebugLines::Age(dt);
 }
 
+void Graphics::SetDrawing(bool drawing) {
+    S().drawing = drawing;
+}
+
+bool Graphics::IsDrawing() {
+    return S().drawing;
+}
+
 void Graphics::FinishFrame() {
     GraphicsState& s = S();
+    if (!s.drawing) return;
     if (!s.frameOpen) s.backend->BeginFrame(Screen::Width(), Screen::Height());
     s.backend->EndFrame();
     s.frameOpen = false;
@@ -212,8 +228,9 @@ void Graphics::DiscardPending() {
     S().screenshots.clear();
 }
 
-void Graphics::RequestScreenshot(const std::string& path) { S().screenshots.push_back(path); }
-
+void Graphics::RequestScreenshot(const std::string& path) {
+    S().screenshots.push_back(path);
+}
 
 bool Graphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     return S().backend->ReadPixels(rgba, width, height);
@@ -229,9 +246,15 @@ bool Graphics::Screenshot(const std::string& path, std::string* error) {
     return Png::Write(path, w, h, rgba, true, error);
 }
 
-void Graphics::ReleaseGeometry(std::uint64_t key) { S().backend->ReleaseGeometry(key); }
-void Graphics::ReleaseTexture(std::uint64_t key) { S().backend->ReleaseTexture(key); }
+void Graphics::ReleaseGeometry(std::uint64_t key) {
+    S().backend->ReleaseGeometry(key);
+}
+void Graphics::ReleaseTexture(std::uint64_t key) {
+    S().backend->ReleaseTexture(key);
+}
 
-const Graphics::Stats& Graphics::LastFrame() { return S().stats; }
+const Graphics::Stats& Graphics::LastFrame() {
+    return S().stats;
+}
 
 } // namespace engine

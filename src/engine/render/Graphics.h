@@ -13,9 +13,9 @@ class Camera;
 
 // The render step of the frame. It turns the live cameras, renderers, light and debug lines
 // into ViewDraw lists and hands them to the backend; screen-space drawing (canvases, the GUI
-// pass) goes through Batcher2D::Screen(), drawn over the scene before FinishFrame(). Without a GL backend (headless
-// runs, most tests) the null backend is used and nothing is drawn, but particles, trails and
-// debug lines still advance.
+// pass) goes through Batcher2D::Screen(), drawn over the scene before FinishFrame(). Without a GL backend
+// (headless runs, most tests) the null backend is used and nothing is drawn, but particles, trails and debug
+// lines still advance.
 class Graphics {
 public:
     // Replaces the backend (null gives the null backend). The GL backend needs its context
@@ -23,6 +23,13 @@ public:
     static void SetBackend(std::unique_ptr<RenderBackend> backend);
     static RenderBackend& Backend();
     static bool IsHeadless() { return Backend().IsNull(); }
+
+    // A frame that will not be shown (a windowed loop running several game frames for one
+    // picture) is not drawn: particles, trails and debug lines still advance, the views and 2D
+    // batches are skipped, renderers keep the visibility of the last drawn frame and screenshot
+    // requests wait for it. On by default.
+    static void SetDrawing(bool drawing);
+    static bool IsDrawing();
 
     // Draws every live camera (in increasing depth) into a target of the Screen's size.
     // `dt` advances particles, trails and debug lines.

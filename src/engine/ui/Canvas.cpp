@@ -103,7 +103,15 @@ void Canvas::UpdateLayout() {
     if (t.Position() != centre) t.SetPosition(centre);
     if (t.LocalRotation() != Quaternion::Identity()) t.SetLocalRotation(Quaternion::Identity());
     if (t.LocalScale() != Vector3(s, s, 1)) t.SetLocalScale(Vector3(s, s, 1));
+    const std::uint64_t epoch = RectTransform::LayoutEpoch();
+    if (epoch == laidOutEpoch_ && Screen::Width() == laidOutWidth_ && Screen::Height() == laidOutHeight_ &&
+        s == laidOutScale_)
+        return;
     rt.ApplyLayout();
+    laidOutEpoch_ = epoch;
+    laidOutWidth_ = Screen::Width();
+    laidOutHeight_ = Screen::Height();
+    laidOutScale_ = s;
 }
 
 void Canvas::Draw(Batcher2D& batcher) {

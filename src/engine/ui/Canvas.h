@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,10 @@ private:
     void OnDisabledInHierarchy() override;
 
     Ref<RectTransform> rect_;
+    // What the last full layout was made for; unchanged, the next one is skipped.
+    std::uint64_t laidOutEpoch_ = 0;
+    int laidOutWidth_ = -1, laidOutHeight_ = -1;
+    float laidOutScale_ = 0;
 };
 
 } // namespace engine

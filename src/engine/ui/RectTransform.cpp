@@ -84,6 +84,16 @@ void RectTransform::ApplyLayout() {
     }
 }
 
+void RectTransform::OnEnabledInHierarchy() {
+    ++layoutEpoch_;
+    ApplyLayout();
+}
+
+void RectTransform::OnHierarchyChanged() {
+    ++layoutEpoch_;
+    ApplyLayout();
+}
+
 void RectTransform::SetAnchorMin(const Vector2& v) {
     SyncFromTransform();
     anchorMin_ = v;

@@ -6,6 +6,7 @@
 #include "engine/math/Vector4.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -73,11 +74,15 @@ public:
 
     // Writes the pivot's position into the Transform, for this rectangle and its descendants.
     void ApplyLayout();
+    // Counts the rectangles that came, went or moved in the hierarchy: a canvas lays out again
+    // only when it or the screen changed (every setter lays out its own subtree at once).
+    static std::uint64_t LayoutEpoch() noexcept { return layoutEpoch_; }
 
 private:
     friend class Canvas;
-    void OnEnabledInHierarchy() override { ApplyLayout(); }
-    void OnHierarchyChanged() override { ApplyLayout(); }
+    void OnEnabledInHierarchy() override;
+    void OnDisabledInHierarchy() override { ++layoutEpoch_; }
+    void OnHierarchyChanged() override;
 
     const RectTransform* ParentRect() const;
     // The anchor reference point in the parent's local space (anchors blended by the pivot).
@@ -93,6 +98,7 @@ private:
     mutable Vector2 written_{0, 0}; // the local x, y last written to the Transform
     mutable bool hasWritten_ = false;
     Canvas* canvas_ = nullptr; // set while a Canvas on this object drives the rectangle
+    static inline std::uint64_t layoutEpoch_ = 0;
 };
 
 } // namespace engine

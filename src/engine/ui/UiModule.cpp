@@ -13,7 +13,9 @@ namespace {
 bool g_drawWhenHeadless = false;
 } // namespace
 
-void UiModule::SetDrawWhenHeadless(bool draw) noexcept { g_drawWhenHeadless = draw; }
+void UiModule::SetDrawWhenHeadless(bool draw) noexcept {
+    g_drawWhenHeadless = draw;
+}
 
 UiModule::UiModule() {
     EventSystem::Reset();
@@ -48,7 +50,7 @@ void UiModule::GuiEnd() {
     Runtime::Get().beforeGuiCall = nullptr;
     Gui::EndPass();
     // Between the render step and the render module's GuiEnd, which ends the backend frame.
-    Batcher2D::Screen().Draw(Graphics::Backend());
+    if (Graphics::IsDrawing()) Batcher2D::Screen().Draw(Graphics::Backend());
 }
 
 void UiModule::SceneUnloading(Scene&) {

@@ -1,6 +1,5 @@
 #include "game/forging/Sword.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneObject.h"
@@ -96,8 +95,7 @@ void Sword::RemoveOneBlade(const Vector3& dir) {
 
 void Sword::SwapAnimations() {
     if (!Owner || !swordAnimation || !Owner->animationController) return;
-    engine::Animator* animator = Owner->animationController->GetComponent<engine::Animator>();
-    if (animator) animator->SetController(swordAnimation);
+    Owner->animationController->SetController(swordAnimation);
 }
 
 void Sword::BeAtHand() {

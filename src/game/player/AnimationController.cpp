@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 // Hashed once: the parameters are set on hot paths (the speed every automatic move).
@@ -52,10 +53,24 @@ void AnimationController::DamageDirection(const engine::Vector3& direction, floa
     if (engine::RigidBody* body = BodyOf(*spineCollider)) body->AddForce(direction * kHitForce * multiplier);
 }
 
+engine::Animator* AnimationController::Target() {
+    return animator ? animator.Get() : GetComponent<engine::Animator>();
+}
+
+void AnimationController::SetController(std::shared_ptr<const engine::RuntimeAnimatorController> controller) {
+    engine::Animator* a = Target();
+    if (!a) return;
+    a->SetController(std::move(controller));
+    if (speed_) a->SetFloat(kSpeed, *speed_);
+    if (spin_) a->SetBool(kSpin, *spin_);
+}
+
 void AnimationController::SetSpeed(float value) {
+    speed_ = value;
     if (animator) animator->SetFloat(kSpeed, value);
 }
 void AnimationController::Spin(bool spin) {
+    spin_ = spin;
     if (animator) animator->SetBool(kSpin, spin);
 }
 void AnimationController::Jump() {

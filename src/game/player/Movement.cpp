@@ -5,17 +5,25 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Scalar.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/player/AnimationController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
 constexpr const char* kGotoName = "Goto";
 constexpr float kFrontRayHeights[] = {0.2f, 0.9f, 1.6f};
 
+// The steering target never leaves the corridor: a drag past its edge is not stored, so a drag
+// back moves the runner at once.
+float InCorridor(float x) {
+    return engine::Scalar::Clamp(x, -Movement::kCorridor, Movement::kCorridor);
+}
 float Step() {
     return engine::Time::FixedDeltaTime();
 }
@@ -38,13 +46,14 @@ void Movement::Update() {
     const float pointerX = MP().x;
 
     if (ControlAble) {
-        t.SetPosition(t.Position() + engine::Vector3::Forward() * (speed * Step()));
+        t.SetPosition(Swept(t.Position(), engine::Vector3::Forward() * (speed * Step())));
         if (IsDown()) lastFrameFingerPositionX = pointerX;
         engine::Vector3 p = t.Position();
         const bool inside = p.x >= -kCorridor && p.x <= kCorridor;
         if (IsClick() && inside && !shouldROt) {
-            targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
-            p.x += (targetX - p.x) * engine::Scalar::Clamp01(DT() * speedX);
+            targetX = InCorridor(targetX + (pointerX - lastFrameFingerPositionX) * controlSensitivity);
+            const float dx = (targetX - p.x) * engine::Scalar::Clamp01(DT() * speedX);
+            p = Swept(p, engine::Vector3(dx, 0, 0));
             t.SetPosition(p);
             const float d = targetX - p.x;
             if (d > kLeanDeadZone)
@@ -71,7 +80,7 @@ void Movement::Update() {
             MoveNoLook();
         }
         Lean(0, kStraightenRate);
-        targetX = t.Position().x;
+        targetX = InCorridor(t.Position().x);
     }
     lastFrameFingerPositionX = pointerX;
 }
@@ -88,7 +97,7 @@ void Movement::SetSpeed(float percent) {
 }
 
 void Movement::SetTargetX() {
-    targetX = tf().Position().x;
+    targetX = InCorridor(tf().Position().x);
 }
 
 void Movement::LastFrameFingerPos() {
@@ -159,6 +168,49 @@ void Movement::ClampPosition() {
 void Movement::SetBodyPosition(const engine::Vector3& p) {
     if (engine::RigidBody* body = rb()) body->SetPosition(p);
     tf().SetPosition(p);
+}
+
+engine::Vector3 Movement::Swept(const engine::Vector3& from, engine::Vector3 delta) {
+    const auto* capsule = GetComponent<engine::CapsuleCollider>();
+    if (!capsule || !capsule->IsEnabled() || capsule->IsTrigger()) return from + delta;
+    const int layer = GetSceneObject().Layer();
+    std::uint32_t mask = 0;
+    for (int other = 0; other < 32; ++other)
+        if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) mask |= 1u << other;
+    const float r = capsule->Radius();
+    const engine::Vector3 centre = capsule->Center();
+    const float half = std::max(capsule->Height() * 0.5f - r, 0.0f);
+    // The sphere centres relative to the feet, the lower one lifted by the step height.
+    const engine::Vector3 low(centre.x, std::max(centre.y - half, 0.0f) + kStepHeight + r, centre.z);
+    const engine::Vector3 high(centre.x, std::max(centre.y + half, low.y), centre.z);
+    engine::Vector3 at = from;
+    // Three tries: into a wall, along it, and along a second wall in a corner.
+    for (int tries = 0; tries < 3; ++tries) {
+        const float length = delta.Magnitude();
+        if (length < 1e-6f) break;
+        const engine::Vector3 dir = delta / length;
+        engine::Physics::CapsuleCastAll(at + low, at + high, r, dir, hits_, length + kSkin, mask, false);
+        const engine::RaycastHit* wall = nullptr;
+        engine::Vector3 n;
+        for (const engine::RaycastHit& h : hits_) {
+            n = engine::Vector3(h.normal.x, 0, h.normal.z);
+            if (h.GetRigidBody() || n.SqrMagnitude() < 0.25f) continue; // a body, or floor and ceiling
+            n = n.Normalized();
+            if (engine::Vector3::Dot(n, dir) >= 0) continue; // moving away from it
+            wall = &h;
+            break;
+        }
+        if (!wall) return at + delta;
+        const float travel = std::max(wall->distance - kSkin, 0.0f);
+        at += dir * travel;
+        delta -= dir * travel;
+        delta -= n * engine::Vector3::Dot(delta, n);
+        delta.y = 0;
+        // Never back down the road: steered sideways into an angled wall, the runner stops
+        // there instead of sliding back along it.
+        delta.z = std::max(delta.z, 0.0f);
+    }
+    return at;
 }
 
 bool Movement::IsGrounded() const {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/core/MB.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -28,7 +30,7 @@ public:
     engine::Ref<engine::Transform> targetPos;   // faced and walked to
     std::optional<engine::Vector3> NoLookTaget; // slid to without turning
     bool shouldROt = false;                     // suspends steering and lean
-    float targetX = 0;
+    float targetX = 0;                          // lateral target x, kept inside the corridor
     float speed = 0;
     float lastFrameFingerPositionX = 0;
     float controlSensitivity = 0.02f; // world units of target per pixel of finger travel
@@ -46,6 +48,10 @@ public:
     static constexpr float kGroundRay = 1.05f;
     static constexpr float kAirRay = 2;
     static constexpr float kGotoCancelDistance = 0.1f;
+    // Steered moves stop at walls: the capsule is swept from this height above the feet (so the
+    // floor, its seams and low kerbs are not walls) and kept this far from what it meets.
+    static constexpr float kStepHeight = 0.3f;
+    static constexpr float kSkin = 0.01f;
 
     void Start() override;
     void Update() override;
@@ -82,4 +88,12 @@ private:
     void Lean(float angle, float rate);
     // Moves body and transform together, so reads of either agree before the next step.
     void SetBodyPosition(const engine::Vector3& p);
+    // Where a steered move by `delta` from `from` ends: as far as the walls it meets allow,
+    // sliding along them (the part of the move into a wall is dropped, and a slide never goes
+    // back along -z). Walls are the static
+    // solids the character's layer collides with; bodies (obstacles, enemies) are left to
+    // physics, whose contacts the rules need.
+    engine::Vector3 Swept(const engine::Vector3& from, engine::Vector3 delta);
+
+    std::vector<engine::RaycastHit> hits_; // kept between frames: sweeping allocates only once
 };

@@ -108,16 +108,38 @@ TEST_F(PhysicsChanges, EveryKindOfChangeReachesTheNextQuery) {
         Vector3 hitAt; // a ray down from above this point hits the box afterwards
     };
     const Case cases[] = {
-        {"own position", [](SceneObject&, SceneObject& b) { b.GetTransform().SetPosition({4, 0, 0}); }, {4, 0, 0}},
-        {"parent position", [](SceneObject& h, SceneObject&) { h.GetTransform().SetPosition({-4, 0, 0}); }, {-4, 0, 0}},
-        {"parent scale", [](SceneObject& h, SceneObject&) { h.GetTransform().SetLocalScale({8, 1, 1}); }, {3, 0, 0}},
-        {"centre", [](SceneObject&, SceneObject& b) { b.GetComponent<BoxCollider>()->SetCenter({2, 0, 0}); }, {2, 0, 0}},
-        {"size", [](SceneObject&, SceneObject& b) { b.GetComponent<BoxCollider>()->SetSize({7, 1, 1}); }, {3, 0, 0}},
-        {"re-parenting", [](SceneObject&, SceneObject& b) {
+        {"own position",
+         [](SceneObject&, SceneObject& b) {
+             b.GetTransform().SetPosition({4, 0, 0});
+         },
+         {4, 0, 0}},
+        {"parent position",
+         [](SceneObject& h, SceneObject&) {
+             h.GetTransform().SetPosition({-4, 0, 0});
+         },
+         {-4, 0, 0}},
+        {"parent scale",
+         [](SceneObject& h, SceneObject&) {
+             h.GetTransform().SetLocalScale({8, 1, 1});
+         },
+         {3, 0, 0}},
+        {"centre",
+         [](SceneObject&, SceneObject& b) {
+             b.GetComponent<BoxCollider>()->SetCenter({2, 0, 0});
+         },
+         {2, 0, 0}},
+        {"size",
+         [](SceneObject&, SceneObject& b) {
+             b.GetComponent<BoxCollider>()->SetSize({7, 1, 1});
+         },
+         {3, 0, 0}},
+        {"re-parenting",
+         [](SceneObject&, SceneObject& b) {
              SceneObject* other = SceneObject::Create("Other");
              other->GetTransform().SetPosition({0, 0, 5});
              b.GetTransform().SetParent(&other->GetTransform(), false);
-         }, {0, 0, 5}},
+         },
+         {0, 0, 5}},
         {"layer", [](SceneObject&, SceneObject& b) { b.SetLayer(4); }, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -139,7 +161,8 @@ TEST_F(PhysicsChanges, EveryKindOfChangeReachesTheNextQuery) {
     }
 }
 
-// An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it.
+// An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it, until it is
+// left alone again.
 TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
     SceneObject* platform = SceneObject::Create("Platform");
     platform->AddComponent<BoxCollider>()->SetSize({4, 1, 4});
@@ -158,6 +181,10 @@ TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
     }
     EXPECT_FALSE(rb->IsSleeping());
     EXPECT_GT(crate->GetTransform().Position().y, 1.7f);
+    // Left alone again, it goes back to sleep, and so does the crate it held awake.
+    Steps(100);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_TRUE(crateBody->IsSleeping());
 }
 
 // The nearest hit skips what lies beyond it, but never a nearer collider, whatever the order the
@@ -177,9 +204,9 @@ TEST_F(PhysicsChanges, RaysFindTheNearestHitAmongMany) {
         const char* expected;
     };
     const Case cases[] = {
-        {{-5, 0, 0}, Physics::kAllLayers, true, "B0"},  {{-5, 0, 0}, 1u << 2, true, "B1"},
-        {{7, 0, 0}, Physics::kAllLayers, true, "B4"},   {{9, 0, 0}, Physics::kAllLayers, true, "B5"},
-        {{9, 0, 0}, Physics::kAllLayers, false, "B6"},  {{9, 0, 0}, 1u << 1, false, "B6"},
+        {{-5, 0, 0}, Physics::kAllLayers, true, "B0"}, {{-5, 0, 0}, 1u << 2, true, "B1"},
+        {{7, 0, 0}, Physics::kAllLayers, true, "B4"},  {{9, 0, 0}, Physics::kAllLayers, true, "B5"},
+        {{9, 0, 0}, Physics::kAllLayers, false, "B6"}, {{9, 0, 0}, 1u << 1, false, "B6"},
         {{100, 0, 0}, Physics::kAllLayers, true, ""},
     };
     for (const Case& c : cases) {
@@ -188,6 +215,60 @@ TEST_F(PhysicsChanges, RaysFindTheNearestHitAmongMany) {
     }
     auto all = Physics::RaycastAll({-5, 0, 0}, {1, 0, 0}, 1000);
     EXPECT_EQ(all.size(), 40u);
+}
+
+// A swept capsule stops where it first touches: head-on, at an angle, on a rotated wall, past
+// triggers when asked, and through a compound body's part; the normal points back at it.
+TEST_F(PhysicsChanges, CapsuleCastsFindWhereASweptCapsuleTouches) {
+    SceneObject* wall = SceneObject::Create("Wall");
+    wall->GetTransform().SetPosition({5, 1, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({1, 2, 10}); // face at x = 4.5
+    SceneObject* turned = SceneObject::Create("Turned");
+    turned->GetTransform().SetPosition({0, 1, 10});
+    turned->GetTransform().SetRotation(engine::Quaternion::Euler(0, 45, 0));
+    turned->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+    SceneObject* zone = SceneObject::Create("Zone");
+    zone->GetTransform().SetPosition({2, 1, 0});
+    zone->AddComponent<BoxCollider>()->SetTrigger(true);
+    SceneObject* crate = SceneObject::Create("Crate");
+    crate->GetTransform().SetPosition({0, 1, -6});
+    crate->AddComponent<RigidBody>()->SetUseGravity(false);
+    Part("Side", {0, 0, 0}, crate->GetTransform());
+    Steps();
+    struct Case {
+        Vector3 from, direction;
+        bool triggers;
+        const char* first;
+        float distance;
+        Vector3 normal;
+    };
+    const float r = 0.35f, diag = 0.70710678f;
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 0, 0}, false, "Wall", 4.5f - r, {-1, 0, 0}},
+        {{0, 0, 0}, {1, 0, 0}, true, "Zone", 1.5f - r, {-1, 0, 0}},
+        {{0, 0, 0}, {diag, 0, diag}, false, "Wall", (4.5f - r) / diag, {-1, 0, 0}},
+        // The turned block's corner points at -z: a capsule meets the corner's edge.
+        {{0, 0, 5}, {0, 0, 1}, false, "Turned", 5 - diag - r, {0, 0, -1}},
+        {{0, 0, -3}, {0, 0, -1}, false, "Side", 2.5f - r, {0, 0, 1}},
+        {{0, 0, 0}, {-1, 0, 0}, false, "", 0, {}},
+    };
+    std::vector<engine::RaycastHit> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Physics::CapsuleCastAll(c.from + Vector3(0, r, 0), c.from + Vector3(0, 1.8f - r, 0), r, c.direction,
+                                hits, 20, Physics::kAllLayers, c.triggers);
+        if (!*c.first) {
+            EXPECT_TRUE(hits.empty());
+            continue;
+        }
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits[0].collider->GetSceneObject().Name(), c.first);
+        EXPECT_NEAR(hits[0].distance, c.distance, 0.05f);
+        EXPECT_NEAR(hits[0].normal.x, c.normal.x, 0.05f);
+        EXPECT_NEAR(hits[0].normal.z, c.normal.z, 0.05f);
+    }
+    Physics::CapsuleCastAll({0, 0.35f, 0}, {0, 1.45f, 0}, r, {1, 0, 0}, hits, 20, Physics::kAllLayers, true);
+    EXPECT_EQ(hits.size(), 2u); // the zone and the wall, nearest first
 }
 
 struct Overlaps : engine::Behaviour {
@@ -228,10 +309,11 @@ TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {
         int axis;
     };
     const Spec specs[10] = {
-        {-1, {0, 1.0f, 0}, 0.18f, 0.5f, 0},    {0, {0, 0.35f, 0}, 0.2f, 0.6f, 1},   {1, {0, 0.45f, 0}, 0.15f, 0.3f, 1},
-        {1, {-0.3f, 0.2f, 0}, 0.07f, 0.4f, 0}, {3, {-0.35f, 0, 0}, 0.06f, 0.4f, 0}, {1, {0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
-        {5, {0.35f, 0, 0}, 0.06f, 0.4f, 0},    {0, {-0.12f, -0.1f, 0}, 0.09f, 0.5f, 1}, {7, {0, -0.45f, 0}, 0.07f, 0.5f, 1},
-        {0, {0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
+        {-1, {0, 1.0f, 0}, 0.18f, 0.5f, 0},  {0, {0, 0.35f, 0}, 0.2f, 0.6f, 1},
+        {1, {0, 0.45f, 0}, 0.15f, 0.3f, 1},  {1, {-0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
+        {3, {-0.35f, 0, 0}, 0.06f, 0.4f, 0}, {1, {0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
+        {5, {0.35f, 0, 0}, 0.06f, 0.4f, 0},  {0, {-0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
+        {7, {0, -0.45f, 0}, 0.07f, 0.5f, 1}, {0, {0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
     };
     SceneObject* root = SceneObject::Create("Ragdoll");
     std::vector<SceneObject*> parts;
@@ -260,7 +342,8 @@ TEST_F(PhysicsChanges, ARagdollAtRestSleeps) {
     int asleepAt = -1;
     for (int i = 0; i < 200 && asleepAt < 0; ++i) {
         Steps();
-        if (std::all_of(bodies.begin(), bodies.end(), [](RigidBody* b) { return b->IsSleeping(); })) asleepAt = i;
+        if (std::all_of(bodies.begin(), bodies.end(), [](RigidBody* b) { return b->IsSleeping(); }))
+            asleepAt = i;
     }
     EXPECT_GE(asleepAt, 0) << "still awake after 4 s";
 }

@@ -411,7 +411,8 @@ using Joints = PhysicsEvents;
 TEST_F(Joints, ConeTwistJointHoldsTheAnchorAndTheSwingLimit) {
     SceneObject* hip = SceneObject::Create("Hip");
     hip->GetTransform().SetPosition(Vector3(0, 5, 0));
-    hip->AddComponent<RigidBody>()->SetKinematic(true);
+    auto* hipBody = hip->AddComponent<RigidBody>();
+    hipBody->SetKinematic(true);
     hip->AddComponent<SphereCollider>()->SetRadius(0.2f);
     SceneObject* leg = SceneObject::Create("Leg", &hip->GetTransform());
     leg->GetTransform().SetLocalPosition(Vector3(0, -1, 0));
@@ -431,16 +432,20 @@ TEST_F(Joints, ConeTwistJointHoldsTheAnchorAndTheSwingLimit) {
         widest = std::max(widest, Vector3::Angle(down, Vector3::Down()));
         // The top of the leg stays at the hip.
         EXPECT_LT(Vector3::Distance(leg->GetTransform().TransformPoint(Vector3(0, 1, 0)), Vector3(0, 5, 0)), 0.1f);
+        // The joint never turns the kinematic hip, awake or asleep.
+        EXPECT_EQ(hipBody->AngularVelocity(), Vector3::Zero()) << i;
     }
+    EXPECT_TRUE(hipBody->IsSleeping()); // nobody moves it
     // The limit is soft (Bullet's cone limit overshoots on a hard hit), but it stops a swing that
     // would go far past the horizontal without it.
     EXPECT_GT(widest, 25.0f);
     EXPECT_LT(widest, 55.0f);
     // Without the joint the leg falls away.
+    const float held = leg->GetTransform().Position().y;
     joint->SetEnabled(false);
     EXPECT_FALSE(joint->IsConnected());
     Steps(20);
-    EXPECT_LT(leg->GetTransform().Position().y, 3.0f);
+    EXPECT_LT(leg->GetTransform().Position().y, held - 0.5f);
 }
 
 TEST_F(Joints, AJointSwitchedOnWhileItsBodiesAreInTheWorldConnects) {

@@ -152,6 +152,33 @@ TEST_F(SwordTest, BeAtHandSwapsTheAnimationsAtOnceAndBlendsIntoThePose) {
     EXPECT_TRUE(sword->GetTransform().LocalRotation() == engine::Quaternion::Euler(sword->HandRotation));
 }
 
+// The swap resets the animator's parameters; the runner's speed and spin hold again before the
+// frame's evaluation, so a running character runs on in the sword's set.
+TEST_F(SwordTest, TheSwapKeepsTheRunnersSpeedAndSpin) {
+    for (bool timed : {false, true}) {
+        SCOPED_TRACE(timed ? "blended" : "at once");
+        LoadAndPlay();
+        Frame(60);
+        ASSERT_TRUE(animator->GetCurrentStateInfo().IsName("Run"));
+        anim->Spin(true);
+        Sword* sword = MakeSword(1);
+        sword->Owner = script;
+        sword->GetTransform().SetParent(&hand->GetTransform(), false);
+        if (timed)
+            sword->BeAtHand(0.5f);
+        else
+            sword->BeAtHand();
+        ASSERT_EQ(animator->Controller(), sword->swordAnimation);
+        EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+        EXPECT_TRUE(animator->GetBool("spin"));
+        // The default state leaves at its second evaluation, the earliest any state can.
+        Frame(2);
+        const bool running = animator->GetCurrentStateInfo().IsName("Run") ||
+                             (animator->IsInTransition() && animator->GetNextStateInfo().IsName("Run"));
+        EXPECT_TRUE(running);
+    }
+}
+
 TEST_F(SwordTest, AZeroBlendTimeStillEndsInTheHandPose) {
     Load();
     Sword* sword = MakeSword(1);

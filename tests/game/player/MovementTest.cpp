@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,18 +67,49 @@ TEST_F(MovementTest, SteeringConvergesAndLeansOutsideTheDeadZone) {
     }
 }
 
-TEST_F(MovementTest, TargetBeyondTheCorridorStopsAt678AndTurnsBackOnlyOnceBelowX) {
-    LoadAndPlay();
-    Drag(500); // target 10
-    EXPECT_FLOAT_EQ(movement->targetX, 10);
-    Frame(60);
-    EXPECT_FLOAT_EQ(X(), 6.78f);
-    Drag(-100); // target 8: still right of x
-    Frame(5);
-    EXPECT_FLOAT_EQ(X(), 6.78f);
-    Drag(-100); // target 6: now left of x
-    EXPECT_LT(X(), 6.78f);
-    EXPECT_FLOAT_EQ(movement->targetX, 6);
+// A drag past the corridor's edge is not stored: the target stops at the edge, so the first
+// frame of a drag back already moves the runner back.
+TEST_F(MovementTest, TheTargetStaysInsideTheCorridorSoADragBackRespondsAtOnce) {
+    struct Swipe {
+        float dx;     // pixels, over four frames, then held still
+        float target; // targetX after it
+    };
+    const struct {
+        const char* name;
+        std::vector<Swipe> swipes;
+    } cases[] = {
+        {"three past the left edge, then right", {{-400, -6.8f}, {-400, -6.8f}, {-400, -6.8f}, {100, -4.8f}}},
+        {"past the right edge, then left", {{400, 6.8f}, {-100, 4.8f}}},
+        {"full width each way", {{700, 6.8f}, {-700, -6.8f}}},
+        {"up to the edge and back", {{200, 4}, {200, 6.8f}, {-50, 5.8f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadAndPlay();
+        engine::Input::FeedPointerUp(engine::Input::PointerPosition());
+        Frame();
+        for (const Swipe& s : c.swipes) {
+            const engine::Vector2 from(s.dx < 0 ? 700.0f : 0.0f, 300);
+            engine::Input::FeedPointerMove(from);
+            engine::Input::FeedPointerDown(from);
+            Frame();
+            const float before = X();
+            Drag(s.dx / 4);
+            // Anywhere but further into the edge it stands at, the runner moves in the first frame.
+            if (std::abs(s.target - before) > 1e-3f) {
+                EXPECT_GT((X() - before) * s.dx, 0) << "swipe " << s.dx << ": moves at once";
+            }
+            for (int i = 0; i < 3; ++i) Drag(s.dx / 4);
+            EXPECT_NEAR(movement->targetX, s.target, 1e-4f) << "swipe " << s.dx;
+            for (int i = 0; i < 60; ++i) {
+                Frame();
+                ASSERT_LE(std::abs(X()), Movement::kCorridor);
+            }
+            EXPECT_NEAR(X(), s.target, 1e-3f) << "swipe " << s.dx;
+            engine::Input::FeedPointerUp(engine::Input::PointerPosition());
+            Frame();
+        }
+    }
 }
 
 TEST_F(MovementTest, PushedOutsideIsPutBackWithoutSteeringThatFrame) {
@@ -188,6 +220,68 @@ TEST_F(MovementTest, RayTests) {
     player->GetTransform().SetPosition({0, 0.5f, 0});
     EXPECT_FALSE(movement->IsGrounded());
     EXPECT_FALSE(movement->IsOnAir());
+}
+
+// A steered runner never ends a frame inside a wall, whichever way it meets it: from the side
+// (slowly or in one wide drag, through a thin wall), at an angle, or head-on. It slides along
+// the wall: the part of the move along the face is kept.
+TEST_F(MovementTest, WallsStopTheRunnerFromEverySideAndItSlidesAlongThem) {
+    struct Case {
+        const char* what;
+        engine::Vector3 centre, size;
+        float yaw;      // degrees about y
+        float drag;     // pixels, one frame after the start
+        float minDz;    // forward travel in 90 frames at least
+        float maxDz;    // and at most
+        float farSideX; // x the runner must never pass (towards the drag)
+    };
+    const float full = 10 * 0.02f * 90; // 18 units
+    const Case cases[] = {
+        {"side, slowly", {2, 0.8f, 10}, {1, 1.6f, 40}, 0, 150, full - 0.01f, full + 0.01f, 1.5f},
+        {"side, one wide drag", {1.2f, 0.8f, 10}, {0.2f, 1.6f, 40}, 0, 800, full - 0.01f, full + 0.01f, 1.1f},
+        {"side, to the left", {-2, 0.8f, 10}, {1, 1.6f, 40}, 0, -400, full - 0.01f, full + 0.01f, -1.5f},
+        {"angled, steered into it", {2, 0.8f, 8}, {1, 1.6f, 14}, -30, 400, 3, full, 99},
+        {"angled, running straight", {0.5f, 0.8f, 8}, {1, 1.6f, 14}, -30, 0, 3, full, 99},
+        {"head-on", {0, 0.8f, 6}, {6, 1.6f, 1}, 0, 0, 5.5f - 0.4f - 0.02f, 5.5f - 0.4f, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject* wall = nullptr;
+        track = [&] {
+            wall = Box("Wall", c.centre, c.size);
+            wall->GetTransform().SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
+        };
+        LoadAndPlay();
+        const float z0 = Z();
+        Drag(c.drag);
+        [&] { // ASSERTs end this case only
+            for (int i = 0; i < 90; ++i) {
+                Frame();
+                // The capsule's axis stays a radius away from the wall's box.
+                engine::Vector3 local =
+                    wall->GetTransform().InverseTransformPoint(player->GetTransform().Position());
+                const float ox = std::max(std::abs(local.x) - c.size.x / 2, 0.0f);
+                const float oz = std::max(std::abs(local.z) - c.size.z / 2, 0.0f);
+                ASSERT_GE(std::sqrt(ox * ox + oz * oz), 0.4f - 0.02f)
+                    << "frame " << i << " at " << X() << ", " << Z();
+                if (c.drag > 0) {
+                    ASSERT_LT(X(), c.farSideX);
+                } else if (c.drag < 0) {
+                    ASSERT_GT(X(), c.farSideX);
+                }
+            }
+        }();
+        EXPECT_GE(Z() - z0, c.minDz - 0.2f); // the frame of the drag is not counted
+        EXPECT_LE(Z() - z0, c.maxDz + 0.2f);
+    }
+}
+
+// What moves (obstacles, enemies) is not a wall: the runner reaches it, so its hit still counts.
+TEST_F(MovementTest, BodiesAreNotWalls) {
+    track = [] { MakeObstacle({0, 0, 4}); };
+    LoadAndPlay();
+    Frame(60);
+    EXPECT_GT(Z(), 3.5f);
 }
 
 } // namespace
