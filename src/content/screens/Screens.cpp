@@ -203,7 +203,7 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
                         "0", 46, kWhite, TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
     // The stack's iron, opposite the kills.
-    auto* ironBox = At(hud, "Iron", Vector2(0, 1), Vector2(150, -300), Vector2(240, 76));
+    auto* ironBox = At(hud, "IronCount", Vector2(0, 1), Vector2(150, -300), Vector2(240, 76));
     Panel(ironBox, Color(0, 0, 0, 0.3f))->raycastTarget = false;
     auto* iron = Label(Stretch(ironBox, "Text"), "IRON 0", 46, palette::IronGlow.WithAlpha(1));
     hud->GetSceneObject().AddComponent<IronShine>()->count = R(iron);
