@@ -15,7 +15,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
 #include "game/camera/CameraController.h"
@@ -31,6 +33,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -305,6 +308,33 @@ TEST_F(FeelTest, TheCameraStaysOverTheTrackAndTheHudCountsIron) {
         ++checked;
     }
     EXPECT_GT(checked, 60 * 5);
+}
+
+// On a 360x780 phone every text of the screens is at least 14 px tall (the tuning panel, a
+// developer's tool shown only with --dev, aside).
+TEST_F(FeelTest, EveryTextIsAtLeastFourteenPixelsOnASmallPhone) {
+    Start(4, 1);
+    engine::Screen::SetSize(360, 780);
+    Frame(200); // into the run: the head-up display and the menu have both been built
+    std::vector<engine::Canvas*> canvases = engine::SceneManager::FindAllOfType<engine::Canvas>();
+    ASSERT_FALSE(canvases.empty());
+    int seen = 0;
+    for (engine::Canvas* canvas : canvases) {
+        const float scale = canvas->ScaleFactor();
+        std::vector<engine::Transform*> todo{&canvas->GetTransform()};
+        while (!todo.empty()) {
+            engine::Transform* t = todo.back();
+            todo.pop_back();
+            if (t->GetSceneObject().Name() == "GameSettings") continue;
+            for (std::size_t i = 0; i < t->ChildCount(); ++i) todo.push_back(t->GetChild(i));
+            if (auto* text = t->GetSceneObject().GetComponent<engine::Text>()) {
+                EXPECT_GE(static_cast<float>(text->fontSize) * scale, 14.0f - 1e-3f)
+                    << t->GetSceneObject().Name() << " \"" << text->text << "\"";
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 20);
 }
 
 } // namespace
