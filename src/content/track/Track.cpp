@@ -50,14 +50,14 @@ engine::SceneObject* IronTemplate() {
     auto* root = engine::SceneObject::Create("Iron");
     root->SetTag("iron");
     root->SetLayer(layers::Iron);
-    auto ingot = art::Merged({art::Box(Vector3(0.7f, 0.2f, 0.42f), Vector3(0, 0.1f, 0)),
-                              art::Tinted(art::Box(Vector3(0.58f, 0.09f, 0.31f), Vector3(0, 0.245f, 0)),
-                                          Color(1, 1, 1, 1))});
+    auto ingot = art::Merged(
+        {art::Box(Vector3(0.7f, 0.2f, 0.42f), Vector3(0, 0.1f, 0)),
+         art::Tinted(art::Box(Vector3(0.58f, 0.09f, 0.31f), Vector3(0, 0.245f, 0)), Color(1, 1, 1, 1))});
     // On a child of its own, so the pick-up can bob without moving its trigger.
     art::Part(&root->GetTransform(), "Ingot", ingot, art::Lit(palette::Iron));
     // A glow on the road under it, so it reads as something to take from afar.
-    auto* glow = art::Part(&root->GetTransform(), "Glow", art::Rod(0.75f, 0.01f), art::Faded(palette::IronGlow),
-                           Vector3(0, 0.03f, 0));
+    auto* glow = art::Part(&root->GetTransform(), "Glow", art::Rod(0.75f, 0.01f),
+                           art::Faded(palette::IronGlow), Vector3(0, 0.03f, 0));
     glow->GetComponent<engine::MeshRenderer>()->castShadows = false;
     art::BoxCol(*root, Vector3(0.9f, 1.2f, 0.9f), Vector3(0, 0.6f, 0), true);
     root->AddComponent<engine::RigidBody>()->SetKinematic(true);
