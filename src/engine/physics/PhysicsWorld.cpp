@@ -159,7 +159,12 @@ bool PhysicsWorld::ChildPairAllowed(const btCollisionShape* a, const btCollision
 
 PhysicsWorld::PhysicsWorld() {
     m_layerMasks.fill(0xFFFFFFFFu);
-    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 contact manifolds and algorithms (4.4 MiB) up front; a
+    // level has a few hundred, and past the pool Bullet allocates them one by one.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     m_dispatcher = std::make_unique<Dispatcher>(m_config.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_filter = std::make_unique<PairFilter>(*this);
