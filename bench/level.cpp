@@ -1,8 +1,9 @@
 // Whole levels of "Main": played by the pilot headless (ms per frame, times faster than real
-// time, instructions per frame where the counters can be read, the pilot's own share), the reload of "Main",
-// and frames per second of "Main" in a 720x1280 window through SDL's offscreen driver with the pilot playing.
-#include "content/Pilot.h"
-#include "content/Scenes.h"
+// time, instructions per frame where the counters can be read, the pilot's own share), the
+// reload of "Main", and frames per second of "Main" in a 720x1280 window through SDL's offscreen
+// driver with the pilot playing.
+#include "content/level/Scenes.h"
+#include "content/pilot/Pilot.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"

@@ -1,9 +1,9 @@
 // What recording a run costs: the recorder's work per frame on its own (two pointer moves fed,
 // the snapshot, the end of the frame), with and without a recorder; and whole levels of "Main"
 // played by the pilot headless, recorded and not, in ms per frame, with the recording's size.
-#include "content/Pilot.h"
-#include "content/ReplayHashes.h"
-#include "content/Scenes.h"
+#include "content/level/Scenes.h"
+#include "content/pilot/Pilot.h"
+#include "content/run/ReplayHashes.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Recorder.h"
 #include "engine/core/Random.h"

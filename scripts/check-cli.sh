@@ -30,6 +30,24 @@ expect 2 1 --headless --frames 1 --data-dir "$tmp/plain/sub"
 expect 0 1 --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp"
 err=$("$bin" --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp" 2>&1 >/dev/null)
 case $err in *"is a directory"*) ;; *) echo "FAIL: --remote-config DIR: $err"; fail=1 ;; esac
+# A FIFO opened to read waits for a writer: as remote configuration it is one warning, as the
+# prefs file it is set aside like any unreadable one; neither may hang the program.
+mkfifo "$tmp/rc.fifo"
+err=$(timeout -s KILL 30 "$bin" --headless --frames 1 --data-dir "$tmp/d0" --remote-config "$tmp/rc.fifo" 2>&1 >/dev/null)
+code=$?
+case "$code:$err" in "0:"*"not a regular file"*) ;; *) echo "FAIL: --remote-config FIFO -> exit $code: $err"; fail=1 ;; esac
+mkdir -p "$tmp/d-fifo" && mkfifo "$tmp/d-fifo/prefs.json"
+err=$(timeout -s KILL 30 "$bin" --headless --frames 200 --data-dir "$tmp/d-fifo" 2>&1 >/dev/null)
+code=$?
+case "$code:$err" in "0:"*"not a regular file"*) ;; *) echo "FAIL: prefs.json a FIFO -> exit $code: $err"; fail=1 ;; esac
+[ -f "$tmp/d-fifo/prefs.json" ] || { echo "FAIL: prefs.json a FIFO: no new prefs file written"; fail=1; }
+# Progress that could not be written by the end (here: a folder nothing can be created in) is
+# one line at quit and exit 1.
+err=$("$bin" --headless --frames 200 --data-dir /proc/self 2>&1 >/dev/null)
+code=$?
+n=$(printf '%s\n' "$err" | grep -c '^forge-runner: progress could not be saved: ' || true)
+[ "$code" = 1 ] && [ "$n" = 1 ] || { echo "FAIL: unwritable prefs -> exit $code: $err"; fail=1; }
+
 # With no display the program says what it does instead and how to get a window.
 err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --frames 2 --data-dir "$tmp/d0" 2>&1 >/dev/null)
 case $err in *"running 2 frame(s) headless"*xvfb-run*) ;; *) echo "FAIL: no-display message: $err"; fail=1 ;; esac

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a layer includes a header of a layer above it (game/content -> toolkit -> engine).
+# Fails when a layer includes a header of a layer above it (program -> content -> game -> toolkit -> engine).
 set -u
 src=${1:-src}
 status=0
@@ -11,7 +11,8 @@ check() {
         fi
     done
 }
-check engine toolkit game content
-check toolkit game content
-check game content
+check engine toolkit game content program
+check toolkit game content program
+check game content program
+check content program
 exit $status

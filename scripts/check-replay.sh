@@ -46,7 +46,7 @@ grep -q "replay stopped after 30 frame(s)" "$tmp/out4" || say "replay --frames 3
 
 refused() { # refused NAME FILE [ARGS...]: exit 2 and one line on stderr
     local name=$1 file=$2; shift 2
-    local err; err=$("$bin" --headless --replay "$file" "$@" 2>&1 >/dev/null); local code=$?
+    local err; err=$(timeout -s KILL 60 "$bin" --headless --replay "$file" "$@" 2>&1 >/dev/null); local code=$?
     local n; n=$(printf '%s' "$err" | grep -c '^' || true)
     [ "$code" = 2 ] && [ "$n" = 1 ] || say "$name: exit $code, stderr ($n lines): $err"
 }
@@ -64,16 +64,27 @@ refused corrupt "$tmp/corrupt.frr"
 refused "other format" "$tmp/format.frr"
 refused "a folder" "$tmp"
 refused "a prefs file" "$tmp/rec/prefs.json"
+mkfifo "$tmp/run.fifo"
+refused "a FIFO" "$tmp/run.fifo"
+refused "a device" /dev/zero
+truncate -s 100M "$tmp/huge.frr" # sparse: far above any recording, taking no room
+refused "a file above the size limit" "$tmp/huge.frr"
 refused "with --autoplay" "$tmp/run.frr" --autoplay
 refused "with --seed" "$tmp/run.frr" --seed 3
 for args in "--record" "--replay" "--record="; do
     err=$("$bin" --headless --frames 1 $args 2>&1 >/dev/null); code=$?
     [ "$code" = 2 ] && [ "$(printf '%s' "$err" | grep -c '^')" = 1 ] || say "$args without a file: exit $code, $err"
 done
-for bad in "$tmp" "$tmp/empty.frr/sub/run.frr"; do
-    err=$("$bin" --headless --frames 1 --record "$bad" 2>&1 >/dev/null); code=$?
+# Nothing but a plain file is replaced by a recording, and no file the run itself writes or reads.
+ln -s "$tmp/rec/prefs.json" "$tmp/prefs-link"
+for bad in "$tmp" "$tmp/empty.frr/sub/run.frr" "$tmp/run.fifo" "$tmp/rec/prefs.json" "$tmp/prefs-link" \
+    "$tmp/rec/../rec/progression.jsonl" "$tmp/rc.json"; do
+    err=$(timeout -s KILL 60 "$bin" --headless --frames 1 --data-dir "$tmp/rec" --remote-config "$tmp/rc.json" \
+        --record "$bad" 2>&1 >/dev/null); code=$?
     [ "$code" = 2 ] && [ "$(printf '%s' "$err" | grep -c '^')" = 1 ] || say "--record $bad: exit $code, $err"
 done
+[ -p "$tmp/run.fifo" ] || say "--record replaced a FIFO"
+cmp -s "$tmp/rec/prefs.json" "$tmp/rec-before/prefs.json" || say "--record replaced the prefs file"
 err=$("$bin" --headless --replay "$tmp/truncated.frr" 2>&1 >/dev/null)
 case $err in *truncated*) ;; *) say "truncated file: $err" ;; esac
 exit $fail

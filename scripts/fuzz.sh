@@ -24,6 +24,13 @@ cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" |
 
 out=build-fuzz/runs
 rm -rf "$out"
+# The targets' scratch folders go in one folder of this run, removed at the end whatever the
+# targets did (a failing one ends without cleaning up).
+scratch_base=/tmp
+[ -w /dev/shm ] && scratch_base=/dev/shm
+FR_FUZZ_SCRATCH=$(mktemp -d "$scratch_base/forge-runner-fuzz-run.XXXXXX")
+export FR_FUZZ_SCRATCH
+trap 'rm -rf "$FR_FUZZ_SCRATCH"' EXIT
 mkdir -p "$out" build-fuzz/crashes
 jobs=${FR_FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
 echo "fuzz: running each target for ${secs} s, ${jobs} at a time"

@@ -2,7 +2,7 @@
 // quoting of an argument never lets a control character through.
 #include "FuzzCheck.h"
 
-#include "engine/app/CommandLine.h"
+#include "program/Options.h"
 
 #include <cstdint>
 #include <string>
@@ -17,18 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             args.back() += char(data[i]);
     }
-    engine::CommandLine options;
-    std::string error = engine::CommandLine::Parse(args, options);
+    program::Options options;
+    std::string error = program::Options::Parse(args, options);
     for (char c : error) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
     if (error.empty()) {
-        FUZZ_CHECK(options.width >= 16 && options.width <= 16384);
-        FUZZ_CHECK(options.height >= 16 && options.height <= 16384);
-        FUZZ_CHECK(!options.frames || *options.frames >= 0);
+        const engine::CommandLine& e = options.engine;
+        FUZZ_CHECK(e.width >= 16 && e.width <= 16384);
+        FUZZ_CHECK(e.height >= 16 && e.height <= 16384);
+        FUZZ_CHECK(!e.frames || *e.frames >= 0);
+        FUZZ_CHECK(options.levels >= 1 && options.levels <= 100000);
         // What parsed once parses again to the same options.
-        engine::CommandLine again;
-        FUZZ_CHECK(engine::CommandLine::Parse(args, again).empty());
-        FUZZ_CHECK(again.frames == options.frames && again.seed == options.seed &&
-                   again.dataDir == options.dataDir && again.width == options.width);
+        program::Options again;
+        FUZZ_CHECK(program::Options::Parse(args, again).empty());
+        FUZZ_CHECK(again.engine.frames == e.frames && again.engine.seed == e.seed &&
+                   again.engine.dataDir == e.dataDir && again.engine.width == e.width &&
+                   again.levels == options.levels && again.autoplay == options.autoplay);
     }
     for (const std::string& a : args) {
         std::string q = engine::CommandLine::Quote(a);

@@ -56,10 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c != ',') ungrouped += c;
     FUZZ_CHECK(ungrouped == fixed);
     if (std::isfinite(v)) {
-        // Within half a unit of the last place, allowing for the 15 digits the rounding works on.
-        // (Near the largest double, the 15 digits can round past it.)
-        double err = std::fabs(Read(fixed) - v);
-        FUZZ_CHECK(err <= 0.5 * std::pow(10.0, -decimals) + std::fabs(v) * 1e-14 || std::fabs(v) > 1.79e308);
+        // Within half a unit of the last place, allowing for the 15 digits the rounding works on,
+        // and finite also next to the largest double.
+        double fixedBack = Read(fixed);
+        FUZZ_CHECK(std::isfinite(fixedBack));
+        FUZZ_CHECK(std::fabs(fixedBack - v) <= 0.5 * std::pow(10.0, -decimals) + std::fabs(v) * 1e-14);
         std::size_t point = fixed.find('.');
         FUZZ_CHECK(decimals == 0 ? point == std::string::npos : fixed.size() - point - 1 == std::size_t(decimals));
     } else {

@@ -1,5 +1,6 @@
 // The prefs file: any bytes on disk load without a crash, every entry that reads survives the
-// rewrite and a reload unchanged, and values set in the store come back bit for bit.
+// rewrite and a reload unchanged, and values set in the store come back bit for bit (texts that
+// are not UTF-8 repaired), except under keys that are not UTF-8, which the store refuses.
 #include "FuzzCheck.h"
 
 #include "engine/core/Log.h"
@@ -39,6 +40,17 @@ bool Same(const Seen& a, const Seen& b) {
     return a.has == b.has && a.i == b.i && sameFloat && a.s == b.s;
 }
 
+bool Utf8(const std::string& text) {
+    using nlohmann::json;
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace) ==
+           json(text).dump(-1, ' ', false, json::error_handler_t::ignore);
+}
+
+std::string Repaired(const std::string& text) {
+    using nlohmann::json;
+    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> keys = {"Level", "Best", "PlayerName"};
     nlohmann::json j = nlohmann::json::parse(file, nullptr, false);
     if (j.is_object() && j.contains("prefs") && j["prefs"].is_object())
-        for (auto it = j["prefs"].begin(); it != j["prefs"].end() && keys.size() < 64; ++it) keys.push_back(it.key());
+        for (auto it = j["prefs"].begin(); it != j["prefs"].end() && keys.size() < 64; ++it)
+            keys.push_back(it.key());
 
     Prefs::SetPath(path);
     std::vector<Seen> first;
@@ -72,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (in.remaining_bytes() > 0 && set.size() < 16) {
         std::string key = in.ConsumeRandomLengthString(32);
         switch (in.ConsumeIntegralInRange(0, 2)) {
-        case 0: Prefs::SetInt(key, in.ConsumeIntegral<int>()); break;
+        case 0:
+            Prefs::SetInt(key, in.ConsumeIntegral<int>());
+            break;
         case 1: {
             std::uint32_t bits = in.ConsumeIntegral<std::uint32_t>();
             float f;
@@ -80,16 +95,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Prefs::SetFloat(key, f);
             break;
         }
-        default: Prefs::SetString(key, in.ConsumeRandomLengthString(256)); break;
+        default:
+            Prefs::SetString(key, in.ConsumeRandomLengthString(256));
+            break;
         }
         set[key] = Look(key);
     }
     FUZZ_CHECK(Prefs::Flush());
     Prefs::Reload();
     for (const auto& [key, s] : set) {
-        // Text that is not UTF-8 is repaired on the way to JSON; everything else is exact.
         Seen now = Look(s.key);
-        if (now.has && s.s == now.s) FUZZ_CHECK(Same(now, s));
+        if (!Utf8(key)) {
+            // Refused when set: nothing under it, and no other key took its value.
+            FUZZ_CHECK(!s.has && !now.has);
+        } else if (!Utf8(s.s)) {
+            // Text that is not UTF-8 is repaired on the way to JSON.
+            FUZZ_CHECK(now.has && now.s == Repaired(s.s));
+        } else {
+            FUZZ_CHECK(Same(now, s));
+        }
     }
     Prefs::SetPath("");
     return 0;

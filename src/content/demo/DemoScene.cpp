@@ -1,10 +1,10 @@
 #include "content/demo/DemoScene.h"
 
-#include "content/Art.h"
-#include "content/Look.h"
-#include "content/Palette.h"
+#include "content/art/Art.h"
+#include "content/art/Palette.h"
 #include "content/demo/DemoFollow.h"
 #include "content/demo/DemoScheme.h"
+#include "content/level/Look.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -1,27 +1,12 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <functional>
+#include <stdexcept>
 
 namespace engine {
 
 namespace {
-
-struct Option {
-    const char* name;
-    const char* value; // nullptr for a flag
-    const char* help;
-    std::function<std::string(CommandLine&, const std::string&)> apply;
-};
-
-std::string ParseCount(const std::string& text, const char* name, std::optional<long>& out) {
-    long v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < 0)
-        return std::string("invalid value for ") + name + ": " + CommandLine::Quote(text) + " (expected a whole number >= 0)";
-    out = v;
-    return {};
-}
 
 std::string ParseSize(const std::string& text, CommandLine& c) {
     auto x = text.find_first_of("xX");
@@ -33,7 +18,8 @@ std::string ParseSize(const std::string& text, CommandLine& c) {
         ok = ec1 == std::errc() && e1 == text.data() + x && ec2 == std::errc() &&
              e2 == text.data() + text.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
     }
-    if (!ok) return "invalid value for --size: " + CommandLine::Quote(text) + " (expected WxH, e.g. 720x1280)";
+    if (!ok)
+        return "invalid value for --size: " + CommandLine::Quote(text) + " (expected WxH, e.g. 720x1280)";
     c.width = w;
     c.height = h;
     return {};
@@ -43,7 +29,8 @@ std::string ParseSeed(const std::string& text, std::optional<uint32_t>& out) {
     uint32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return "invalid value for --seed: " + CommandLine::Quote(text) + " (expected a whole number 0..4294967295)";
+        return "invalid value for --seed: " + CommandLine::Quote(text) +
+               " (expected a whole number 0..4294967295)";
     out = v;
     return {};
 }
@@ -59,78 +46,78 @@ std::string ParseTap(const std::string& text, CommandLine& c) {
         return ok;
     };
     if (!number(tap.x, ',') || !number(tap.y, '@') || !number(tap.frame, 0))
-        return "invalid value for --tap: " + CommandLine::Quote(text) + " (expected X,Y@FRAME, e.g. 660,100@200)";
+        return "invalid value for --tap: " + CommandLine::Quote(text) +
+               " (expected X,Y@FRAME, e.g. 660,100@200)";
     c.taps.push_back(tap);
     return {};
 }
 
-const std::vector<Option>& Options() {
-    static const std::vector<Option> options = {
-        {"--help", nullptr, "show this help and exit",
-         [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
-        {"--version", nullptr, "print the version and exit",
-         [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
-        {"--headless", nullptr, "run without a window or GPU (without --frames or --autoplay: until stopped)",
-         [](CommandLine& c, const std::string&) { return c.headless = true, std::string(); }},
-        {"--frames", "N", "run N frames, then quit",
-         [](CommandLine& c, const std::string& v) { return ParseCount(v, "--frames", c.frames); }},
-        {"--size", "WxH", "window size in pixels (default 720x1280)",
-         [](CommandLine& c, const std::string& v) { return ParseSize(v, c); }},
-        {"--screenshot", "FILE", "write the last frame as PNG (with --frames N: after N frames)",
-         [](CommandLine& c, const std::string& v) {
-             if (v.empty()) return std::string("missing value for --screenshot");
-             return c.screenshot = v, std::string();
-         }},
-        {"--seed", "S", "seed the random stream with S (same seed, same run)",
-         [](CommandLine& c, const std::string& v) { return ParseSeed(v, c.seed); }},
-        {"--data-dir", "DIR", "keep prefs and logs in DIR instead of the user data directory",
-         [](CommandLine& c, const std::string& v) {
-             if (v.empty()) return std::string("invalid value for --data-dir: '' (expected a directory)");
-             return c.dataDir = v, std::string();
-         }},
-        {"--remote-config", "FILE", "serve the remote configuration from this JSON file",
-         [](CommandLine& c, const std::string& v) { return c.remoteConfig = v, std::string(); }},
-        {"--autoplay", nullptr, "the built-in pilot plays (headless: as fast as the machine can)",
-         [](CommandLine& c, const std::string&) { return c.autoplay = true, std::string(); }},
-        {"--mute", nullptr, "no sound and no music (the stored switches stay as they are)",
-         [](CommandLine& c, const std::string&) { return c.mute = true, std::string(); }},
-        {"--demo", nullptr, "open the demo scene: a generated road, a ground cut from a level picture and three other control schemes",
-         [](CommandLine& c, const std::string&) { return c.demo = true, std::string(); }},
-        {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",
-         [](CommandLine& c, const std::string& v) { return ParseTap(v, c); }},
-        {"--record", "FILE", "record the run (seed, settings, every frame's time and input) into FILE",
-         [](CommandLine& c, const std::string& v) {
-             if (v.empty()) return std::string("missing value for --record");
-             return c.record = v, std::string();
-         }},
-        {"--replay", "FILE", "play a recorded run again and say whether it stayed in step",
-         [](CommandLine& c, const std::string& v) {
-             if (v.empty()) return std::string("missing value for --replay");
-             return c.replay = v, std::string();
-         }},
-        {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)",
-         [](CommandLine& c, const std::string& v) {
-             std::optional<long> n;
-             std::string err = ParseCount(v, "--levels", n);
-             if (err.empty() && (*n < 1 || *n > 100000))
-                 err = "invalid value for --levels: '" + v + "' (expected a whole number 1..100000)";
-             if (err.empty()) c.levels = static_cast<int>(*n), c.levelsGiven = true;
-             return err;
-         }},
-    };
-    return options;
+std::string Text(const std::string& v, const char* name, std::string& out) {
+    if (v.empty()) return std::string("missing value for ") + name;
+    out = v;
+    return {};
 }
 
-bool IsOptionName(const std::string& arg) {
+} // namespace
+
+CommandLine::Table CommandLine::Options() {
+    auto flag = [](bool& b) { return [&b](const std::string&) { return b = true, std::string(); }; };
+    return {
+        {"--headless", nullptr, "run without a window or GPU (without --frames or --autoplay: until stopped)",
+         flag(headless)},
+        {"--frames", "N", "run N frames, then quit",
+         [this](const std::string& v) { return ReadCount(v, "--frames", frames); }},
+        {"--size", "WxH", "window size in pixels (default 720x1280)",
+         [this](const std::string& v) { return ParseSize(v, *this); }},
+        {"--screenshot", "FILE", "write the last frame as PNG (with --frames N: after N frames)",
+         [this](const std::string& v) { return Text(v, "--screenshot", screenshot); }},
+        {"--seed", "S", "seed the random stream with S (same seed, same run)",
+         [this](const std::string& v) { return ParseSeed(v, seed); }},
+        {"--data-dir", "DIR", "keep prefs and logs in DIR instead of the user data directory",
+         [this](const std::string& v) {
+             if (v.empty()) return std::string("invalid value for --data-dir: '' (expected a directory)");
+             return dataDir = v, std::string();
+         }},
+        {"--remote-config", "FILE", "serve the remote configuration from this JSON file",
+         [this](const std::string& v) { return remoteConfig = v, std::string(); }},
+        {"--mute", nullptr, "no sound and no music (the stored switches stay as they are)", flag(mute)},
+        {"--tap", "X,Y@F", "tap the window at pixel X,Y (from the top-left) after F frames (repeatable)",
+         [this](const std::string& v) { return ParseTap(v, *this); }},
+        {"--record", "FILE", "record the run (seed, settings, every frame's time and input) into FILE",
+         [this](const std::string& v) { return Text(v, "--record", record); }},
+        {"--replay", "FILE", "play a recorded run again and say whether it stayed in step",
+         [this](const std::string& v) { return Text(v, "--replay", replay); }},
+    };
+}
+
+const CommandLine::Option& CommandLine::Find(const Table& table, const std::string& name) {
+    for (const Option& o : table)
+        if (name == o.name) return o;
+    throw std::logic_error("no option " + name);
+}
+
+namespace {
+
+bool IsOptionName(const std::string& arg, const CommandLine::Table& table) {
     const std::string name = arg.substr(0, arg.find('='));
-    for (const Option& o : Options())
+    for (const CommandLine::Option& o : table)
         if (name == o.name) return true;
     return false;
 }
 
 } // namespace
 
-std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+std::string CommandLine::ReadCount(const std::string& text, const char* name, std::optional<long>& out) {
+    long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 0)
+        return std::string("invalid value for ") + name + ": " + Quote(text) +
+               " (expected a whole number >= 0)";
+    out = v;
+    return {};
+}
+
+std::string CommandLine::Parse(const std::vector<std::string>& args, const Table& table) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -139,14 +126,14 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             arg.resize(eq);
         }
         const Option* match = nullptr;
-        for (const Option& o : Options())
+        for (const Option& o : table)
             if (arg == o.name) match = &o;
         if (!match) return "unknown option: " + CommandLine::Quote(args[i]);
         std::string value;
         if (match->value) {
             if (inlineValue) {
                 value = *inlineValue;
-            } else if (i + 1 < args.size() && !IsOptionName(args[i + 1])) {
+            } else if (i + 1 < args.size() && !IsOptionName(args[i + 1], table)) {
                 value = args[++i];
             } else {
                 // A forgotten value must not swallow the next option ("--data-dir --headless");
@@ -156,7 +143,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         } else if (inlineValue) {
             return std::string(match->name) + " takes no value";
         }
-        if (std::string err = match->apply(out, value); !err.empty()) return err;
+        if (std::string err = match->apply(value); !err.empty()) return err;
     }
     return {};
 }
@@ -180,9 +167,9 @@ std::string CommandLine::Quote(const std::string& text) {
     return out + "'";
 }
 
-std::string CommandLine::Usage() {
-    std::string text = "usage: forge-runner [options]\n\noptions:\n";
-    for (const Option& o : Options()) {
+std::string CommandLine::Rows(const Table& table) {
+    std::string text;
+    for (const Option& o : table) {
         std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
         left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
         text += left + o.help + "\n";

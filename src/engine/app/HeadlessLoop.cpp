@@ -6,7 +6,7 @@
 
 namespace engine {
 
-long HeadlessLoop::Run(Engine& engine, const Options& options) {
+long HeadlessLoop::Run(Engine& engine, const LoopOptions& options) {
     FramePacer pacer(60.0);
     long frame = 0;
     while (!options.frames || frame < *options.frames) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <optional>
+#include "engine/app/LoopOptions.h"
 
 namespace engine {
 
@@ -12,17 +11,8 @@ class Engine;
 // signal; without a frame count it runs until one of the others happens.
 class HeadlessLoop {
 public:
-    struct Options {
-        std::optional<long> frames; // stop after this many frames
-        // Real time between frames: paced to 60 frames a second, or as fast as the machine can.
-        // An open-ended run is paced so that it waits like the game would, without burning a core.
-        bool paced = false;
-        // When set, gives each frame's real delta instead of 1/60 s (a replay); false ends the run.
-        std::function<bool(float&)> deltas;
-    };
-
     // Returns the number of frames run.
-    static long Run(Engine& engine, const Options& options);
+    static long Run(Engine& engine, const LoopOptions& options);
 };
 
 } // namespace engine

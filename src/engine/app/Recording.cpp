@@ -1,10 +1,13 @@
 #include "engine/app/Recording.h"
 
+#include "engine/app/StoredResults.h"
+#include "engine/platform/BoundedFile.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -367,10 +370,20 @@ bool Recording::Save(const std::string& path, std::string* error) const {
     return true;
 }
 
-std::string Recording::CheckWritable(const std::string& path) {
+std::string Recording::CheckWritable(const std::string& path, const std::string& dataDir,
+                                     const std::vector<std::string>& inputs) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return path + " is a directory";
+    const auto type = fs::status(path, ec).type();
+    if (type == fs::file_type::directory) return path + " is a directory";
+    if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none)
+        return path + " is not a regular file";
+    if (std::string file = StoredResults::Written(path, dataDir); !file.empty()) return path + " is " + file;
+    for (const std::string& input : inputs) {
+        std::error_code a, b;
+        if (!input.empty() && fs::exists(input, a) && fs::equivalent(path, input, b) && !b)
+            return path + " is the run's input '" + input + "'";
+    }
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string tmp = path + ".tmp-" + std::to_string(::getpid());
@@ -380,38 +393,36 @@ std::string Recording::CheckWritable(const std::string& path) {
 }
 
 std::optional<Recording> Recording::Load(const std::string& path, std::string* error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        if (error) *error = "is a directory, not a recording";
-        return std::nullopt;
+    std::string bytes;
+    const BoundedFile::Result r = BoundedFile::Read(path, MaxFileBytes, bytes);
+    std::string why;
+    switch (r.status) {
+    case BoundedFile::Status::Ok:
+        return Decode(bytes, error);
+    case BoundedFile::Status::Directory:
+        why = "is a directory, not a recording";
+        break;
+    case BoundedFile::Status::NotRegular:
+        why = "is not a regular file, not a recording";
+        break;
+    case BoundedFile::Status::TooLarge:
+        why = (r.size >= 0 ? "is " + BoundedFile::Megabytes(r.size) : std::string("is larger")) +
+              ", above the " + BoundedFile::Megabytes(MaxFileBytes) + " a recording may have";
+        break;
+    default:
+        why = std::string("cannot be read: ") + std::strerror(r.error);
+        break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return Decode(all.str(), error);
+    if (error) *error = why;
+    return std::nullopt;
 }
 
 Recording::StoredFile Recording::ReadStored(const std::string& path, long long maxBytes) {
-    namespace fs = std::filesystem;
     StoredFile f;
-    std::error_code ec;
-    auto st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return f;
-    f.kind = StoredFile::Kind::Unreadable;
-    if (st.type() != fs::file_type::regular) return f;
-    auto size = fs::file_size(path, ec);
-    if (ec || static_cast<long long>(size) > maxBytes) return f;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return f;
-    std::ostringstream all;
-    all << in.rdbuf();
-    f.kind = StoredFile::Kind::Bytes;
-    f.bytes = all.str();
+    const BoundedFile::Result r = BoundedFile::Read(path, maxBytes, f.bytes);
+    if (r.status == BoundedFile::Status::CannotOpen && r.error == ENOENT) return f;
+    f.kind = r.Ok() ? StoredFile::Kind::Bytes : StoredFile::Kind::Unreadable;
+    if (!r.Ok()) f.bytes.clear();
     return f;
 }
 

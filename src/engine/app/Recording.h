@@ -22,6 +22,9 @@ namespace engine {
 class Recording {
 public:
     static constexpr std::uint32_t kFormatVersion = 1;
+    // A pilot run takes about 8 bytes a frame, an hour of play under 2 MB: a file above this is
+    // refused unread rather than read whole into memory.
+    static constexpr long long MaxFileBytes = 64ll * 1000 * 1000;
 
     // A stored file as it was when the run started: missing, unreadable (too large, a folder),
     // or these bytes.
@@ -85,10 +88,15 @@ public:
 
     // Writes through a temporary file renamed into place. False with the reason in `error`.
     bool Save(const std::string& path, std::string* error) const;
-    // Why a recording could not be saved at `path` (a folder there, no way to write beside
-    // it), checked before the run so that it is not lost at the end; empty when it can.
-    static std::string CheckWritable(const std::string& path);
-    // Reads and decodes; null with one line in `error` (also for a file that cannot be read).
+    // Why a recording must not or could not be saved at `path`, checked before the run so that
+    // it is not lost at the end: something there that is not a regular file (a folder, a
+    // device), a file of the data directory the run writes (`dataDir`, empty for the one set in
+    // DataPaths), one of the run's `inputs` (the remote configuration), or no way to write beside
+    // it. Empty when it can.
+    static std::string CheckWritable(const std::string& path, const std::string& dataDir = {},
+                                     const std::vector<std::string>& inputs = {});
+    // Reads and decodes; null with one line in `error` (also for a file that cannot be read, is
+    // not a regular file or is above MaxFileBytes).
     static std::optional<Recording> Load(const std::string& path, std::string* error);
 
     static std::uint64_t Fnv1a(const void* data, std::size_t size,

@@ -15,6 +15,11 @@ public:
     static std::string PrefsPath();
     static std::string ProgressionPath();
 
+    // Which file of the data directory the run writes `path` names ("the prefs file 'p'"), also
+    // through symbolic links and other spellings of the same path; empty when none. `dataDir`
+    // is the directory the run will use, when not yet set (empty: DataPaths::DataDir()).
+    static std::string Written(const std::string& path, const std::string& dataDir = {});
+
 private:
     std::uint64_t progressionStart_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -40,6 +41,12 @@ std::string RoundedFixed(double v, int decimals, bool group) {
     int exp = 0;
     if (v != 0.0) {
         SignificantDigits(v, 15, d, exp);
+        // Near the largest double, 15 digits can round past it and read back as infinity; all
+        // 17 digits read back as the value itself.
+        if (exp == std::numeric_limits<double>::max_exponent10 &&
+            std::isinf(std::strtod((d + "e" + std::to_string(exp - static_cast<int>(d.size()) + 1)).c_str(),
+                                   nullptr)))
+            SignificantDigits(v, kMaxSignificant, d, exp);
     } else {
         d = "0";
     }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Guarded.h"
+#include "engine/physics/BulletMath.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -19,19 +20,9 @@ namespace engine {
 namespace {
 
 using Id = PhysicsWorld::Id;
+using bullet::FromBt;
+using bullet::ToBt;
 
-btVector3 ToBt(const Vector3& v) {
-    return btVector3(v.x, v.y, v.z);
-}
-btQuaternion ToBt(const Quaternion& q) {
-    return btQuaternion(q.x, q.y, q.z, q.w);
-}
-Vector3 FromBt(const btVector3& v) {
-    return Vector3(v.x(), v.y(), v.z());
-}
-Quaternion FromBt(const btQuaternion& q) {
-    return Quaternion(q.x(), q.y(), q.z(), q.w());
-}
 btTransform Pose(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q).normalized(), ToBt(p));
 }
@@ -92,19 +83,6 @@ void ColliderPose(const Collider& c, const RigidBody* owner, const Vector3& scal
     }
 }
 
-// The behaviour that takes such events, or null.
-Behaviour* Receiver(Component* c, bool trigger) {
-    if (c->GetKind() != Component::Kind::Behaviour) return nullptr;
-    auto* b = static_cast<Behaviour*>(c);
-    return (trigger ? b->WantsTriggerEvents() : b->WantsCollisionEvents()) ? b : nullptr;
-}
-
-bool AnyReceiver(const SceneObject& o, bool trigger) {
-    for (std::size_t i = 0; i < o.ComponentCount(); ++i)
-        if (Receiver(o.ComponentAt(i), trigger)) return true;
-    return false;
-}
-
 int Depth(const SceneObject& o) {
     int d = 0;
     for (const SceneObject* p = o.Parent(); p; p = p->Parent()) ++d;
@@ -119,14 +97,14 @@ PhysicsSystem& PhysicsSystem::Get() {
     return *instance;
 }
 
-PhysicsSystem::PhysicsSystem() : m_world(std::make_unique<PhysicsWorld>()) {}
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
 
 void PhysicsSystem::Reset() {
-    for (Collider* c : m_colliders) c->worldId_ = PhysicsWorld::kNone;
-    for (RigidBody* b : m_bodies) b->worldId_ = PhysicsWorld::kNone;
-    for (Joint* j : m_joints) j->worldId_ = PhysicsWorld::kNone;
-    m_world = std::make_unique<PhysicsWorld>();
-    for (RigidBody* b : m_bodies) AddToWorld(*b);
+    for (Collider* c : colliders_) c->worldId_ = PhysicsWorld::kNone;
+    for (RigidBody* b : bodies_) b->worldId_ = PhysicsWorld::kNone;
+    for (Joint* j : joints_) j->worldId_ = PhysicsWorld::kNone;
+    world_ = std::make_unique<PhysicsWorld>();
+    for (RigidBody* b : bodies_) AddToWorld(*b);
     BodiesChanged();
 }
 
@@ -148,37 +126,37 @@ template <class T> void PhysicsSystem::CompactQueue(std::vector<T*>& list, std::
 
 void PhysicsSystem::Queue(Collider& c) noexcept {
     if (c.registryIndex_ == static_cast<std::size_t>(-1) || c.dirtySlot_ >= 0) return;
-    CompactQueue(m_dirtyColliders, m_colliders.size());
-    c.dirtySlot_ = static_cast<std::int32_t>(m_dirtyColliders.size());
-    m_dirtyColliders.push_back(&c);
+    CompactQueue(dirtyColliders_, colliders_.size());
+    c.dirtySlot_ = static_cast<std::int32_t>(dirtyColliders_.size());
+    dirtyColliders_.push_back(&c);
 }
 
 void PhysicsSystem::Queue(RigidBody& b) noexcept {
     if (b.registryIndex_ == static_cast<std::size_t>(-1) || b.dirtySlot_ >= 0) return;
-    CompactQueue(m_dirtyBodies, m_bodies.size());
-    b.dirtySlot_ = static_cast<std::int32_t>(m_dirtyBodies.size());
-    m_dirtyBodies.push_back(&b);
+    CompactQueue(dirtyBodies_, bodies_.size());
+    b.dirtySlot_ = static_cast<std::int32_t>(dirtyBodies_.size());
+    dirtyBodies_.push_back(&b);
 }
 
 void PhysicsSystem::Dequeue(Collider& c) noexcept {
     if (c.dirtySlot_ < 0) return;
-    m_dirtyColliders[static_cast<std::size_t>(c.dirtySlot_)] = nullptr;
+    dirtyColliders_[static_cast<std::size_t>(c.dirtySlot_)] = nullptr;
     c.dirtySlot_ = -1;
 }
 
 void PhysicsSystem::Dequeue(RigidBody& b) noexcept {
     if (b.dirtySlot_ < 0) return;
-    m_dirtyBodies[static_cast<std::size_t>(b.dirtySlot_)] = nullptr;
+    dirtyBodies_[static_cast<std::size_t>(b.dirtySlot_)] = nullptr;
     b.dirtySlot_ = -1;
 }
 
 void PhysicsSystem::ClearQueues() noexcept {
-    for (Collider* c : m_dirtyColliders)
+    for (Collider* c : dirtyColliders_)
         if (c) c->dirtySlot_ = -1;
-    for (RigidBody* b : m_dirtyBodies)
+    for (RigidBody* b : dirtyBodies_)
         if (b) b->dirtySlot_ = -1;
-    m_dirtyColliders.clear();
-    m_dirtyBodies.clear();
+    dirtyColliders_.clear();
+    dirtyBodies_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,8 +164,8 @@ void PhysicsSystem::ClearQueues() noexcept {
 
 void PhysicsSystem::Register(Collider& c) {
     if (c.registryIndex_ != static_cast<std::size_t>(-1)) return;
-    c.registryIndex_ = m_colliders.size();
-    m_colliders.push_back(&c);
+    c.registryIndex_ = colliders_.size();
+    colliders_.push_back(&c);
     c.worldId_ = PhysicsWorld::kNone;
     c.owner_ = nullptr;
     c.ownerEpoch_ = 0;
@@ -199,20 +177,20 @@ void PhysicsSystem::Unregister(Collider& c) {
     if (c.registryIndex_ == static_cast<std::size_t>(-1)) return;
     Dequeue(c);
     c.GetTransform().Unwatch();
-    m_world->RemoveCollider(c.worldId_);
+    world_->RemoveCollider(c.worldId_);
     c.worldId_ = PhysicsWorld::kNone;
     c.owner_ = nullptr;
-    Collider* last = m_colliders.back();
-    m_colliders[c.registryIndex_] = last;
+    Collider* last = colliders_.back();
+    colliders_[c.registryIndex_] = last;
     last->registryIndex_ = c.registryIndex_;
-    m_colliders.pop_back();
+    colliders_.pop_back();
     c.registryIndex_ = static_cast<std::size_t>(-1);
 }
 
 void PhysicsSystem::Register(RigidBody& b) {
     if (b.registryIndex_ != static_cast<std::size_t>(-1)) return;
-    b.registryIndex_ = m_bodies.size();
-    m_bodies.push_back(&b);
+    b.registryIndex_ = bodies_.size();
+    bodies_.push_back(&b);
     AddToWorld(b);
     b.GetTransform().Watch();
     BodiesChanged();
@@ -222,39 +200,39 @@ void PhysicsSystem::Unregister(RigidBody& b) {
     if (b.registryIndex_ == static_cast<std::size_t>(-1)) return;
     // Its colliders leave with it (no exit events) and come back under their new owner; their
     // ids die with the body.
-    m_users.clear();
-    m_world->ColliderUsersOf(b.worldId_, m_users);
-    for (void* u : m_users) static_cast<Collider*>(u)->worldId_ = PhysicsWorld::kNone;
+    users_.clear();
+    world_->ColliderUsersOf(b.worldId_, users_);
+    for (void* u : users_) static_cast<Collider*>(u)->worldId_ = PhysicsWorld::kNone;
     Dequeue(b);
     b.GetTransform().Unwatch();
-    m_world->RemoveBody(b.worldId_);
+    world_->RemoveBody(b.worldId_);
     b.worldId_ = PhysicsWorld::kNone;
-    RigidBody* last = m_bodies.back();
-    m_bodies[b.registryIndex_] = last;
+    RigidBody* last = bodies_.back();
+    bodies_[b.registryIndex_] = last;
     last->registryIndex_ = b.registryIndex_;
-    m_bodies.pop_back();
+    bodies_.pop_back();
     b.registryIndex_ = static_cast<std::size_t>(-1);
     BodiesChanged();
 }
 
 void PhysicsSystem::Register(Joint& j) {
     if (j.registryIndex_ != static_cast<std::size_t>(-1)) return;
-    j.registryIndex_ = m_joints.size();
-    m_joints.push_back(&j);
+    j.registryIndex_ = joints_.size();
+    joints_.push_back(&j);
     j.worldId_ = PhysicsWorld::kNone;
     j.dirty_ = true;
     // Its bodies may be in the world already: look at the joints again at the next sync.
-    m_jointsDirty = true;
+    jointsDirty_ = true;
 }
 
 void PhysicsSystem::Unregister(Joint& j) {
     if (j.registryIndex_ == static_cast<std::size_t>(-1)) return;
-    m_world->RemoveJoint(j.worldId_);
+    world_->RemoveJoint(j.worldId_);
     j.worldId_ = PhysicsWorld::kNone;
-    Joint* last = m_joints.back();
-    m_joints[j.registryIndex_] = last;
+    Joint* last = joints_.back();
+    joints_[j.registryIndex_] = last;
     last->registryIndex_ = j.registryIndex_;
-    m_joints.pop_back();
+    joints_.pop_back();
     j.registryIndex_ = static_cast<std::size_t>(-1);
 }
 
@@ -271,7 +249,7 @@ void PhysicsSystem::AddToWorld(RigidBody& b) {
     b.cachedPosition_ = t.Position();
     const Quaternion q = t.Rotation();
     Store(q, b.cachedRotation_);
-    b.worldId_ = m_world->AddBody(d, Pose(b.cachedPosition_, q));
+    b.worldId_ = world_->AddBody(d, Pose(b.cachedPosition_, q));
     b.poseFromBody_ = false;
 }
 
@@ -291,7 +269,7 @@ RigidBody* PhysicsSystem::FindOwner(const Collider& c) {
 // sync
 
 void PhysicsSystem::AddColliderToWorld(Collider& c, RigidBody* owner) {
-    if (owner && !m_world->IsBody(owner->worldId_)) AddToWorld(*owner);
+    if (owner && !world_->IsBody(owner->worldId_)) AddToWorld(*owner);
     const Transform& t = c.GetTransform();
     const Vector3 scale = t.LossyScale();
     PhysicsShape shape;
@@ -309,7 +287,7 @@ void PhysicsSystem::AddColliderToWorld(Collider& c, RigidBody* owner) {
     d.friction = c.friction_;
     d.restitution = c.bounciness_;
     d.user = &c;
-    c.worldId_ = m_world->AddCollider(d);
+    c.worldId_ = world_->AddCollider(d);
     c.owner_ = owner;
     c.registeredLayer_ = d.layer;
     c.cachedScale_ = scale;
@@ -319,18 +297,18 @@ void PhysicsSystem::AddColliderToWorld(Collider& c, RigidBody* owner) {
 }
 
 void PhysicsSystem::SyncCollider(Collider& c) {
-    bool inWorld = m_world->IsCollider(c.worldId_);
-    if (c.ownerEpoch_ != m_bodyEpoch) {
+    bool inWorld = world_->IsCollider(c.worldId_);
+    if (c.ownerEpoch_ != bodyEpoch_) {
         RigidBody* found = FindOwner(c);
-        c.ownerEpoch_ = m_bodyEpoch;
+        c.ownerEpoch_ = bodyEpoch_;
         if (inWorld && found != c.owner_) {
-            m_world->RemoveCollider(c.worldId_);
+            world_->RemoveCollider(c.worldId_);
             inWorld = false;
         }
         c.owner_ = found;
     }
     if (inWorld && c.structureDirty_) {
-        m_world->RemoveCollider(c.worldId_);
+        world_->RemoveCollider(c.worldId_);
         inWorld = false;
     }
     if (!inWorld) {
@@ -340,11 +318,11 @@ void PhysicsSystem::SyncCollider(Collider& c) {
     const Id id = c.worldId_;
     const int layer = c.GetSceneObject().Layer();
     if (layer != c.registeredLayer_) {
-        m_world->SetColliderLayer(id, layer);
+        world_->SetColliderLayer(id, layer);
         c.registeredLayer_ = layer;
     }
     if (c.materialDirty_) {
-        m_world->SetColliderMaterial(id, c.friction_, c.bounciness_);
+        world_->SetColliderMaterial(id, c.friction_, c.bounciness_);
         c.materialDirty_ = false;
     }
     const Vector3 scale = c.GetTransform().LossyScale();
@@ -352,7 +330,7 @@ void PhysicsSystem::SyncCollider(Collider& c) {
     if (reshaped) {
         PhysicsShape shape;
         c.BuildShape(Abs(scale), shape);
-        m_world->SetColliderShape(id, ToWorldShape(shape));
+        world_->SetColliderShape(id, ToWorldShape(shape));
         c.cachedScale_ = scale;
         c.shapeDirty_ = false;
     }
@@ -364,14 +342,14 @@ void PhysicsSystem::SyncCollider(Collider& c) {
     const bool moved = c.owner_ ? !(Near(pos, c.cachedPosition_) && Near(rot, c.cachedRotation_))
                                 : !(Exact(pos, c.cachedPosition_) && Exact(rot, c.cachedRotation_));
     if (reshaped || moved) {
-        m_world->SetColliderPose(id, Pose(pos, rot));
+        world_->SetColliderPose(id, Pose(pos, rot));
         c.cachedPosition_ = pos;
         Store(rot, c.cachedRotation_);
     }
 }
 
 void PhysicsSystem::SyncBody(RigidBody& b) {
-    if (!m_world->IsBody(b.worldId_)) {
+    if (!world_->IsBody(b.worldId_)) {
         AddToWorld(b);
         BodiesChanged();
         return;
@@ -380,7 +358,7 @@ void PhysicsSystem::SyncBody(RigidBody& b) {
     const Vector3 p = t.Position();
     const Quaternion q = t.Rotation();
     if (!Exact(p, b.cachedPosition_) || !Exact(q, b.cachedRotation_)) {
-        m_world->SetBodyPose(b.worldId_, Pose(p, q));
+        world_->SetBodyPose(b.worldId_, Pose(p, q));
         b.cachedPosition_ = p;
         Store(q, b.cachedRotation_);
         b.poseFromBody_ = false;
@@ -388,24 +366,23 @@ void PhysicsSystem::SyncBody(RigidBody& b) {
 }
 
 void PhysicsSystem::FullSync() {
-    Transform::TakeChanged(m_changed);
-    for (Transform* t : m_changed) t->LocalToWorldMatrix(); // read: the next change queues it again
+    Transform::TakeChanged(changed_);
+    for (Transform* t : changed_) t->LocalToWorldMatrix(); // read: the next change queues it again
     ClearQueues();
-    for (int round = 0; round < 4 && m_syncedEpoch != m_bodyEpoch; ++round) {
-        m_syncedEpoch = m_bodyEpoch;
-        for (RigidBody* b : m_bodies) SyncBody(*b);
+    for (int round = 0; round < 4 && syncedEpoch_ != bodyEpoch_; ++round) {
+        syncedEpoch_ = bodyEpoch_;
+        for (RigidBody* b : bodies_) SyncBody(*b);
     }
-    m_syncedEpoch = m_bodyEpoch;
-    for (Collider* c : m_colliders) SyncCollider(*c);
+    syncedEpoch_ = bodyEpoch_;
+    for (Collider* c : colliders_) SyncCollider(*c);
     SyncJoints();
 }
 
 void PhysicsSystem::Sync() {
-    if (m_syncedEpoch != m_bodyEpoch) return FullSync();
-    if (m_dirtyBodies.empty() && m_dirtyColliders.empty() && !m_jointsDirty && !Transform::AnyChanged())
-        return;
-    Transform::TakeChanged(m_changed);
-    for (Transform* t : m_changed) {
+    if (syncedEpoch_ != bodyEpoch_) return FullSync();
+    if (dirtyBodies_.empty() && dirtyColliders_.empty() && !jointsDirty_ && !Transform::AnyChanged()) return;
+    Transform::TakeChanged(changed_);
+    for (Transform* t : changed_) {
         t->LocalToWorldMatrix(); // read: the next change queues it again
         const SceneObject& o = t->GetSceneObject();
         for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
@@ -416,38 +393,38 @@ void PhysicsSystem::Sync() {
                 Queue(*static_cast<RigidBody*>(comp));
         }
     }
-    for (std::size_t i = 0; i < m_dirtyBodies.size(); ++i) {
-        RigidBody* b = m_dirtyBodies[i];
+    for (std::size_t i = 0; i < dirtyBodies_.size(); ++i) {
+        RigidBody* b = dirtyBodies_[i];
         if (!b) continue;
         b->dirtySlot_ = -1;
-        m_dirtyBodies[i] = nullptr;
+        dirtyBodies_[i] = nullptr;
         SyncBody(*b);
     }
-    m_dirtyBodies.clear();
-    if (m_syncedEpoch != m_bodyEpoch) return FullSync();
-    for (std::size_t i = 0; i < m_dirtyColliders.size(); ++i) {
-        Collider* c = m_dirtyColliders[i];
+    dirtyBodies_.clear();
+    if (syncedEpoch_ != bodyEpoch_) return FullSync();
+    for (std::size_t i = 0; i < dirtyColliders_.size(); ++i) {
+        Collider* c = dirtyColliders_[i];
         if (!c) continue;
         c->dirtySlot_ = -1;
-        m_dirtyColliders[i] = nullptr;
+        dirtyColliders_[i] = nullptr;
         SyncCollider(*c);
     }
-    m_dirtyColliders.clear();
-    if (m_jointsDirty) SyncJoints();
+    dirtyColliders_.clear();
+    if (jointsDirty_) SyncJoints();
 }
 
 // Joints wait for both bodies; they are looked at again when bodies come or go or a setting changes.
 void PhysicsSystem::SyncJoints() {
-    m_jointsDirty = false;
-    for (Joint* j : m_joints) SyncJoint(*j);
+    jointsDirty_ = false;
+    for (Joint* j : joints_) SyncJoint(*j);
 }
 
 // A joint is made from the bodies' poses when both are in the world, and made again after a
 // change of its settings or when either body came back into the world.
 void PhysicsSystem::SyncJoint(Joint& j) {
-    const bool exists = m_world->IsJoint(j.worldId_);
+    const bool exists = world_->IsJoint(j.worldId_);
     if (exists && !j.dirty_) return;
-    if (exists) m_world->RemoveJoint(j.worldId_);
+    if (exists) world_->RemoveJoint(j.worldId_);
     j.worldId_ = PhysicsWorld::kNone;
     RigidBody* self = j.GetSceneObject().GetComponent<RigidBody>();
     RigidBody* other = j.connected_.Get();
@@ -464,7 +441,7 @@ void PhysicsSystem::SyncJoint(Joint& j) {
     const Vector3 z = Vector3::Cross(x, y);
     const btMatrix3x3 axes(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     const btTransform world(axes, ToBt(anchor));
-    auto frameIn = [&](const RigidBody& b) { return m_world->BodyPose(b.worldId_).inverse() * world; };
+    auto frameIn = [&](const RigidBody& b) { return world_->BodyPose(b.worldId_).inverse() * world; };
 
     PhysicsWorld::JointDesc d;
     d.bodyA = self->worldId_;
@@ -475,30 +452,29 @@ void PhysicsSystem::SyncJoint(Joint& j) {
     d.swing1 = j.swing1_ * toRad;
     d.swing2 = j.swing2_ * toRad;
     d.twist = j.twist_ * toRad;
-    j.worldId_ = m_world->AddJoint(d);
+    j.worldId_ = world_->AddJoint(d);
 }
 
 void PhysicsSystem::WriteBack() {
-    if (m_orderDirty) {
-        m_writeOrder = m_bodies;
-        std::stable_sort(m_writeOrder.begin(), m_writeOrder.end(),
-                         [](const RigidBody* a, const RigidBody* b) {
-                             return Depth(a->GetSceneObject()) < Depth(b->GetSceneObject());
-                         });
-        m_orderDirty = false;
+    if (orderDirty_) {
+        writeOrder_ = bodies_;
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const RigidBody* a, const RigidBody* b) {
+            return Depth(a->GetSceneObject()) < Depth(b->GetSceneObject());
+        });
+        orderDirty_ = false;
     }
     // Parents first: writing a parent moves its children's transforms, the children's own
     // writes then put them where their bodies are.
-    for (RigidBody* b : m_writeOrder) {
+    for (RigidBody* b : writeOrder_) {
         if (!b->poseFromBody_ && b->isKinematic_) continue;
         const Id id = b->worldId_;
-        if (!m_world->IsBody(id)) continue;
-        if (!b->poseFromBody_ && m_world->IsSleeping(id)) continue;
-        const btTransform pose = m_world->BodyPose(id);
+        if (!world_->IsBody(id)) continue;
+        if (!b->poseFromBody_ && world_->IsSleeping(id)) continue;
+        const btTransform pose = world_->BodyPose(id);
         b->GetTransform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         b->poseFromBody_ = true; // marks "written" for the cache pass below
     }
-    for (RigidBody* b : m_writeOrder) {
+    for (RigidBody* b : writeOrder_) {
         if (!b->poseFromBody_) continue;
         const Transform& t = b->GetTransform();
         b->cachedPosition_ = t.Position();
@@ -509,128 +485,12 @@ void PhysicsSystem::WriteBack() {
 
 void PhysicsSystem::Step(float dt) {
     Sync();
-    m_world->Step(dt);
+    world_->Step(dt);
     WriteBack();
-    const auto& triggers = m_world->TriggerEvents();
+    const auto& triggers = world_->TriggerEvents();
     for (std::size_t i = 0; i < triggers.size(); ++i) DeliverTrigger(triggers[i]);
-    const auto& collisions = m_world->CollisionEvents();
+    const auto& collisions = world_->CollisionEvents();
     for (std::size_t i = 0; i < collisions.size(); ++i) DeliverCollision(collisions[i]);
-}
-
-// ---------------------------------------------------------------------------------------------
-// events
-
-template <class Fn>
-bool PhysicsSystem::SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, bool trigger, Fn&& fn) {
-    // Snapshot: callbacks may add or remove components. Nothing re-enters delivery, so one
-    // scratch list serves every receiver. Only types that override such a callback are called.
-    m_receivers.clear();
-    for (std::size_t i = 0; i < obj.ComponentCount(); ++i)
-        if (Behaviour* b = Receiver(obj.ComponentAt(i), trigger)) m_receivers.emplace_back(b);
-    if (m_receivers.empty()) return m_world->IsCollider(e.a) && m_world->IsCollider(e.b);
-    for (std::size_t i = 0; i < m_receivers.size(); ++i) {
-        // A callback may have destroyed, deactivated or disabled either side.
-        if (!m_world->IsCollider(e.a) || !m_world->IsCollider(e.b)) return false;
-        Behaviour* b = m_receivers[i].Get();
-        if (!b) continue;
-        Guarded([&] { fn(*b); }, "unknown exception in a physics callback");
-    }
-    return m_world->IsCollider(e.a) && m_world->IsCollider(e.b);
-}
-
-void PhysicsSystem::DeliverTrigger(const PhysicsWorld::Event& e) {
-    void (Behaviour::*method)(Collider&) = e.phase == PhysicsWorld::Phase::Enter  ? &Behaviour::OnTriggerEnter
-                                           : e.phase == PhysicsWorld::Phase::Stay ? &Behaviour::OnTriggerStay
-                                                                                  : &Behaviour::OnTriggerExit;
-    for (int side = 0; side < 2; ++side) {
-        if (!m_world->IsCollider(e.a) || !m_world->IsCollider(e.b)) return;
-        const Id selfId = side == 0 ? e.a : e.b;
-        const Id otherId = side == 0 ? e.b : e.a;
-        auto* self = static_cast<Collider*>(m_world->ColliderUser(selfId));
-        Ref<Collider> other(static_cast<Collider*>(m_world->ColliderUser(otherId)));
-        auto* body = static_cast<RigidBody*>(m_world->BodyUser(m_world->ColliderBody(selfId)));
-        Ref<SceneObject> first(&self->GetSceneObject());
-        Ref<SceneObject> second(body && &body->GetSceneObject() != first.Get() ? &body->GetSceneObject()
-                                                                               : nullptr);
-        auto call = [&](Behaviour& b) { (b.*method)(*other); };
-        if (!SendToBehaviours(*first, e, true, call)) return;
-        if (second && !SendToBehaviours(*second, e, true, call)) return;
-    }
-}
-
-void PhysicsSystem::DeliverCollision(const PhysicsWorld::Event& e) {
-    void (Behaviour::*method)(Collision&) =
-        e.phase == PhysicsWorld::Phase::Enter  ? &Behaviour::OnCollisionEnter
-        : e.phase == PhysicsWorld::Phase::Stay ? &Behaviour::OnCollisionStay
-                                               : &Behaviour::OnCollisionExit;
-    const auto& contacts = m_world->Contacts();
-    for (int side = 0; side < 2; ++side) {
-        if (!m_world->IsCollider(e.a) || !m_world->IsCollider(e.b)) return;
-        const Id selfId = side == 0 ? e.a : e.b;
-        const Id otherId = side == 0 ? e.b : e.a;
-        auto* self = static_cast<Collider*>(m_world->ColliderUser(selfId));
-        auto* other = static_cast<Collider*>(m_world->ColliderUser(otherId));
-        auto* selfBody = static_cast<RigidBody*>(m_world->BodyUser(m_world->ColliderBody(selfId)));
-        SceneObject& receiver = selfBody ? selfBody->GetSceneObject() : self->GetSceneObject();
-        if (!AnyReceiver(receiver, false)) continue;
-        auto* otherBody = static_cast<RigidBody*>(m_world->BodyUser(m_world->ColliderBody(otherId)));
-        Collision& col = m_collision;
-        col.collider_ = other;
-        col.rigidBody_ = otherBody;
-        col.object_ = otherBody ? &otherBody->GetSceneObject() : &other->GetSceneObject();
-        col.thisCollider_ = self;
-        col.contacts_.clear();
-        const float sign = side == 0 ? 1.0f : -1.0f;
-        for (std::uint32_t k = 0; k < e.contactCount; ++k) {
-            const PhysicsWorld::Contact& ct = contacts[e.contactBegin + k];
-            col.contacts_.push_back({FromBt(ct.point), FromBt(ct.normal) * sign, ct.separation});
-        }
-        const btVector3 vSelf = side == 0 ? e.velocityA : e.velocityB;
-        const btVector3 vOther = side == 0 ? e.velocityB : e.velocityA;
-        col.relativeVelocity_ = FromBt(vOther - vSelf);
-        if (!SendToBehaviours(receiver, e, false, [&](Behaviour& b) { (b.*method)(col); })) return;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// queries
-
-RaycastHit PhysicsSystem::ToHit(const PhysicsWorld::RayHit& h) const {
-    RaycastHit hit;
-    hit.collider = static_cast<Collider*>(m_world->ColliderUser(h.collider));
-    hit.point = FromBt(h.point);
-    hit.normal = FromBt(h.normal);
-    hit.distance = h.distance;
-    return hit;
-}
-
-bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                            std::uint32_t mask, bool hitTriggers, RaycastHit& hit) {
-    Sync();
-    PhysicsWorld::RayHit h;
-    if (!m_world->Raycast(ToBt(origin), ToBt(direction), maxDistance, mask, hitTriggers, h)) return false;
-    hit = ToHit(h);
-    return true;
-}
-
-void PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                               std::uint32_t mask, bool hitTriggers, std::vector<RaycastHit>& hits) {
-    Sync();
-    hits.clear();
-    m_world->RaycastAll(ToBt(origin), ToBt(direction), maxDistance, mask, hitTriggers, m_rayHits);
-    hits.reserve(m_rayHits.size());
-    for (const auto& h : m_rayHits) hits.push_back(ToHit(h));
-}
-
-void PhysicsSystem::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                   const Vector3& direction, float maxDistance, std::uint32_t mask,
-                                   bool hitTriggers, std::vector<RaycastHit>& hits) {
-    Sync();
-    hits.clear();
-    m_world->CapsuleCastAll(ToBt(point1), ToBt(point2), radius, ToBt(direction), maxDistance, mask,
-                            hitTriggers, m_rayHits);
-    hits.reserve(m_rayHits.size());
-    for (const auto& h : m_rayHits) hits.push_back(ToHit(h));
 }
 
 } // namespace engine

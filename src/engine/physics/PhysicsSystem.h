@@ -25,11 +25,13 @@ class Transform;
 // owners, poses and shapes are brought up to date lazily, before each step and each query, and
 // only those that changed: their transforms are watched (Transform's change feed), their
 // setters queue them. A change of the set of bodies or of the hierarchy above one syncs all.
+// Its sources: PhysicsSystem.cpp (registration, sync, the step), .Events.cpp (delivery of
+// contact and trigger events to behaviours) and .Queries.cpp (ray and capsule casts).
 class PhysicsSystem {
 public:
     static PhysicsSystem& Get();
 
-    PhysicsWorld& World() { return *m_world; }
+    PhysicsWorld& World() { return *world_; }
     // A fresh world; every live collider and body enters it again.
     void Reset();
 
@@ -41,15 +43,15 @@ public:
     void Unregister(Joint& j);
     // The set of bodies or the hierarchy above them changed: colliders look up their owner again.
     void BodiesChanged() noexcept {
-        ++m_bodyEpoch;
-        m_orderDirty = true;
-        m_jointsDirty = true;
+        ++bodyEpoch_;
+        orderDirty_ = true;
+        jointsDirty_ = true;
     }
     // Queue for the next sync (ignored unless registered).
     void Queue(Collider& c) noexcept;
     void Queue(RigidBody& b) noexcept;
-    void JointsChanged() noexcept { m_jointsDirty = true; }
-    std::uint64_t BodyEpoch() const noexcept { return m_bodyEpoch; }
+    void JointsChanged() noexcept { jointsDirty_ = true; }
+    std::uint64_t BodyEpoch() const noexcept { return bodyEpoch_; }
 
     // Nearest live rigid body on the collider's object or above it.
     static RigidBody* FindOwner(const Collider& c);
@@ -88,22 +90,22 @@ private:
     bool SendToBehaviours(SceneObject& obj, const PhysicsWorld::Event& e, bool trigger, Fn&& fn);
     RaycastHit ToHit(const PhysicsWorld::RayHit& h) const;
 
-    std::unique_ptr<PhysicsWorld> m_world;
-    std::vector<Collider*> m_colliders;
-    std::vector<RigidBody*> m_bodies;
-    std::vector<Joint*> m_joints;
-    std::vector<RigidBody*> m_writeOrder; // bodies, parents before children
-    std::uint64_t m_bodyEpoch = 1;
-    std::uint64_t m_syncedEpoch = 0; // body set version of the last full sync
-    bool m_orderDirty = true;
-    bool m_jointsDirty = true;
-    std::vector<Collider*> m_dirtyColliders; // null: dequeued
-    std::vector<RigidBody*> m_dirtyBodies;
-    std::vector<Transform*> m_changed;
-    std::vector<void*> m_users;
-    std::vector<Ref<Behaviour>> m_receivers;
-    Collision m_collision;
-    std::vector<PhysicsWorld::RayHit> m_rayHits;
+    std::unique_ptr<PhysicsWorld> world_;
+    std::vector<Collider*> colliders_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<Joint*> joints_;
+    std::vector<RigidBody*> writeOrder_; // bodies, parents before children
+    std::uint64_t bodyEpoch_ = 1;
+    std::uint64_t syncedEpoch_ = 0; // body set version of the last full sync
+    bool orderDirty_ = true;
+    bool jointsDirty_ = true;
+    std::vector<Collider*> dirtyColliders_; // null: dequeued
+    std::vector<RigidBody*> dirtyBodies_;
+    std::vector<Transform*> changed_;
+    std::vector<void*> users_;
+    std::vector<Ref<Behaviour>> receivers_;
+    Collision collision_;
+    std::vector<PhysicsWorld::RayHit> rayHits_;
 };
 
 } // namespace engine

@@ -23,6 +23,10 @@ namespace engine {
 // of being a child. Layers filter per pair of colliders, also between the parts of compounds.
 // Kinematic bodies sleep while nobody moves them; pairs of solids where neither side is a
 // dynamic body never reach the narrow phase (they raise no events).
+//
+// Its sources by concern: PhysicsWorld.cpp (the world, lookup, settings), .Bodies.cpp,
+// .Colliders.cpp (shapes and colliders), .Joints.cpp, .Events.cpp (the step, contact and
+// trigger events) and .Queries.cpp (ray casts); PhysicsWorld.Internal.h holds what they share.
 class PhysicsWorld {
 public:
     using Id = std::uint64_t;
@@ -95,7 +99,7 @@ public:
 
     // --- world settings
     void SetGravity(const btVector3& gravity);
-    btVector3 Gravity() const { return m_gravity; }
+    btVector3 Gravity() const { return gravity_; }
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool LayerCollision(int layerA, int layerB) const;
 
@@ -160,9 +164,9 @@ public:
 
     // --- simulation
     void Step(float dt);
-    const std::vector<Event>& TriggerEvents() const { return m_triggerEvents; }
-    const std::vector<Event>& CollisionEvents() const { return m_collisionEvents; }
-    const std::vector<Contact>& Contacts() const { return m_contacts; }
+    const std::vector<Event>& TriggerEvents() const { return triggerEvents_; }
+    const std::vector<Event>& CollisionEvents() const { return collisionEvents_; }
+    const std::vector<Contact>& Contacts() const { return contacts_; }
 
     // --- queries (triggers are hit unless hitTriggers is false)
     bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance,
@@ -179,8 +183,8 @@ public:
     // The collider hit by a ray result of Bullet (object plus compound child index).
     Id ColliderOf(const btCollisionObject* object, int childIndex) const;
 
-    std::size_t BodyCount() const { return m_bodyCount; }
-    std::size_t ColliderCount() const { return m_colliderCount; }
+    std::size_t BodyCount() const { return bodyCount_; }
+    std::size_t ColliderCount() const { return colliderCount_; }
 
 private:
     struct Body;
@@ -235,32 +239,32 @@ private:
     bool RayAccepts(const Collider& c, std::uint32_t layerMask, bool hitTriggers) const;
     btVector3 SideVelocity(const Collider& c) const;
 
-    std::unique_ptr<btDefaultCollisionConfiguration> m_config;
-    std::unique_ptr<Dispatcher> m_dispatcher;
-    std::unique_ptr<btDbvtBroadphase> m_broadphase;
-    std::unique_ptr<PairFilter> m_filter;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    btVector3 m_gravity{0.0f, -9.81f, 0.0f};
-    std::array<std::uint32_t, kLayerCount> m_layerMasks;
-    float m_lastDt = 0.02f;
+    btVector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, kLayerCount> layerMasks_;
+    float lastDt_ = 0.02f;
 
-    std::vector<std::unique_ptr<Body>> m_bodies;
-    std::vector<std::uint32_t> m_freeBodies, m_bodyGenerations;
-    std::vector<std::unique_ptr<Collider>> m_colliders;
-    std::vector<std::uint32_t> m_freeColliders, m_colliderGenerations;
-    std::vector<std::unique_ptr<Joint>> m_joints;
-    std::vector<std::uint32_t> m_freeJoints, m_jointGenerations;
-    std::size_t m_triggerCount = 0;
-    std::size_t m_bodyCount = 0;
-    std::size_t m_colliderCount = 0;
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::vector<std::uint32_t> freeBodies_, bodyGenerations_;
+    std::vector<std::unique_ptr<Collider>> colliders_;
+    std::vector<std::uint32_t> freeColliders_, colliderGenerations_;
+    std::vector<std::unique_ptr<Joint>> joints_;
+    std::vector<std::uint32_t> freeJoints_, jointGenerations_;
+    std::size_t triggerCount_ = 0;
+    std::size_t bodyCount_ = 0;
+    std::size_t colliderCount_ = 0;
 
-    std::vector<RawContact> m_raw;
-    std::vector<PairEntry> m_prevTriggers, m_curTriggers, m_prevCollisions, m_curCollisions;
-    std::vector<Contact> m_contacts;
-    std::vector<Event> m_triggerEvents, m_collisionEvents;
-    std::vector<const btDbvtNode*> m_rayStack;
+    std::vector<RawContact> raw_;
+    std::vector<PairEntry> prevTriggers_, curTriggers_, prevCollisions_, curCollisions_;
+    std::vector<Contact> contacts_;
+    std::vector<Event> triggerEvents_, collisionEvents_;
+    std::vector<const btDbvtNode*> rayStack_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/text/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,15 +42,42 @@ constexpr int FormatVersion = 1;
 struct Store {
     bool loaded = false;
     bool dirty = false;
-    bool writeFailing = false; // warn once per run of failed writes, not every frame
-    std::string explicitPath;  // set by SetPath; empty: the default
-    std::string path;          // the file in use, resolved on load
+    std::string writeError;   // of the last write; warned once per run of failed writes
+    std::string explicitPath; // set by SetPath; empty: the default
+    std::string path;         // the file in use, resolved on load
     std::map<std::string, Value, std::less<>> values;
 };
 
 Store& S() {
     static Store store;
     return store;
+}
+
+std::map<std::string, Prefs::Type, std::less<>>& Expected() {
+    static std::map<std::string, Prefs::Type, std::less<>> types;
+    return types;
+}
+
+const char* TypeName(std::size_t index) {
+    static const char* const names[] = {"an int", "a float", "a text"};
+    return names[index];
+}
+
+// Why `value` may not be kept under `key`, or empty.
+std::string Mistyped(const std::string& key, const Value& value) {
+    auto it = Expected().find(key);
+    if (it == Expected().end() || std::size_t(it->second) == value.index()) return {};
+    return "'" + key + "': " + TypeName(value.index()) + " where " + TypeName(std::size_t(it->second)) +
+           " is expected";
+}
+
+bool ValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t at = pos;
+        // A malformed byte decodes as U+FFFD but, unlike U+FFFD itself, moves on by one byte.
+        if (utf8::Next(text, pos) == utf8::kReplacement && pos - at != 3) return false;
+    }
+    return true;
 }
 
 void Warn(const std::string& text) {
@@ -142,6 +170,8 @@ Parsed ParseFile(const std::string& text) {
         Value v;
         if (std::string why = ParseEntry(it.value(), v); !why.empty())
             p.dropped.push_back("'" + it.key() + "': " + why);
+        else if (std::string wrong = Mistyped(it.key(), v); !wrong.empty())
+            p.dropped.push_back(wrong);
         else
             p.values[it.key()] = std::move(v);
     }
@@ -184,7 +214,9 @@ void MoveAside(const std::string& path, const std::string& reason) {
     }
 }
 
-std::string Megabytes(long long bytes) { return BoundedFile::Megabytes(bytes); }
+std::string Megabytes(long long bytes) {
+    return BoundedFile::Megabytes(bytes);
+}
 
 // Reads the whole file into `text`, or says why not. Files above the limit are not read.
 std::string ReadLimited(const std::string& path, std::string& text) {
@@ -198,6 +230,8 @@ std::string ReadLimited(const std::string& path, std::string& text) {
         return "cannot read: " + ErrnoText(r.error);
     case BoundedFile::Status::Directory:
         return "it is a directory";
+    case BoundedFile::Status::NotRegular:
+        return "it is not a regular file";
     case BoundedFile::Status::ReadError:
         return "read error: " + ErrnoText(r.error);
     case BoundedFile::Status::TooLarge:
@@ -230,6 +264,22 @@ void RemoveStaleTemporaries(const std::string& path) {
     }
 }
 
+// Entries of the file were dropped: the original goes aside for inspection, and the file is
+// rewritten without them at the next flush.
+void SetAsideDropped(const std::vector<std::string>& dropped) {
+    Store& s = S();
+    std::string list;
+    for (const std::string& d : dropped) list += (list.empty() ? "" : ", ") + d;
+    std::string target = AsideName(s.path);
+    std::error_code copyError;
+    std::filesystem::copy_file(s.path, target, copyError);
+    Warn("dropped " + std::to_string(dropped.size()) + " unreadable entr" +
+         (dropped.size() == 1 ? "y" : "ies") + " of '" + s.path + "' (" + list + "), kept the rest; " +
+         (copyError ? "could not copy the original to '" + target + "' (" + copyError.message() + ")"
+                    : "the original is in '" + target + "'"));
+    s.dirty = true;
+}
+
 void EnsureLoaded() {
     Store& s = S();
     if (s.loaded) return;
@@ -251,19 +301,7 @@ void EnsureLoaded() {
         return;
     }
     s.values = std::move(parsed.values);
-    if (parsed.dropped.empty()) return;
-    // Keep what reads; the original stays aside for inspection and the file is rewritten without
-    // the bad entries at the next flush.
-    std::string list;
-    for (const std::string& d : parsed.dropped) list += (list.empty() ? "" : ", ") + d;
-    std::string target = AsideName(s.path);
-    std::error_code copyError;
-    std::filesystem::copy_file(s.path, target, copyError);
-    Warn("dropped " + std::to_string(parsed.dropped.size()) + " unreadable entr" +
-         (parsed.dropped.size() == 1 ? "y" : "ies") + " of '" + s.path + "' (" + list + "), kept the rest; " +
-         (copyError ? "could not copy the original to '" + target + "' (" + copyError.message() + ")"
-                    : "the original is in '" + target + "'"));
-    s.dirty = true;
+    if (!parsed.dropped.empty()) SetAsideDropped(parsed.dropped);
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -316,6 +354,10 @@ std::string WriteFileAtomically(const std::string& path, const std::string& data
 }
 
 template <class T> void Put(const std::string& key, T value) {
+    if (!ValidUtf8(key)) {
+        Warn("not storing a value under a key that is not valid UTF-8");
+        return;
+    }
     EnsureLoaded();
     Store& s = S();
     auto it = s.values.find(key);
@@ -375,6 +417,18 @@ void Prefs::DeleteKey(const std::string& key) {
     if (S().values.erase(key) != 0) S().dirty = true;
 }
 
+void Prefs::Expect(const std::string& key, Type type) {
+    Expected()[key] = type;
+    Store& s = S();
+    if (!s.loaded) return; // checked when the file is read
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    if (std::string wrong = Mistyped(key, it->second); !wrong.empty()) {
+        s.values.erase(it);
+        SetAsideDropped({wrong});
+    }
+}
+
 void Prefs::DeleteAll() {
     EnsureLoaded();
     Store& s = S();
@@ -389,18 +443,23 @@ bool Prefs::Flush() {
     // A file above the limit would be refused at the next start, losing every value with it:
     // keep the previous file instead.
     std::string err = text.size() > size_t(MaxFileBytes)
-                          ? "not writing '" + s.path + "': " + Megabytes(static_cast<long long>(text.size())) + " is above the " +
+                          ? "not writing '" + s.path +
+                                "': " + Megabytes(static_cast<long long>(text.size())) + " is above the " +
                                 Megabytes(MaxFileBytes) + " a prefs file may have"
                           : WriteFileAtomically(s.path, text);
     if (!err.empty()) {
-        if (!s.writeFailing) Warn(err + " (changes kept in memory, will retry)");
-        s.writeFailing = true;
+        if (s.writeError.empty()) Warn(err + " (changes kept in memory, will retry)");
+        s.writeError = err;
         return false;
     }
-    if (s.writeFailing) Log::Info("prefs: wrote '" + s.path + "' again");
-    s.writeFailing = false;
+    if (!s.writeError.empty()) Log::Info("prefs: wrote '" + s.path + "' again");
+    s.writeError.clear();
     s.dirty = false;
     return true;
+}
+
+std::string Prefs::WriteError() {
+    return S().writeError;
 }
 
 bool Prefs::IsDirty() {

@@ -14,8 +14,13 @@ namespace engine {
 // A file that cannot be read or parsed, or is far larger than any real one, is moved aside
 // ("prefs.json.corrupt-<UTC time>") with a warning naming both paths, and the store starts from
 // defaults. Entries that do not read are dropped with a warning naming them; the other entries
-// are kept and a copy of the original is set aside the same way. At the first access, temporary
-// files left by writers that were killed mid-write are removed.
+// are kept and a copy of the original is set aside the same way; so are entries of a key that
+// is expected to hold another type (Expect). At the first access, temporary files left by
+// writers that were killed mid-write are removed.
+//
+// Keys are UTF-8, as the file is JSON: a write under a key that is not valid UTF-8 is refused
+// with a warning and stores nothing (it could not be told apart from its repaired spelling).
+// Texts that are not valid UTF-8 are stored with the bad bytes replaced by U+FFFD.
 //
 // Main thread only. The file is read lazily, on the first call that needs it.
 class Prefs {
@@ -23,6 +28,8 @@ public:
     static constexpr const char* FileName = "prefs.json";
     // A real file holds a dozen entries; one far above that is refused unread.
     static constexpr long long MaxFileBytes = 4 * 1000 * 1000;
+
+    enum class Type { Int, Float, Text };
 
     // Typed reads: `fallback` when the key is missing or holds a value of another type.
     static int GetInt(const std::string& key, int fallback = 0);
@@ -35,6 +42,11 @@ public:
     static void SetString(const std::string& key, const std::string& value);
 
     static bool HasKey(const std::string& key); // a value of any type
+
+    // Says which type `key` holds. An entry of the file with another type is dropped with the
+    // other unreadable entries, when the file is read or, if it already was, at once; the key
+    // then reads its fallback. Kept across SetPath and Reload (it is about the game, not a file).
+    static void Expect(const std::string& key, Type type);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
@@ -44,6 +56,8 @@ public:
     // file stays), since such a file would be refused when read.
     static bool Flush();
     static bool IsDirty();
+    // Why the last write failed; empty once a write succeeded (or none failed).
+    static std::string WriteError();
 
     // The file in use; by default DataPaths::File(FileName), resolved at the first access.
     static std::string Path();

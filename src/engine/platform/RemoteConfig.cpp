@@ -10,7 +10,6 @@
 #include <cstring>
 #include <set>
 
-
 namespace engine {
 
 namespace {
@@ -40,12 +39,15 @@ std::string ReadSmallFile(const std::string& path, std::string& text) {
         return {};
     case BoundedFile::Status::Directory:
         return "cannot be read: it is a directory";
+    case BoundedFile::Status::NotRegular:
+        return "cannot be read: it is not a regular file";
     case BoundedFile::Status::TooLarge:
         break;
     default:
         return std::string("cannot be read: ") + std::strerror(r.error);
     }
-    const std::string limit = BoundedFile::Megabytes(RemoteConfig::MaxFileBytes) + " a configuration may have";
+    const std::string limit =
+        BoundedFile::Megabytes(RemoteConfig::MaxFileBytes) + " a configuration may have";
     return r.size >= 0 ? "is " + BoundedFile::Megabytes(r.size) + ", far above the " + limit
                        : "is larger than the " + limit;
 }

@@ -75,6 +75,8 @@ void SetMusic(bool on) {
 }
 
 void LoadSwitches() {
+    engine::Prefs::Expect(SoundKey, engine::Prefs::Type::Int);
+    engine::Prefs::Expect(MusicKey, engine::Prefs::Type::Int);
     engine::Audio::SetBusOn(engine::AudioBus::Sound, IsSound());
     engine::Audio::SetBusOn(engine::AudioBus::Music, IsMusic());
 }

@@ -11,9 +11,29 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 // Spelled out: not every compiler deduces an aggregate's template arguments by itself.
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
+// Tells the store which type each key holds, so that an entry of another type in the file is
+// reported and set aside like any unreadable one instead of silently reading the default.
+void ExpectTypes() {
+    static const bool done = [] {
+        for (const auto& [key, d] : DataDefaults()) {
+            auto type = std::visit(Overloaded{
+                                       [](bool) { return engine::Prefs::Type::Int; },
+                                       [](int) { return engine::Prefs::Type::Int; },
+                                       [](float) { return engine::Prefs::Type::Float; },
+                                       [](const auto&) { return engine::Prefs::Type::Text; },
+                                   },
+                                   d);
+            engine::Prefs::Expect(std::string(DataName(key)), type);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 } // namespace
 
 void Set(Data key, const DataValue& value) {
+    ExpectTypes();
     const auto& datas = DataDefaults();
     auto it = datas.find(key);
     if (it == datas.end()) return;
@@ -30,6 +50,7 @@ void Set(Data key, const DataValue& value) {
 }
 
 DataValue GetValue(Data key) {
+    ExpectTypes();
     const auto& datas = DataDefaults();
     auto it = datas.find(key);
     if (it == datas.end()) return {};

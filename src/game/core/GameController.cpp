@@ -161,6 +161,7 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
 }
 
 void GameController::OnGameStarted() {
+    engine::Prefs::Expect("LevelZero", engine::Prefs::Type::Int);
     if (engine::Prefs::GetInt("LevelZero", 0) == 0) {
         engine::Prefs::SetInt("LevelZero", 1);
         engine::Analytics::Progression(engine::ProgressionStatus::Start, LevelName(0));

@@ -1,6 +1,6 @@
 #include "content/demo/DemoScene.h"
-#include "content/Scenes.h"
 #include "content/demo/DemoScheme.h"
+#include "content/level/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

@@ -14,12 +14,14 @@
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -354,12 +356,80 @@ TEST(RecordingFile, EveryKindOfBadFileIsRefusedWithOneLine) {
 
     TempDir dir;
     std::string error;
-    EXPECT_FALSE(Recording::Load(dir.File("missing"), &error));
-    EXPECT_EQ(error, "cannot be read");
-    EXPECT_FALSE(Recording::Load(dir.Path(), &error));
-    EXPECT_NE(error.find("directory"), std::string::npos);
     ASSERT_TRUE(r.Save(dir.File("sub/run.frr"), &error)) << error;
     EXPECT_TRUE(Recording::Load(dir.File("sub/run.frr"), &error)) << error;
+    // A file far above any recording is refused by its size, unread (sparse: it takes no room).
+    std::ofstream(dir.File("huge.frr")).put('x');
+    std::filesystem::resize_file(dir.File("huge.frr"), Recording::MaxFileBytes + 1);
+    support::FifoWatchdog fifo(dir.File("fifo.frr"));
+    struct FileCase {
+        std::string name, path, expect;
+    } files[] = {
+        {"missing", dir.File("missing"), "cannot be read"},
+        {"a directory", dir.Path(), "directory"},
+        {"too large", dir.File("huge.frr"), "64.0 MB a recording may have"},
+        {"a FIFO", fifo.Path(), "not a regular file"},
+        {"a device that never ends", "/dev/zero", "not a regular file"},
+    };
+    for (const FileCase& c : files) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Recording::Load(c.path, &error));
+        EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    fifo.Done();
+    EXPECT_FALSE(fifo.Fired()) << "opening the FIFO waited for a writer";
+}
+
+// A recording replaces the file at its path: never a device or anything but a plain file, and
+// never a file of the data directory the run writes or reads, however the path is spelled.
+TEST(RecordingFile, NoPathThatTheRunWritesOrThatIsNotAFileIsAcceptedToRecordTo) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    engine::DataPaths::SetDataDir(data);
+    std::ofstream(dir.File("data/prefs.json")) << "{}";
+    std::ofstream(dir.File("rc.json")) << "{}";
+    std::ofstream(dir.File("old.frr")) << "old";
+    support::FifoWatchdog fifo(dir.File("fifo"));
+    std::filesystem::create_symlink(dir.File("data/prefs.json"), dir.File("link-to-prefs"));
+    std::filesystem::create_symlink(fifo.Path(), dir.File("link-to-fifo"));
+    std::filesystem::create_symlink(data, dir.File("data-link"));
+    struct Case {
+        std::string path;
+        const char* expect; // "" when accepted
+    } cases[] = {
+        {dir.File("new.frr"), ""},
+        {dir.File("old.frr"), ""},
+        {dir.File("data/run.frr"), ""},
+        {dir.Path(), "is a directory"},
+        {fifo.Path(), "is not a regular file"},
+        {dir.File("link-to-fifo"), "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {dir.File("data/prefs.json"), "prefs file"},
+        {dir.File("link-to-prefs"), "prefs file"},
+        {dir.File("data-link/prefs.json"), "prefs file"},
+        {dir.File("data/../data/./prefs.json"), "prefs file"},
+        {dir.File("data/progression.jsonl"), "progression log"},
+        {dir.File("data/prefs.json.tmp-123"), "prefs are written through"},
+        {dir.File("data/prefs.json.corrupt-20250101-000000"), "prefs are written through"},
+        {dir.File("rc.json"), "the run's input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why = Recording::CheckWritable(c.path, {}, {dir.File("rc.json")});
+        EXPECT_EQ(Recording::CheckWritable(c.path, data, {dir.File("rc.json")}), why)
+            << "with the folder given";
+        if (*c.expect == 0)
+            EXPECT_EQ(why, "");
+        else
+            EXPECT_NE(why.find(c.expect), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    }
+    fifo.Done();
+    EXPECT_FALSE(fifo.Fired());
+    EXPECT_EQ(std::ifstream(dir.File("old.frr")).get(), 'o') << "checking leaves a file as it was";
+    engine::DataPaths::SetDataDir("");
 }
 
 } // namespace

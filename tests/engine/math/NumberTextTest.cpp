@@ -1,7 +1,8 @@
 #include "engine/math/NumberText.h"
 
-#include <gtest/gtest.h>
+#include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -64,7 +65,8 @@ TEST(NumberText, ManyDigitsStillReadBackExactly) {
             EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text << " (" << digits << " digits)";
         }
     EXPECT_EQ(NumberText::General(2.77e-322, 60).substr(0, 4), "2.76");
-    EXPECT_EQ(NumberText::General(2.77e-322, 60).substr(NumberText::General(2.77e-322, 60).size() - 5), "E-322");
+    EXPECT_EQ(NumberText::General(2.77e-322, 60).substr(NumberText::General(2.77e-322, 60).size() - 5),
+              "E-322");
 }
 
 TEST(NumberText, GroupedRoundsHalfAwayFromZero) {
@@ -99,6 +101,27 @@ TEST(NumberText, GroupedRoundsHalfAwayFromZero) {
     EXPECT_EQ(NumberText::Fixed(1234.5678, 2), "1234.57");
     EXPECT_EQ(NumberText::Fixed(-0.25, 1), "-0.3");
     EXPECT_EQ(NumberText::Grouped(std::numeric_limits<double>::quiet_NaN()), "NaN");
+}
+
+// Near the largest double the rounding's 15 digits can round past it: the fixed and grouped
+// forms must still read back as the same finite value.
+TEST(NumberText, FixedAndGroupedFormsAtTheLimitOfADoubleReadBackFinite) {
+    const double max = std::numeric_limits<double>::max();
+    const double values[] = {max, -max, std::nextafter(max, 0.0), -std::nextafter(max, 0.0)};
+    for (double v : values) {
+        for (int decimals : {0, 2}) {
+            for (bool grouped : {false, true}) {
+                std::string text =
+                    grouped ? NumberText::Grouped(v, decimals) : NumberText::Fixed(v, decimals);
+                std::string plain;
+                for (char c : text)
+                    if (c != ',') plain += c;
+                SCOPED_TRACE(text);
+                EXPECT_EQ(std::strtod(plain.c_str(), nullptr), v);
+            }
+        }
+    }
+    EXPECT_EQ(NumberText::Grouped(1e300).substr(0, 8), "1,000,00"); // far from the limit: unchanged
 }
 
 } // namespace

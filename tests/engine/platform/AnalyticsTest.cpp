@@ -3,11 +3,15 @@
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
 
+#include "support/FifoWatchdog.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -35,6 +39,12 @@ protected:
         std::ofstream(p) << text;
         return p.string();
     }
+    // A FIFO nothing writes to: opening it to read would wait for ever.
+    std::string Fifo(const std::string& name) {
+        fifos.push_back(std::make_unique<support::FifoWatchdog>((dir / name).string()));
+        return fifos.back()->Path();
+    }
+    std::vector<std::unique_ptr<support::FifoWatchdog>> fifos;
     static std::string Read(const fs::path& p) {
         std::ifstream in(p);
         std::stringstream ss;
@@ -67,9 +77,12 @@ TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
         {"not an object", Write("array.json", "[1, 2]")},
         {"no file given", ""},
         {"a directory", dir.string()},
-        {"far too large", Write("big.json", "{\"k\": \"" + std::string(RemoteConfig::MaxFileBytes, 'x') + "\"}")},
+        {"a FIFO", Fifo("rc.fifo")},
+        {"far too large",
+         Write("big.json", "{\"k\": \"" + std::string(RemoteConfig::MaxFileBytes, 'x') + "\"}")},
         // Deep enough to exhaust the stack when written back out.
-        {"nested too deep", Write("deep.json", "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}")},
+        {"nested too deep",
+         Write("deep.json", "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +95,10 @@ TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
         EXPECT_FALSE(Analytics::IsRemoteConfigReady());
         EXPECT_EQ(Analytics::RemoteConfigValue("ab_test_key", "default"), "default");
         EXPECT_EQ(Analytics::RemoteConfigText(), "{}");
+        for (const auto& f : fifos) {
+            if (f->Path() == c.path) f->Done();
+            EXPECT_FALSE(f->Fired()) << "waited for a writer";
+        }
         if (c.path.empty()) {
             EXPECT_EQ(err, "");
         } else {
@@ -105,6 +122,43 @@ TEST_F(AnalyticsTest, ProgressionEventsAreAppendedAsJsonLines) {
                           "{\"status\":\"Fail\",\"name\":\"level_00001\",\"score\":7}\n"
                           "{\"status\":\"Complete\",\"name\":\"level_00002\",\"score\":-3}\n");
     EXPECT_NE(out.find("level_00002"), std::string::npos); // also logged
+}
+
+// A line cut short (a full disk, a writer killed mid-line) is ended before the next is appended,
+// so the next event stays a line of its own.
+TEST_F(AnalyticsTest, AnUnfinishedLastLineDoesNotSwallowTheNextEvent) {
+    const std::string next = "{\"status\":\"Start\",\"name\":\"a\"}\n";
+    struct Case {
+        const char* name;
+        std::string before;
+    } cases[] = {
+        {"no file", ""},
+        {"complete lines", "{\"status\":\"Fail\"}\n"},
+        {"a torn line", "{\"status\":\"Fail\",\"na"},
+        {"a lone byte", "{"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path file = dir / (std::string(c.name) + ".jsonl");
+        if (!c.before.empty()) Write(file.filename().string(), c.before);
+        ProgressionLog::SetPath(file.string());
+        Analytics::Progression(ProgressionStatus::Start, "a");
+        bool torn = !c.before.empty() && c.before.back() != '\n';
+        EXPECT_EQ(Read(file), c.before + (torn ? "\n" : "") + next);
+    }
+}
+
+// Opening a FIFO to append would wait for a reader; one that has a reader is no log file either.
+TEST_F(AnalyticsTest, AProgressionFileThatIsNotARegularFileIsWarnedAbout) {
+    support::FifoWatchdog fifo((dir / "p.jsonl").string());
+    ASSERT_TRUE(fifo.Made());
+    ProgressionLog::SetPath(fifo.Path());
+    ::testing::internal::CaptureStderr();
+    Analytics::Progression(ProgressionStatus::Start, "a");
+    fifo.Done();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fifo.Fired()) << "waited for a reader";
+    EXPECT_NE(err.find("p.jsonl"), std::string::npos) << err;
 }
 
 TEST_F(AnalyticsTest, UnwritableProgressionFileDoesNotStopTheGame) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
+#include "support/FifoWatchdog.h"
 #include "support/Recorder.h"
 #include "support/TempDir.h"
 
@@ -236,11 +237,7 @@ TEST_F(PrefsTest, ATruncatedFileIsMovedAsideAndDefaultsAreRead) {
 
 TEST_F(PrefsTest, FilesThatParseButAreNotPrefsAreMovedAside) {
     const char* texts[] = {
-        "",
-        "[1, 2]",
-        "{}",
-        R"({"format": 2, "prefs": {}})",
-        R"({"format": 1, "prefs": []})",
+        "", "[1, 2]", "{}", R"({"format": 2, "prefs": {}})", R"({"format": 1, "prefs": []})",
     };
     for (const char* text : texts) {
         WriteText(path, text);
@@ -300,6 +297,95 @@ TEST_F(PrefsTest, ABadEntryIsDroppedAndEveryOtherEntryKept) {
         Prefs::Reload();
         EXPECT_EQ(Prefs::GetInt("Level"), 7);
     }
+}
+
+// A key declared to hold one type: an entry of another type in the file is one of the bad
+// entries (named, the original set aside), whether the declaration comes before or after the
+// file was read; other keys may still hold any type.
+TEST_F(PrefsTest, AnEntryOfAnotherTypeThanExpectedIsDroppedLikeABadOne) {
+    struct Case {
+        const char* entry;
+        Prefs::Type type;
+    } cases[] = {
+        {R"({"float": 4.0})", Prefs::Type::Int},
+        {R"({"text": "4"})", Prefs::Type::Int},
+        {R"({"int": 4})", Prefs::Type::Float},
+        {R"({"int": 4})", Prefs::Type::Text},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (bool expectFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.entry) + (expectFirst ? ", declared before the read" : ", after it"));
+            for (const std::string& f : CorruptFiles(dir.Path())) fs::remove(f);
+            const std::string key = "Mistyped" + std::to_string(n++);
+            std::string text = R"({"format": 1, "prefs": {")" + key + R"(": )" + c.entry +
+                               R"(, "Other": {"float": 4.0}, "PlayerName": {"text": "Ann"}}})";
+            WriteText(path, text);
+            Prefs::Reload();
+            log.Clear();
+            if (expectFirst) Prefs::Expect(key, c.type);
+            EXPECT_EQ(Prefs::GetString("PlayerName"), "Ann");
+            if (!expectFirst) Prefs::Expect(key, c.type);
+            EXPECT_FALSE(Prefs::HasKey(key));
+            EXPECT_EQ(Prefs::GetFloat("Other"), 4.0f);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+            EXPECT_NE(Warnings().find("'" + key + "'"), std::string::npos) << Warnings();
+            std::vector<std::string> aside = CorruptFiles(dir.Path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadText(aside[0]), text);
+            ASSERT_TRUE(Prefs::Flush());
+            EXPECT_EQ(ReadText(path).find(key), std::string::npos);
+        }
+    }
+}
+
+// A key that is not UTF-8 cannot be written as JSON as it is; its repaired spelling would take
+// the value of a real key of that text after a reload. Such keys are refused when set.
+TEST_F(PrefsTest, AKeyThatIsNotUtf8IsRefusedAndNeverTakesAnotherKeysValue) {
+    const std::string badKeys[] = {"\xff", "\xc3", "Level\xff", "\xed\xa0\x80", "\xc0\xaf", "\xef\xbf"};
+    for (const std::string& bad : badKeys) {
+        SCOPED_TRACE(::testing::PrintToString(bad));
+        // What the file would have called it.
+        const std::string repaired =
+            nlohmann::json::parse(
+                nlohmann::json(bad).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+                .get<std::string>();
+        Prefs::DeleteAll();
+        log.Clear();
+        Prefs::SetString(repaired, "real");
+        Prefs::SetString(bad, "refused");
+        Prefs::SetInt(bad, 1);
+        Prefs::SetFloat(bad, 1.0f);
+        EXPECT_FALSE(Prefs::HasKey(bad));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+        ASSERT_TRUE(Prefs::Flush());
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetString(repaired), "real");
+        EXPECT_FALSE(Prefs::HasKey(bad));
+    }
+    // U+FFFD itself is a valid key like any other.
+    Prefs::SetInt("\xef\xbf\xbd", 5);
+    EXPECT_EQ(Prefs::GetInt("\xef\xbf\xbd"), 5);
+}
+
+// A FIFO in the file's place would block the first read for ever: it is set aside like any
+// file that cannot be read, and the store starts from defaults.
+TEST_F(PrefsTest, AFileThatIsNotARegularFileIsSetAsideUnread) {
+    support::FifoWatchdog fifo(path);
+    ASSERT_TRUE(fifo.Made());
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    fifo.Done();
+    EXPECT_FALSE(fifo.Fired()) << "opening the FIFO waited for a writer";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_NE(Warnings().find("not a regular file"), std::string::npos) << Warnings();
+    std::vector<std::string> aside = CorruptFiles(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(aside[0]));
+    Prefs::SetInt("Level", 2);
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("Level"), 2);
 }
 
 TEST_F(PrefsTest, AFileFarAboveAnyRealSizeIsSetAsideUnread) {

@@ -4,7 +4,10 @@
 #include "game/core/ExtensionTypeCast.h"
 #include "game/core/GameController.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <typeinfo>
 
 namespace ETC = ExtensionTypeCast;
@@ -70,6 +73,47 @@ TEST_F(ExtensionDataTest, WrongTypesFailBeforeWriting) {
 TEST_F(ExtensionDataTest, ValueStoredWithAnotherTypeReadsTheDefault) {
     engine::Prefs::SetString("Level", "5");
     EXPECT_EQ(ETC::I(Data::Level), 1);
+}
+
+// A file entry of another type than the key's default (hand-edited, or by another program) is
+// a bad entry: named in the warning, the original set aside, the key reading its default.
+TEST_F(ExtensionDataTest, AFileEntryOfTheWrongTypeIsReportedAndSetAside) {
+    struct Case {
+        const char* key;
+        const char* entry;
+        Data data;
+        DataValue expected; // the default
+    } cases[] = {
+        {"Level", R"({"float": 4.0})", Data::Level, 1},
+        {"Level", R"({"text": "4"})", Data::Level, 1},
+        {"IsWin", R"({"text": "true"})", Data::IsWin, true},
+        {"Best", R"({"int": 40})", Data::Best, 0.0f},
+        {"PlayerName", R"({"int": 3})", Data::PlayerName, std::string("Player")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.entry);
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
+                std::filesystem::remove(e.path());
+        const std::string text =
+            std::string(R"({"format": 1, "prefs": {"Coin": {"int": 5}, ")") + c.key + "\": " + c.entry + "}}";
+        WriteFile(engine::Prefs::FileName, text);
+        engine::Prefs::Reload();
+        logLines.clear();
+        EXPECT_EQ(ExtensionData::GetValue(c.data), c.expected);
+        EXPECT_EQ(ETC::I(Data::Coin), 5);
+        std::string warnings;
+        for (const std::string& line : logLines) warnings += line + "\n";
+        EXPECT_NE(warnings.find(std::string("'") + c.key + "'"), std::string::npos) << warnings;
+        int aside = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
+                ++aside;
+                std::ifstream in(e.path());
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+            }
+        EXPECT_EQ(aside, 1);
+    }
 }
 
 TEST_F(ExtensionDataTest, ErasingTheStoreBringsTheDefaultsBack) {

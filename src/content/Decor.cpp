@@ -1,9 +1,0 @@
-#include "content/Decor.h"
-
-#include "engine/core/SceneObject.h"
-#include "engine/physics/Collider.h"
-
-void Decor::Update() {
-    for (engine::Collider* c : GetSceneObject().GetComponentsInChildren<engine::Collider>()) c->SetEnabled(false);
-    SetEnabled(false);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "engine/core/Behaviour.h"
-
-// Escape pauses a run and resumes it, like the pause and resume buttons.
-class PauseKey : public engine::Behaviour {
-public:
-    void Update() override;
-};
