@@ -7,10 +7,10 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
@@ -49,7 +49,6 @@ private:
 // then every level a reload of "Main" as in the game. Times faster than real time by the wall
 // clock and by the process's CPU time (the machine may be busy with other work).
 void LevelWithPilot(benchmark::State& state) {
-    content::RegisterScenes();
     const int levels = static_cast<int>(state.range(0));
     long frames = 0;
     double wall = 0, cpu = 0, pilotSeconds = 0;
@@ -59,6 +58,7 @@ void LevelWithPilot(benchmark::State& state) {
     for (auto _ : state) {
         FreshGame("level");
         engine::Engine engine;
+        content::RegisterScenes(); // registrations belong to the engine
         engine::Random::Seed(seed++);
         auto& pilot = engine.AddModule(std::make_unique<TimedPilot>(levels, count), content::Pilot::kOrder);
         engine::SceneManager::LoadSceneNow(content::StartScene);
@@ -116,17 +116,18 @@ void MainInWindow(benchmark::State& state) {
     ws.width = 720;
     ws.height = 1280;
     ws.hidden = true;
-    std::string error;
-    auto window = engine::Window::Open(ws, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    auto opened = engine::Window::Open(ws);
+    if (!opened) {
+        state.SkipWithError(opened.Error().c_str());
         return;
     }
+    std::unique_ptr<engine::Window> window = std::move(opened).Value();
     content::RegisterScenes();
     FreshGame("level");
     {
         engine::Engine engine;
-        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        auto backend = engine::GlBackend::Create();
+        engine::Graphics::SetBackend(backend ? std::move(backend).Value() : nullptr);
         engine::Screen::SetSize(window->Width(), window->Height());
         engine::Random::Seed(1);
         engine.AddModule(std::make_unique<content::Pilot>(1000, false), content::Pilot::kOrder);

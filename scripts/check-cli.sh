@@ -52,6 +52,15 @@ n=$(printf '%s\n' "$err" | grep -c '^forge-runner: progress could not be saved: 
 err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --frames 2 --data-dir "$tmp/d0" 2>&1 >/dev/null)
 case $err in *"running 2 frame(s) headless"*xvfb-run*) ;; *) echo "FAIL: no-display message: $err"; fail=1 ;; esac
 
+# A frame count that ends the pilot's run early is no failure: it says where the pilot was.
+for case in "10:began" "400:finished"; do
+    err=$("$bin" --headless --autoplay --frames "${case%%:*}" --data-dir "$tmp/pilot" --remote-config "$tmp/rc.json" \
+        2>&1 >/dev/null); code=$?
+    want="pilot: the run ended before attempt 1 of 1 ${case#*:}"
+    pilot=$(printf '%s\n' "$err" | grep 'pilot:')
+    [ "$code" = 0 ] && [ "$pilot" = "forge-runner: $want" ] || { echo "FAIL: --frames ${case%%:*} pilot -> exit $code: $err"; fail=1; }
+done
+
 # A quit signal ends an open-ended headless run through the quit step: prefs written, summary printed.
 for sig in TERM INT HUP; do
     data="$tmp/data-$sig"

@@ -4,7 +4,7 @@
 # Seconds default to 20; targets to every tests/fuzz/*.cpp. Seeds come from
 # tests/fuzz/corpus/<target>; inputs that reach new code are kept in build-fuzz/corpus/<target>
 # for the next run; a failing input is left in build-fuzz/crashes/ and the run exits with 1.
-# FR_FUZZ_JOBS sets how many targets run at once (default: half the cores).
+# FR_FUZZ_JOBS sets how many targets run at once (default: one per core; each is one process).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-20}
@@ -32,7 +32,7 @@ FR_FUZZ_SCRATCH=$(mktemp -d "$scratch_base/forge-runner-fuzz-run.XXXXXX")
 export FR_FUZZ_SCRATCH
 trap 'rm -rf "$FR_FUZZ_SCRATCH"' EXIT
 mkdir -p "$out" build-fuzz/crashes
-jobs=${FR_FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
+jobs=${FR_FUZZ_JOBS:-$(nproc)}
 echo "fuzz: running each target for ${secs} s, ${jobs} at a time"
 run() {
     local t=$1

@@ -6,9 +6,17 @@ bin=./build/forge-runner
 if [ ! -x "$bin" ]; then
     echo "play: first start: setting up and building forge-runner (a few minutes on a fresh machine)" >&2
 fi
-# Progress lines only, so that an up-to-date build stays quiet; compiler errors come through stderr.
-bash scripts/build.sh default --target forge-runner |
-    { grep --line-buffered -E '^(setup|build):|^\[ *[0-9]+%\] (Building|Linking)' || true; } >&2
+# Progress lines only, and only when something is done: the set-up's when it installs, the build's
+# once something compiles, so a second start with nothing to do prints nothing. Compiler errors
+# come through stderr.
+progress() {
+    awk '/^setup: all packages present$/ { next }
+         /^setup:/ { print; fflush(); next }
+         /^build:/ { held = held $0 "\n"; next }
+         /^\[ *[0-9]+%\] (Building|Linking)/ { printf "%s", held; held = ""; print; fflush() }'
+}
+bash scripts/build.sh default --target forge-runner | progress >&2 ||
+    { echo "play: the set-up or build failed (see above)" >&2; exit 1; }
 
 # With no display there is no window to show: say so, and do something useful instead.
 wants_window=1

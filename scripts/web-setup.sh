@@ -10,18 +10,13 @@ say() { echo "web-setup: $*" >&2; }
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); elif command -v sudo >/dev/null 2>&1; then sudo=(sudo); else sudo=(false); fi
 
-packages=(emscripten chromium dpkg-dev nodejs fonts-dejavu-core)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    say "installing ${missing[*]} (a few minutes on a fresh machine)"
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
-fi
-command -v npm >/dev/null || { say "npm is missing (needed for the browser driver)"; exit 1; }
+# nodejs runs emscripten's tools and the browser test, npm fetches its browser driver (a node
+# that comes with its own npm needs no Debian npm), python3 serves the build (web-serve.sh).
+# The native SDL2 and Bullet packages name the versions built for the browser.
+packages=(emscripten chromium dpkg-dev nodejs python3 fonts-dejavu-core libsdl2-dev libbullet-dev)
+command -v npm >/dev/null || packages+=(npm)
+bash "$(dirname "$0")/apt-install.sh" web-setup "${packages[@]}" >&2
+command -v npm >/dev/null || { say "npm is missing after the set-up (needed for the browser driver)"; exit 1; }
 
 # Debian's node packages (acorn and friends) that emscripten's JS tools load.
 export NODE_PATH=/usr/share/nodejs
@@ -53,7 +48,11 @@ if need_source && ! apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1; the
     elif [ -f /etc/apt/sources.list ]; then
         grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | "${sudo[@]}" tee "$list.list" >/dev/null
     fi
-    "${sudo[@]}" apt-get update -qq
+    if ! "${sudo[@]}" apt-get update -qq >"$cache/$key/apt-update.log" 2>&1; then
+        say "apt-get update failed after adding the source entries; its last lines:"
+        tail -3 "$cache/$key/apt-update.log" | sed 's/^/    /' >&2
+        exit 1
+    fi
 fi
 
 jobs=${FR_WEB_JOBS:-6}
@@ -65,6 +64,7 @@ build_sdl2() {
     (cd "$src" && apt-get source -qq "libsdl2=$sdlver" >/dev/null 2>&1 || apt-get source -qq libsdl2 >/dev/null)
     local dir
     dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name 'libsdl2-*' | head -1)
+    [ -n "$dir" ] || { say "could not fetch SDL2's Debian source package (apt-get source)"; return 1; }
     say "building SDL2 $sdlver for the browser (its configure takes a few minutes)"
     emcmake cmake -S "$dir" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_PTHREADS=OFF >"$src/configure.log" 2>&1 ||
@@ -82,6 +82,7 @@ build_bullet() {
     (cd "$src" && apt-get source -qq "bullet=$bulletver" >/dev/null 2>&1 || apt-get source -qq bullet >/dev/null)
     local dir
     dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name 'bullet-*' | head -1)
+    [ -n "$dir" ] || { say "could not fetch Bullet's Debian source package (apt-get source)"; return 1; }
     say "building Bullet $bulletver for the browser"
     emcmake cmake -S "$dir" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
@@ -115,7 +116,15 @@ driver=$cache/driver-playwright-core
 if [ ! -f "$driver/node_modules/playwright-core/package.json" ]; then
     say "installing the browser driver (playwright-core) from npm"
     mkdir -p "$driver"
-    (cd "$driver" && npm install --no-audit --no-fund --silent playwright-core@1.49.1 >&2)
+    log=$cache/driver-npm.log
+    if ! (cd "$driver" && npm install --no-audit --no-fund --no-progress --loglevel=error playwright-core@1.49.1) \
+        >"$log" 2>&1; then
+        say "npm install playwright-core failed (all its output in $log):"
+        # Its error lines, without the stack and the error object's fields.
+        sed -nE 's/^npm (ERR!|error) //p' "$log" | grep -vE '^\s|^[{}]|^$|^(syscall|errno) ' | head -3 |
+            sed 's/^/    /' >&2
+        exit 1
+    fi
 fi
 
 echo "export NODE_PATH=/usr/share/nodejs FR_WEB_PREFIX='$prefix' FR_WEB_DRIVER='$driver/node_modules'"

@@ -22,6 +22,23 @@ CommandLine::Table Table(Options& o) {
         if (err.empty()) o.levels = static_cast<int>(*n), o.levelsGiven = true;
         return err;
     };
+    // "FROM-TO", whole numbers 1..1000000 with FROM <= TO.
+    auto report = [&o](const std::string& v) {
+        const std::string bad = "invalid value for --level-report: " + CommandLine::Quote(v) + " (expected FROM-TO, e.g. 1-20)";
+        auto whole = [](const std::string& s, int& out) {
+            if (s.empty() || s.size() > 7 || s.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            out = std::stoi(s);
+            return out >= 1 && out <= 1000000;
+        };
+        std::size_t dash = v.find('-');
+        int from = 0, to = 0;
+        if (dash == std::string::npos || !whole(v.substr(0, dash), from) || !whole(v.substr(dash + 1), to) ||
+            from > to)
+            return bad;
+        o.reportFrom = from, o.reportTo = to;
+        return std::string();
+    };
     return {
         {"--help", nullptr, "show this help and exit", flag(o.help)},
         {"--version", nullptr, "print the version and exit", flag(o.version)},
@@ -45,6 +62,11 @@ CommandLine::Table Table(Options& o) {
         take("--record"),
         take("--replay"),
         {"--levels", "N", "with --autoplay: play N levels in a row, then quit (default 1)", levels},
+        {"--level-report", "FROM-TO",
+         "print a table of levels FROM to TO (what each holds, the pilot's outcome and time, the outcome of "
+         "a "
+         "player who never steers), then exit",
+         report},
     };
 }
 

@@ -20,6 +20,8 @@ struct Options {
     bool levelsGiven = false;   // --levels was on the command line (it needs --autoplay)
     bool demo = false;          // --demo: start in the demo scene instead of the game
     bool dev = false;           // --dev: show the developer controls (tuning panel buttons, key hints)
+    int reportFrom = 0;         // --level-report FROM-TO: print the table of these levels; 0 = none
+    int reportTo = 0;
     // The run that --replay plays, read and checked against this build.
     std::optional<engine::Recording> recording;
 

@@ -1,8 +1,9 @@
 #include "program/Program.h"
 
-#include "content/feel/DevMode.h"
 #include "content/demo/DemoScene.h"
+#include "content/feel/DevMode.h"
 #include "content/level/Scenes.h"
+#include "content/levels/LevelReport.h"
 #include "content/pilot/Pilot.h"
 #include "content/run/ReplayHashes.h"
 #include "content/run/RunReport.h"
@@ -41,6 +42,8 @@ void PrintNoDisplay(const std::string& why, const CommandLine& options) {
 } // namespace
 
 int Program::Run(Options& options) {
+    if (options.reportFrom > 0)
+        return content::LevelReport::Print(options.reportFrom, options.reportTo, stdout);
     CommandLine& run = options.engine;
     if (!run.dataDir.empty()) engine::DataPaths::SetDataDir(run.dataDir);
     // A recording needs the seed, so a run without one gets one of its own.
@@ -48,7 +51,14 @@ int Program::Run(Options& options) {
     if (run.seed) engine::Random::Seed(*run.seed);
     // Installed before SDL starts, which then leaves them alone.
     engine::QuitSignals::Install();
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames after main has given up its stack: emscripten restores the stack
+    // pointer to main's frame on the way out, so anything on this function's stack (the engine
+    // above all) would be overwritten by the first frame. The program lives on the heap for good.
+    Program& program = *new Program(options);
+#else
     Program program(options);
+#endif
     if (std::string why = program.SetUp(); !why.empty()) {
         std::fprintf(stderr, "forge-runner: cannot replay %s: %s\n", CommandLine::Quote(run.replay).c_str(),
                      why.c_str());

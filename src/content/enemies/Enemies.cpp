@@ -10,6 +10,7 @@
 #include "content/finish/FinishReward.h"
 #include "content/level/Layers.h"
 #include "content/level/Layout.h"
+#include "content/levels/Armour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -24,18 +25,24 @@ using engine::Vector3;
 }
 
 engine::SceneObject* Enemies::Make(float x, float z, bool boss, engine::Transform* runner) {
+    return Make(x, z, boss ? Boss() : Kind{}, runner);
+}
+
+engine::SceneObject* Enemies::Make(float x, float z, const Kind& kind, engine::Transform* runner) {
+    const bool boss = kind.boss;
     auto* root = engine::SceneObject::Create(boss ? "Boss" : "Enemy");
     root->GetTransform().SetPosition(Vector3(x, 0, z));
     root->GetTransform().SetEulerAngles(Vector3(0, 180, 0));
-    const float s = boss ? 1.45f : 1;
-    Humanoid h = Humanoid::Build(root->GetTransform(), boss ? Humanoid::Look{palette::Boss, palette::BossDark, palette::Skin, s}
-                                                           : Humanoid::Look{palette::Enemy, palette::EnemyDark, palette::Skin, s});
+    const float s = kind.size;
+    Humanoid h = Humanoid::Build(root->GetTransform(),
+                                 boss ? Humanoid::Look{palette::Boss, palette::BossDark, palette::Skin, s}
+                                      : Humanoid::Look{palette::Enemy, palette::EnemyDark, palette::Skin, s});
     AnimationController* ac = rig::Animate(h);
     h.model->GetComponent<RagdollGate>()->runner = engine::Ref<engine::Transform>(runner);
     auto* chest = art::Empty(&h.spine->GetTransform(), "Chest", Vector3(0, 0.38f, 0.2f));
     art::SetLayerDeep(*root, layers::Enemy);
 
-    rig::UprightBody(*root, 2);
+    rig::UprightBody(*root, kind.mass);
     rig::Capsule(*root, 0.45f * s, 1.8f * s);
     // Stays on when the root's capsule is switched off, so the body rests on the floor.
     auto* feet = art::Empty(&root->GetTransform(), "Feet");
@@ -53,30 +60,13 @@ engine::SceneObject* Enemies::Make(float x, float z, bool boss, engine::Transfor
     }
     // Our rules read the touch and the landing before the enemy acts on them.
     if (!boss) root->AddComponent<KillReward>();
+    if (kind.armoured) Armour::Dress(*root, h);
     auto* enemy = root->AddComponent<Enemy>();
     enemy->animationController = engine::Ref<AnimationController>(ac);
     enemy->Chest = engine::Ref<engine::Transform>(&chest->GetTransform());
-    enemy->particle = engine::Ref<engine::ParticleSystem>(rig::Puff(&root->GetTransform(), "Puff", palette::Gold, 40));
+    enemy->particle =
+        engine::Ref<engine::ParticleSystem>(rig::Puff(&root->GetTransform(), "Puff", palette::Gold, 40));
     return root;
-}
-
-void Enemies::Build(engine::Transform& runner) {
-    using layout::Row1Z;
-    const float at[][2] = {
-        // Row 1: single file in the funnel's gap.
-        {0, Row1Z - 0.5f}, {0, Row1Z + 2.5f},
-        // Two rows of two, with room to pass beside them.
-        {-3, 232}, {3, 232}, {-1.5f, 257}, {4.5f, 257},
-        // The crowd after the spin zone, leaving the edges free.
-        {-3, 308}, {0, 312}, {3, 316}, {-1.5f, 324}, {2, 330}, {-3, 338}, {1, 344}, {-0.5f, 352}};
-    auto* waker = engine::SceneObject::Create("Waker")->AddComponent<Waker>();
-    waker->runner = engine::Ref<engine::Transform>(&runner);
-    auto sleep = [&](engine::SceneObject* e) {
-        e->SetActive(false);
-        waker->sleepers.emplace_back(e);
-    };
-    for (const auto& p : at) sleep(Make(p[0], p[1], false, &runner));
-    sleep(Make(0, layout::BossZ, true, &runner));
 }
 
 } // namespace content

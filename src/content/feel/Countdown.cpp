@@ -1,5 +1,8 @@
 #include "content/feel/Countdown.h"
 
+#include "content/levels/LevelPlan.h"
+#include "content/levels/LevelTable.h"
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -13,9 +16,8 @@
 
 namespace content {
 
-float Countdown::For(int, float bossZ) {
-    // Every level has the same track for now; the level is the place a longer one would show.
-    return std::ceil(kSlack * bossZ / kRunSpeed);
+float Countdown::For(int level) {
+    return LevelPlan::Of(LevelTable::Main().For(level)).countdown;
 }
 
 void Countdown::Update() {

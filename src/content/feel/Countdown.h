@@ -19,9 +19,9 @@ public:
     static constexpr float kSlack = 1.5f;  // countdown ÷ clean run
     static constexpr float kWarnTime = 10; // seconds
 
-    // Seconds for a level whose run reaches the boss at `bossZ` (a clean run keeps its full speed
+    // Seconds for `level`: its recipe's own figure, or kSlack times its clean run (full speed
     // all the way, the forge included), rounded up to a whole second.
-    static float For(int level, float bossZ);
+    static float For(int level);
 
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Image> plate;

@@ -15,8 +15,13 @@
 #include "content/track/Track.h"
 #include "content/feel/Countdown.h"
 #include "content/feel/Feel.h"
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelLayout.h"
+#include "engine/render/Camera.h"
+#include "game/level/LevelSpawner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +34,7 @@
 #include "game/core/Initializer.h"
 #include "game/core/LoadingScreen.h"
 #include "game/level/EnvSpawner.h"
+#include "game/level/LevelSpawner.h"
 #include "game/player/BotSpawner.h"
 #include "game/player/Player.h"
 #include "game/ui/CanvasController.h"
@@ -40,14 +46,13 @@ template <class T> T* Make(const char* name) {
     return engine::SceneObject::Create(name)->AddComponent<T>();
 }
 
+// Registrations belong to the engine alive now: every engine gets its own.
 void RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     Track::RegisterTemplates();
     Characters::RegisterTemplates();
     Scenery::RegisterTemplates();
     Forge::RegisterTemplates();
+    LevelBuilder::RegisterTemplates();
 }
 } // namespace
 
@@ -76,7 +81,6 @@ void BuildMain() {
     layers::SetUpLayers();
     auto* gc = Make<GameController>("GameController");
     gc->isStartButton = true;
-    gc->gameTime = Countdown::For(1, layout::BossZ);
     // Off-screen pointers to the characters, without names: the player's shows while the camera
     // follows the thrown sword. The tuning panel switches to the other kinds.
     gc->followType = FollowType::FollowPointerOff;
@@ -84,17 +88,20 @@ void BuildMain() {
     Make<EnvSpawner>("EnvSpawner");
     Make<MusicPlayer>("MusicPlayer");
     Look::BuildLighting();
-    Track::Build();
-    Scenery::Build();
+    LevelSpawner& spawner = Track::Build();
     Forge::Build();
     Player* player = Characters::BuildPlayer();
     Markers::Build(*player);
-    Enemies::Build(player->GetTransform());
-    FinishLine::Build();
+    // The stored level decides what lies past the forge, how long the road is and the countdown.
+    LevelLayout& level = LevelBuilder::Build(player->GetTransform(), spawner);
+    Scenery::Build(level.plan.end);
+    gc->gameTime = level.plan.countdown;
     Look::BuildCameraRig(player->GetTransform());
+    if (auto* cam = engine::SceneManager::FindFirstOfType<engine::Camera>())
+        cam->backgroundColor = LevelBuilder::Sky(level.recipe.theme);
     auto* progress = Make<RunProgress>("Rules");
     progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());
-    progress->endZ = layout::BossZ;
+    progress->endZ = level.plan.bossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
     Feel::Build(*player);

@@ -22,24 +22,28 @@
 
 namespace content {
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 std::string Pilot::Attempt::Summary() const {
     return std::string("level ") + std::to_string(level) + (completed ? " completed" : " failed") + " in " +
-           engine::NumberText::Fixed(time, 1) + " s: iron " + std::to_string(iron) + ", segments at the throw " +
-           std::to_string(segmentsAtThrow) + ", kills " + std::to_string(kills) + ", finish segment " +
-           std::to_string(finishSegment) + ", score " + engine::NumberText::General(score);
+           engine::NumberText::Fixed(time, 1) + " s: iron " + std::to_string(iron) +
+           ", segments at the throw " + std::to_string(segmentsAtThrow) + ", kills " + std::to_string(kills) +
+           ", finish segment " + std::to_string(finishSegment) + ", score " +
+           engine::NumberText::General(score) + (stuck ? " (stopped by a wall)" : "");
 }
 
 Pilot::Pilot(int levels, bool print, Style style, bool quitWhenDone)
     : levels_(levels < 1 ? 1 : levels), print_(print), style_(style), quitWhenDone_(quitWhenDone) {
-    logListener_ = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogLevel level) {
-        if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception) Fail("error logged: " + message);
-    });
+    logListener_ = engine::Log::Subscribe(
+        [this](const std::string& message, const std::string&, engine::LogLevel level) {
+            if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception)
+                Fail("error logged: " + message);
+        });
 }
 
-Pilot::~Pilot() { engine::Log::Unsubscribe(logListener_); }
+Pilot::~Pilot() {
+    engine::Log::Unsubscribe(logListener_);
+}
 
 void Pilot::Fail(std::string why) {
     failed_ = true;
@@ -59,7 +63,13 @@ void Pilot::SceneLoaded(engine::Scene& scene) {
 
 void Pilot::Quit() {
     for (const std::string& why : failures_) std::fprintf(stderr, "forge-runner: pilot: %s\n", why.c_str());
-    if (!done_ && print_) std::fprintf(stderr, "forge-runner: pilot: stopped after %zu of %d attempt(s)\n", attempts_.size(), levels_);
+    // The run can end before the pilot is through (its frame count, a closed window, a quit
+    // signal): say where it was, which is not a failure.
+    const int played = static_cast<int>(attempts_.size());
+    if (done_ || !print_ || played >= levels_) return;
+    const bool underWay = phase_ == Phase::Tapping || phase_ == Phase::Playing;
+    std::fprintf(stderr, "forge-runner: pilot: the run ended before attempt %d of %d %s\n", played + 1,
+                 levels_, underWay ? "finished" : "began");
 }
 
 void Pilot::Release() {
@@ -118,6 +128,7 @@ void Pilot::Observe() {
             current_.level = GameController::Level;
             ironSeen_.clear();
             playFrames_ = 0;
+            stillFrames_ = 0;
         } else if (frames_ > 600) {
             Fail("the level did not start");
             phase_ = Phase::Result;
@@ -143,7 +154,8 @@ void Pilot::Observe() {
         if (GameController::State != GameState::Playing) return;
         ++playFrames_;
         if (playFrames_ > static_cast<int>((GameController::GameTime + 5) * 60)) {
-            Fail("level " + std::to_string(current_.level) + " neither completed nor failed before its countdown");
+            Fail("level " + std::to_string(current_.level) +
+                 " neither completed nor failed before its countdown");
             Finish(false);
             return;
         }
@@ -158,7 +170,8 @@ void Pilot::Observe() {
             }
             return;
         }
-        if (GameController::State == GameState::GameOver && frames_ > 60 && frames_ % 30 == 0) Tap("ReplayButton");
+        if (GameController::State == GameState::GameOver && frames_ > 60 && frames_ % 30 == 0)
+            Tap("ReplayButton");
         if (frames_ > 60 * 15) {
             Fail("no replay after the result screen");
             done_ = true;
@@ -171,6 +184,17 @@ void Pilot::Observe() {
 void Pilot::Steer() {
     Player* player = player_.Get();
     if (!player || !player->movement) return;
+    if (stopWhenStuck) {
+        float z = player->GetTransform().Position().z;
+        stillFrames_ = z > lastZ_ + 0.02f || !player->movement->ControlAble ? 0 : stillFrames_ + 1;
+        lastZ_ = z;
+        if (stillFrames_ > 4 * 60) {
+            current_.stuck = true;
+            Finish(false);
+            return;
+        }
+    }
+    if (style_ == Style::NeverSteer) return;
     Movement& m = *player->movement;
     if (player->Inventory)
         for (const auto& o : player->Inventory->Objects)
@@ -179,7 +203,8 @@ void Pilot::Steer() {
     if (int s = PilotSteering::Segments(*player); s > 0) current_.segmentsAtThrow = s;
 
     float want = steering_.TargetX(*player);
-    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    const float w = static_cast<float>(engine::Screen::Width()),
+                h = static_cast<float>(engine::Screen::Height());
     if (!fingerDown_) {
         finger_ = engine::Vector2(w * 0.5f, h * 0.2f);
         engine::Input::FeedPointerDown(finger_);

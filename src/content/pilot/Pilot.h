@@ -33,11 +33,13 @@ public:
         int kills = 0;
         int finishSegment = 0;
         float score = 0;
+        bool stuck = false; // given up: held by a wall, going nowhere (see stopWhenStuck)
         std::string Summary() const;
     };
 
-    // How it plays: like a careful player, or keeping away from every iron piece.
-    enum class Style { Careful, AvoidIron };
+    // How it plays: like a careful player, keeping away from every iron piece, or tapping play
+    // and never steering at all.
+    enum class Style { Careful, AvoidIron, NeverSteer };
 
     // quitWhenDone: ask the engine to quit after the last attempt (a run of a set number of
     // frames leaves that to the frame count).
@@ -48,6 +50,10 @@ public:
     void SceneLoaded(engine::Scene& scene) override;
     // Says on stderr what failed, if anything did.
     void Quit() override;
+
+    // End an attempt as failed once the runner has stood still for 4 s of play (held by a
+    // wall, waiting for the countdown): the report's runs need not wait for the end.
+    bool stopWhenStuck = false;
 
     bool Done() const { return done_; }
     // 0 when every attempt ended normally (whatever its outcome), 1 when something failed: an
@@ -84,6 +90,8 @@ private:
     bool tapUp_ = false; // release the tap next frame
     Attempt current_;
     std::set<std::uint64_t> ironSeen_;
+    float lastZ_ = 0;
+    int stillFrames_ = 0;
     std::vector<Attempt> attempts_;
     std::vector<std::string> failures_;
     bool failed_ = false;

@@ -2,9 +2,13 @@
 
 #include "content/enemies/Waker.h"
 #include "content/level/Layout.h"
+#include "content/levels/Armour.h"
+#include "content/levels/LevelLayout.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/forging/Enemy.h"
+#include "game/forging/Saw.h"
 #include "game/forging/Sword.h"
 #include "game/level/LevelSpawner.h"
 #include "game/player/Player.h"
@@ -17,11 +21,9 @@ namespace content {
 namespace {
 constexpr float kRunSpeed = 12;     // units per second at full speed
 constexpr float kReach = 7.2f;      // the corridor's usable half width
-constexpr float kSawClear = 1.75f;  // blade radius + body + margin
 constexpr float kBallClear = 1.45f; // spiked ball + body + margin
 // Where a runner now at px, steering to x, is after t seconds: the movement closes the
-// distance at a rate of 10 per second.
-// That is x + (px - x) * Fall(t).
+// distance at a rate of 10 per second, x + (px - x) * Fall(t).
 float Fall(float t) {
     return std::exp(-10.0f * t);
 }
@@ -32,22 +34,27 @@ void PilotSteering::Bind() {
     balls_.clear();
     iron_.clear();
     enemies_.clear();
+    armoured_.clear();
+    level_ = engine::Ref<LevelLayout>(engine::SceneManager::FindFirstOfType<LevelLayout>());
     auto* ls = engine::SceneManager::FindFirstOfType<LevelSpawner>();
     spawner_ = engine::Ref<engine::Transform>(ls ? &ls->GetTransform() : nullptr);
     // Asleep down the road until the runner comes near: known through their waker.
     if (auto* w = engine::SceneManager::FindFirstOfType<Waker>())
         for (const auto& o : w->sleepers)
             if (o)
-                if (Enemy* e = o->GetComponent<Enemy>()) enemies_.emplace_back(e);
+                if (Enemy* e = o->GetComponent<Enemy>()) {
+                    enemies_.emplace_back(e);
+                    armoured_.push_back(o->GetComponent<Armour>() != nullptr);
+                }
 }
 
 float PilotSteering::SawX(const Saw& s, float dt) const {
     float x = s.blade->LocalPosition().x;
     if (!s.moving) return x;
-    // x = 4 sin(θ), dx/dt = 8 cos(θ): the phase from the position and the last step.
+    // x = 4 sin(θ), dx/dt = 4w cos(θ): the phase from the position and the last step.
     float v = (x - s.prevX) * 60.0f;
-    float theta = std::atan2(x / 4.0f, v / 8.0f);
-    return 4.0f * std::sin(theta + 2.0f * dt);
+    float theta = std::atan2(x / 4.0f, v / (4.0f * s.speed));
+    return 4.0f * std::sin(theta + s.speed * dt);
 }
 
 // The moments around which the runner passes each hazard ahead (a body and a blade have
@@ -65,18 +72,20 @@ void PilotSteering::Ahead(float pz, float zFrom, float zTo) {
             float t = std::max(0.0f, arrive + dt);
             float blade = s.moving ? SawX(s, t) : 0;
             // Not swinging yet: it may start at any moment.
-            float reach = s.moving ? 0 : 4.0f * std::sin(std::min(2.0f * t, 1.5708f));
-            samples_.push_back({Fall(t), blade, reach + kSawClear});
+            float reach = s.moving ? 0 : 4.0f * std::sin(std::min(s.speed * t, 1.5708f));
+            samples_.push_back({Fall(t), blade, reach + s.clear});
             ++h.count;
         }
         hazards_.push_back(h);
     }
-    for (const engine::Vector3& p : ballsNow_) {
-        if (p.z < zFrom || p.z > zTo) continue;
+    for (const auto& [p, clear] : ballsNow_) {
+        if (p.z < zFrom - clear || p.z > zTo) continue;
         Hazard h{static_cast<std::uint16_t>(samples_.size()), 0, 60};
         float arrive = (p.z - pz) / kRunSpeed;
-        for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f) {
-            samples_.push_back({Fall(std::max(0.0f, arrive + dt)), p.x, kBallClear});
+        // A turning bar reaches as far along the road as across it.
+        float window = 0.1f + (clear - kBallClear) / kRunSpeed;
+        for (float dt = -window; dt <= window + 0.001f; dt += 0.05f) {
+            samples_.push_back({Fall(std::max(0.0f, arrive + dt)), p.x, clear});
             ++h.count;
         }
         hazards_.push_back(h);
@@ -85,8 +94,8 @@ void PilotSteering::Ahead(float pz, float zFrom, float zTo) {
 
 float PilotSteering::Meet(float sum, const std::vector<Hazard>& hazards, float x, float px) const {
     for (const Hazard& h : hazards)
-        for (std::uint16_t i = h.first; i < h.first + h.count; ++i) {
-            const Sample& m = samples_[i];
+        for (int i = h.first; i < h.first + h.count; ++i) {
+            const Sample& m = samples_[static_cast<std::size_t>(i)];
             if (std::abs(x + (px - x) * m.fall - m.at) < m.clear) {
                 sum += h.cost;
                 break;
@@ -114,8 +123,40 @@ int PilotSteering::KillsLeft(const Player& player) {
 float PilotSteering::EnemyCost(float x, int left) const {
     float cost = 0;
     for (const EnemyAt& e : enemiesNow_)
-        if (std::abs(x - e.x) < 2.2f) cost += left - 1 >= e.reserve ? -3 : 40;
+        if (std::abs(x - e.x) < 2.2f)
+            cost += left - (e.armoured ? 2 : 1) >= e.reserve ? -3 : (e.armoured ? 60 : 40);
     return cost;
+}
+
+float PilotSteering::WallCost(float x, float pz) const {
+    if (!level_) return 0;
+    float cost = 0;
+    for (std::uint32_t i : wallsNow_) {
+        const LevelLayout::Wall& w = level_->walls[i];
+        bool through = false;
+        for (const LevelLayout::Gap& g : w.gaps) through = through || (x > g.from + 0.5f && x < g.to - 0.5f);
+        // Nearer walls weigh more: line up with the first gap before the next.
+        if (!through) cost += 1000 + 10 * (14 - (w.from - pz));
+    }
+    return cost;
+}
+
+void PilotSteering::FindHazards(engine::Transform& root) {
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::Transform* c = root.GetChild(i);
+        engine::SceneObject& o = c->GetSceneObject();
+        if (o.CompareTag("Obstacle")) {
+            auto* box = o.GetComponent<engine::BoxCollider>();
+            balls_.push_back(
+                {engine::Ref<engine::Transform>(c), box ? box->Size().x / 2 + 0.95f : kBallClear});
+        } else if (engine::Transform* blade = c->Find("saw")) {
+            Saw s{engine::Ref<engine::Transform>(blade), blade->LocalPosition().x, false};
+            if (auto* rule = o.GetComponent<::Saw>()) s.speed = rule->speed;
+            if (auto* box = blade->GetSceneObject().GetComponent<engine::BoxCollider>())
+                s.clear = box->Size().x / 2 + 0.95f;
+            saws_.push_back(s);
+        }
+    }
 }
 
 void PilotSteering::TakePositions(float pz) {
@@ -124,15 +165,25 @@ void PilotSteering::TakePositions(float pz) {
         if (s.blade) sawsNow_.push_back({&s, s.blade->Position().z});
     ballsNow_.clear();
     for (const auto& b : balls_)
-        if (b) ballsNow_.push_back(b->Position());
+        if (b.at) ballsNow_.emplace_back(b.at->Position(), b.clear);
     enemiesNow_.clear();
-    for (const auto& e : enemies_) {
+    const float bossZ = level_ ? level_->plan.bossZ : layout::BossZ;
+    const float spinZ = level_ ? level_->plan.spinZ : layout::SpinZ;
+    for (std::size_t i = 0; i < enemies_.size(); ++i) {
+        const auto& e = enemies_[i];
         if (!e || !e->IsAlive || e->ThrowEnemy) continue;
-        engine::Vector3 p = e->GetTransform().Position();
-        if (p.z < pz || p.z > pz + 16 || p.z > layout::BossZ - 1) continue;
+        const engine::Vector3 p = e->GetTransform().Position();
+        if (p.z < pz || p.z > pz + 16 || p.z > bossZ - 1) continue;
         // The crowd is cut while spinning; keep enough for it when choosing among the rows.
-        enemiesNow_.push_back({p.x, p.z < layout::SpinZ ? 10 : 1});
+        enemiesNow_.push_back({p.x, p.z < spinZ ? 10 : 1, armoured_[i]});
     }
+    wallsNow_.clear();
+    if (level_)
+        for (std::size_t i = 0; i < level_->walls.size(); ++i) {
+            const LevelLayout::Wall& w = level_->walls[i];
+            if (w.to < pz - 0.5f || w.from > pz + 14) continue;
+            wallsNow_.push_back(static_cast<std::uint32_t>(i));
+        }
     ironNow_.clear();
     for (const auto& t : iron_) ironNow_.push_back(t->Position());
 }
@@ -150,14 +201,11 @@ float PilotSteering::TargetX(const Player& player) {
             if (!o.IsActiveSelf()) continue;
             if (o.CompareTag("iron")) iron_.emplace_back(c);
         }
-        if (saws_.empty() && balls_.empty())
-            for (std::size_t i = 0; i < spawner_->ChildCount(); ++i) {
-                engine::Transform* c = spawner_->GetChild(i);
-                if (c->GetSceneObject().CompareTag("Obstacle"))
-                    balls_.emplace_back(c);
-                else if (engine::Transform* blade = c->Find("saw"))
-                    saws_.push_back({engine::Ref<engine::Transform>(blade), blade->LocalPosition().x, false});
-            }
+        // Once the level has kept what its recipe asks of the spawner's.
+        if (saws_.empty() && balls_.empty() && (!level_ || level_->Trimmed())) {
+            FindHazards(*spawner_);
+            if (level_ && level_->hazards) FindHazards(*level_->hazards);
+        }
     }
 
     TakePositions(pz);
@@ -172,8 +220,8 @@ float PilotSteering::TargetX(const Player& player) {
             bestZ = p.z;
             want = p.x;
         }
-    // Through the funnel and its gap: the first row is not a choice.
-    if (pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
+    // Without a level's walls: through the funnel and its gap, the first row is not a choice.
+    if (!level_ && pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
 
     Ahead(pz, pz - 1.5f, pz + 9);
     // An empty stack loses nothing on obstacles: keeping off the iron comes first.
@@ -192,8 +240,8 @@ float PilotSteering::TargetX(const Player& player) {
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
     const int left = KillsLeft(player);
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
-        float cost =
-            std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pos.x) + EnemyCost(x, left);
+        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pos.x) +
+                     EnemyCost(x, left) + WallCost(x, pz);
         cost = Meet(cost, ironHazards_, x, pos.x);
         if (cost < bestCost) bestCost = cost, best = x;
     }

@@ -14,6 +14,8 @@ class Enemy;
 
 namespace content {
 
+class LevelLayout;
+
 // Where the pilot wants the runner to be across the road, from what lies ahead: the nearest
 // iron it can reach without meeting a saw or a spiked ball; with a sword, the enemies it can
 // afford to cut (every second kill costs a segment) and the gaps beside the ones it cannot.
@@ -36,6 +38,17 @@ private:
         engine::Ref<engine::Transform> blade;
         float prevX = 0;
         bool moving = false;
+        float speed = 2;     // of its swing, radians per second
+        float clear = 1.75f; // half its width + body + margin
+    };
+    struct Ball {
+        engine::Ref<engine::Transform> at;
+        float clear; // its reach + body + margin
+    };
+    struct EnemyAt {
+        float x;
+        int reserve;   // kills to keep for the crowd ahead of it
+        bool armoured; // a segment per kill
     };
     struct SawAt {
         const Saw* saw;
@@ -53,10 +66,6 @@ private:
         std::uint16_t first, count;
         float cost;
     };
-    struct EnemyAt {
-        float x;
-        int reserve;
-    };
     // Works out the moments of the hazards between zFrom and zTo for a runner at z = pz: none
     // of it depends on the x it steers to, so every candidate x reuses it.
     void Ahead(float pz, float zFrom, float zTo);
@@ -66,17 +75,25 @@ private:
     float Meet(float sum, const std::vector<Hazard>& hazards, float x, float px) const;
     float SawX(const Saw& s, float dt) const;
     float EnemyCost(float x, int killsLeft) const;
-    // Where the hazards and the enemies are this frame: read once, not per candidate x.
+    // Where the hazards, the enemies and the walls near a runner at z = pz are this frame: read
+    // once, not per candidate x.
     void TakePositions(float pz);
+    void FindHazards(engine::Transform& root);
+    // A cost for standing at x while a wall across the road lies just ahead and x is in none of
+    // its gaps.
+    float WallCost(float x, float pz) const;
 
     engine::Ref<engine::Transform> spawner_;
     std::vector<Saw> saws_;
-    std::vector<engine::Ref<engine::Transform>> balls_;
+    std::vector<Ball> balls_;
+    engine::Ref<LevelLayout> level_;
+    std::vector<bool> armoured_; // beside enemies_
     std::vector<engine::Ref<engine::Transform>> iron_;
     std::vector<engine::Ref<Enemy>> enemies_;
     std::vector<SawAt> sawsNow_;
-    std::vector<engine::Vector3> ballsNow_;
-    std::vector<EnemyAt> enemiesNow_; // alive, not the throw's, within reach ahead
+    std::vector<std::pair<engine::Vector3, float>> ballsNow_;
+    std::vector<EnemyAt> enemiesNow_;     // alive, not the throw's, within reach ahead
+    std::vector<std::uint32_t> wallsNow_; // the level's walls near enough to cost anything
     std::vector<engine::Vector3> ironNow_;
     std::vector<Sample> samples_;
     std::vector<Hazard> hazards_;     // of the last Ahead

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include <cmath>
+
 namespace content {
 
 namespace {
@@ -39,8 +41,9 @@ engine::SceneObject* Building(const Kind& k) {
     auto* root = engine::SceneObject::Create(k.name);
     const Vector3 s = k.size;
     const Color glass(0.35f, 0.55f, 0.75f, 1), frame(1, 1, 1, 1);
-    auto mesh = art::Merged({art::Tinted(art::Box(s, Vector3(0, s.y / 2, 0)), k.wall),
-                             art::Tinted(art::Box(Vector3(s.x + 0.6f, 0.6f, s.z + 0.6f), Vector3(0, s.y + 0.3f, 0)), k.roof)});
+    auto mesh = art::Merged(
+        {art::Tinted(art::Box(s, Vector3(0, s.y / 2, 0)), k.wall),
+         art::Tinted(art::Box(Vector3(s.x + 0.6f, 0.6f, s.z + 0.6f), Vector3(0, s.y + 0.3f, 0)), k.roof)});
     float storey = s.y / static_cast<float>(k.floors);
     for (int f = 0; f < k.floors; ++f) {
         float y = storey * (static_cast<float>(f) + 0.55f);
@@ -49,18 +52,23 @@ engine::SceneObject* Building(const Kind& k) {
             float z = -s.z / 2 + (static_cast<float>(c) + 0.5f) * s.z / static_cast<float>(cols);
             for (float side : {-1.0f, 1.0f}) {
                 if (f == 0 && c == cols / 2 && side > 0) {
-                    mesh = art::Merged({mesh, art::Tinted(art::Box(Vector3(0.1f, 2.2f, 1.4f), Vector3(side * s.x / 2, 1.1f, z)),
+                    mesh = art::Merged({mesh, art::Tinted(art::Box(Vector3(0.1f, 2.2f, 1.4f),
+                                                                   Vector3(side * s.x / 2, 1.1f, z)),
                                                           k.roof)});
                     continue;
                 }
-                mesh = art::Merged({mesh, art::Tinted(art::Box(Vector3(0.1f, storey * 0.5f, 1.3f), Vector3(side * s.x / 2, y, z)), glass)});
+                mesh = art::Merged({mesh, art::Tinted(art::Box(Vector3(0.1f, storey * 0.5f, 1.3f),
+                                                               Vector3(side * s.x / 2, y, z)),
+                                                      glass)});
             }
         }
         int fronts = static_cast<int>(s.x / 2.6f);
         for (int c = 0; c < fronts; ++c) {
             float x = -s.x / 2 + (static_cast<float>(c) + 0.5f) * s.x / static_cast<float>(fronts);
             for (float side : {-1.0f, 1.0f})
-                mesh = art::Merged({mesh, art::Tinted(art::Box(Vector3(1.3f, storey * 0.5f, 0.1f), Vector3(x, y, side * s.z / 2)), glass)});
+                mesh = art::Merged({mesh, art::Tinted(art::Box(Vector3(1.3f, storey * 0.5f, 0.1f),
+                                                               Vector3(x, y, side * s.z / 2)),
+                                                      glass)});
         }
     }
     (void)frame;
@@ -77,17 +85,19 @@ void Scenery::RegisterTemplates() {
     }
 }
 
-void Scenery::Build() {
-    auto* grass = art::Part(nullptr, "Grass", art::Box(Vector3(260, 0.2f, 760), Vector3(0, -0.8f, 240)),
+void Scenery::Build(float end) {
+    const float len = end + 60, mid = (end - 60) / 2;
+    auto* grass = art::Part(nullptr, "Grass", art::Box(Vector3(260, 0.2f, len + 200), Vector3(0, -0.8f, mid)),
                             art::Lit(palette::Grass));
     grass->GetComponent<engine::MeshRenderer>()->castShadows = false;
     // Pavements between the road and the houses.
-    auto walks = art::Merged({art::Box(Vector3(5, 0.3f, 560), Vector3(-10, -0.45f, 240)),
-                              art::Box(Vector3(5, 0.3f, 560), Vector3(10, -0.45f, 240))});
+    auto walks = art::Merged({art::Box(Vector3(5, 0.3f, len), Vector3(-10, -0.45f, mid)),
+                              art::Box(Vector3(5, 0.3f, len), Vector3(10, -0.45f, mid))});
     art::Part(nullptr, "Pavements", walks, art::Lit(palette::Rgb(215, 210, 200)));
 
-    // Each spawner lines 100 units; five of them cover the track and the finish.
-    for (int i = 0; i < 6; ++i) {
+    // Each spawner lines 100 units.
+    const int rows = static_cast<int>(std::ceil((end + 40) / 100));
+    for (int i = 0; i < rows; ++i) {
         auto* row = art::Empty(nullptr, "Houses " + std::to_string(i));
         auto* hs = row->AddComponent<ForwardHouseSpawner>();
         row->AddComponent<Decor>();

@@ -7,7 +7,8 @@ namespace content {
 // sides, and the grass the town stands on.
 struct Scenery {
     static void RegisterTemplates();
-    static void Build();
+    // Grass, pavements and house rows from behind the start to z = end.
+    static void Build(float end = 520);
 };
 
 } // namespace content

@@ -22,9 +22,10 @@
 
 namespace content {
 
-namespace {
 using engine::Color;
 using engine::Vector3;
+
+namespace {
 
 engine::SceneObject* FloorTemplate() {
     auto* root = engine::SceneObject::Create("Floor");
@@ -36,7 +37,9 @@ engine::SceneObject* FloorTemplate() {
                               art::Box(Vector3(0.5f, 0.35f, 100), Vector3(7.2f, -0.07f, 50))});
     art::Part(&root->GetTransform(), "Kerbs", kerbs, art::Lit(palette::Wall));
     auto stripes = art::Box(Vector3(13, 0.02f, 0.35f), Vector3(0, 0.005f, 5));
-    for (int i = 1; i < 10; ++i) stripes = art::Merged({stripes, art::Box(Vector3(13, 0.02f, 0.35f), Vector3(0, 0.005f, 5 + 10.0f * i))});
+    for (int i = 1; i < 10; ++i)
+        stripes =
+            art::Merged({stripes, art::Box(Vector3(13, 0.02f, 0.35f), Vector3(0, 0.005f, 5 + 10.0f * i))});
     auto* s = art::Part(&root->GetTransform(), "Stripes", stripes, art::Lit(Color(1, 1, 1, 1) * 0.92f));
     s->GetComponent<engine::MeshRenderer>()->castShadows = false;
     art::BoxCol(*root, Vector3(14, 1, 100), Vector3(0, -0.5f, 50));
@@ -68,7 +71,8 @@ engine::SceneObject* SawTemplate() {
     auto* groove = art::Part(t, "Groove", art::Box(Vector3(10, 0.02f, 0.3f), Vector3(0, 0.01f, 0)),
                              art::Lit(Color(0.25f, 0.25f, 0.28f, 1)));
     groove->GetComponent<engine::MeshRenderer>()->castShadows = false;
-    auto* blade = art::Part(t, "saw", art::Gear(0.85f, 14, 0.1f), art::Lit(palette::Steel), Vector3(0, 0.8f, 0));
+    auto* blade =
+        art::Part(t, "saw", art::Gear(0.85f, 14, 0.1f), art::Lit(palette::Steel), Vector3(0, 0.8f, 0));
     blade->SetTag("Obstacle");
     blade->SetLayer(layers::Obstacle);
     blade->AddComponent<engine::RigidBody>()->SetKinematic(true);
@@ -83,7 +87,8 @@ engine::SceneObject* OrgosTemplate() {
     auto* root = engine::SceneObject::Create("Orgos");
     root->SetTag("Obstacle");
     root->SetLayer(layers::Obstacle);
-    art::Part(&root->GetTransform(), "Post", art::Rod(0.06f, 0.5f, Vector3(0, 0.25f, 0)), art::Lit(palette::Stone));
+    art::Part(&root->GetTransform(), "Post", art::Rod(0.06f, 0.5f, Vector3(0, 0.25f, 0)),
+              art::Lit(palette::Stone));
     art::Part(&root->GetTransform(), "Ball", art::SpikedBall(0.32f, 0.35f), art::Lit(palette::Spike),
               Vector3(0, 0.85f, 0));
     auto* col = root->AddComponent<engine::SphereCollider>();
@@ -103,7 +108,8 @@ std::shared_ptr<engine::Texture> WaterTexture() {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float u = 6.2831853f * x / n, v = 6.2831853f * y / n;
-            float w = 0.5f + 0.25f * std::sin(u * 2 + std::sin(v) * 1.5f) + 0.25f * std::sin(v * 3 + std::cos(u * 2));
+            float w = 0.5f + 0.25f * std::sin(u * 2 + std::sin(v) * 1.5f) +
+                      0.25f * std::sin(v * 3 + std::cos(u * 2));
             Color c = Color::Lerp(palette::Water, Color(0.75f, 0.92f, 1, 1), w * w);
             tex->SetPixel(x, y, c);
         }
@@ -129,7 +135,8 @@ void BuildBridge() {
     // The end planks lie on the floor plates: a hair above them, so the two tops never fight.
     auto planks = art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.07f, 0.5f));
     for (int i = 1; i < 10; ++i)
-        planks = art::Merged({planks, art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.07f, 0.5f + i * 1.0f))});
+        planks =
+            art::Merged({planks, art::Box(Vector3(14.4f, 0.18f, 0.8f), Vector3(0, -0.07f, 0.5f + i * 1.0f))});
     art::Part(&bridge->GetTransform(), "Planks", planks, art::Lit(palette::Wood));
     auto rails = art::Merged({art::Box(Vector3(0.25f, 0.25f, 10.5f), Vector3(-7.3f, 0.6f, 5)),
                               art::Box(Vector3(0.25f, 0.25f, 10.5f), Vector3(7.3f, 0.6f, 5)),
@@ -141,11 +148,13 @@ void BuildBridge() {
     art::BoxCol(*bridge, Vector3(14, 0.4f, 10), Vector3(0, -0.2f, 5));
 }
 
+} // namespace
+
 // Angled walls that lead a runner into a gap one runner wide, and thin walls along the gap:
 // no face of them looks straight down the road, so a runner is always led on, never stopped.
-void BuildFunnel() {
-    constexpr float z = layout::Row1Z;
-    constexpr float gap = 0.95f; // half width of the gap
+void Track::BuildFunnel(float rowZ) {
+    const float z = rowZ;
+    constexpr float gap = FunnelGap;
     auto* funnel = art::Empty(nullptr, "Funnel", Vector3(0, 0, z));
     engine::Transform* f = &funnel->GetTransform();
     for (int side : {-1, 1}) {
@@ -156,8 +165,9 @@ void BuildFunnel() {
         Vector3 mid = (a + b) * 0.5f;
         float len = Vector3::Distance(a, b) + 0.6f;
         float yaw = std::atan2(b.x - a.x, b.z - a.z) * 57.29578f;
-        auto* w = art::Part(f, side < 0 ? "AngledL" : "AngledR", art::Box(Vector3(1, 1.6f, len), Vector3(0, 0.8f, 0)),
-                            art::Lit(palette::Wall), Vector3(mid.x, 0, mid.z), Vector3(0, yaw, 0));
+        auto* w = art::Part(f, side < 0 ? "AngledL" : "AngledR",
+                            art::Box(Vector3(1, 1.6f, len), Vector3(0, 0.8f, 0)), art::Lit(palette::Wall),
+                            Vector3(mid.x, 0, mid.z), Vector3(0, yaw, 0));
         art::BoxCol(*w, Vector3(1, 1.6f, len), Vector3(0, 0.8f, 0));
         auto* g = art::Part(f, side < 0 ? "GapL" : "GapR", art::Box(Vector3(1, 1.6f, 9), Vector3(0, 0.8f, 0)),
                             art::Lit(palette::Wall), Vector3(s * (gap + 0.5f), 0, 1.5f));
@@ -165,20 +175,19 @@ void BuildFunnel() {
     }
 }
 
-void BuildSpinZone() {
-    auto* spin = art::Empty(nullptr, "Spin", Vector3(0, 0, layout::SpinZ));
+void Track::BuildSpinZone(float z) {
+    auto* spin = art::Empty(nullptr, "Spin", Vector3(0, 0, z));
     spin->SetLayer(layers::Zone);
     art::BoxCol(*spin, Vector3(16, 3, 2), Vector3(0, 1.5f, 0), true);
     // A banner over the road and a glowing band on it.
-    auto* band = art::Part(&spin->GetTransform(), "Band", art::Box(Vector3(14, 0.02f, 2), Vector3(0, 0.01f, 0)),
-                           art::Unlit(palette::Zone));
+    auto* band = art::Part(&spin->GetTransform(), "Band",
+                           art::Box(Vector3(14, 0.02f, 2), Vector3(0, 0.01f, 0)), art::Unlit(palette::Zone));
     band->GetComponent<engine::MeshRenderer>()->castShadows = false;
     auto arch = art::Merged({art::Box(Vector3(0.4f, 4, 0.4f), Vector3(-7.6f, 2, 0)),
                              art::Box(Vector3(0.4f, 4, 0.4f), Vector3(7.6f, 2, 0)),
                              art::Box(Vector3(15.6f, 0.8f, 0.3f), Vector3(0, 4, 0))});
     art::Part(&spin->GetTransform(), "Arch", arch, art::Lit(palette::Gold));
 }
-} // namespace
 
 void Track::RegisterTemplates() {
     engine::Templates::Register(LevelSpawner::FloorPath, FloorTemplate);
@@ -187,7 +196,7 @@ void Track::RegisterTemplates() {
     engine::Templates::Register(LevelSpawner::OrgosPath, OrgosTemplate);
 }
 
-void Track::Build() {
+LevelSpawner& Track::Build() {
     auto* ls = art::Empty(nullptr, "LevelSpawner")->AddComponent<LevelSpawner>();
     ls->levels.resize(3);
     ls->Floor = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::FloorPath));
@@ -196,8 +205,7 @@ void Track::Build() {
     ls->Orgos = engine::Ref<engine::SceneObject>(engine::Templates::Load(LevelSpawner::OrgosPath));
     ls->tileColors = palette::Tiles;
     BuildBridge();
-    BuildFunnel();
-    BuildSpinZone();
+    return *ls;
 }
 
 } // namespace content

@@ -1,12 +1,15 @@
 #include "engine/app/WindowLoop.h"
+#include "engine/core/EngineState.h"
 
+#include "engine/app/BrowserCanvas.h"
 #include "engine/app/Engine.h"
+#include "engine/app/FrameRunner.h"
+#include "engine/app/PageVisibility.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
-#include "engine/platform/FrameRunner.h"
-#include "engine/platform/Gl.h"
 #include "engine/platform/QuitSignals.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
 
@@ -26,25 +29,29 @@
 EM_JS(void, fr_notify_end, (int result), {
     if (Module['onGameEnd']) Module['onGameEnd'](result);
 });
-// Tells the page how many game frames have run (its loading screen goes at the first).
-EM_JS(void, fr_notify_frames, (double frames), {
-    if (Module['onGameFrame']) Module['onGameFrame'](frames);
+// Tells the page how many game frames have run (its loading screen goes at the first) and the
+// game time (scaled: it stands still while the game is paused).
+EM_JS(void, fr_notify_frames, (double frames, double gameTime), {
+    if (Module['onGameFrame']) Module['onGameFrame'](frames, gameTime);
 });
 #endif
 
 namespace engine {
 
 namespace {
+struct Listening {
+    std::map<int, WindowLoop::EventListener> listeners;
+    int next = 0;
+};
 std::map<int, WindowLoop::EventListener>& Listeners() {
-    static std::map<int, WindowLoop::EventListener> listeners;
-    return listeners;
+    return EngineState::Get<Listening>().listeners;
 }
 } // namespace
 
 int WindowLoop::AddEventListener(EventListener listener) {
-    static int next = 0;
-    Listeners().emplace(++next, std::move(listener));
-    return next;
+    int id = ++EngineState::Get<Listening>().next;
+    Listeners().emplace(id, std::move(listener));
+    return id;
 }
 
 void WindowLoop::RemoveEventListener(int id) {
@@ -54,7 +61,6 @@ void WindowLoop::RemoveEventListener(int id) {
 std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::string* error) {
     std::unique_ptr<WindowLoop> loop(new WindowLoop());
     loop->options_ = options;
-    std::string why;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     bool chosenDriver = driver && *driver;
     // The browser page is always a display.
@@ -69,22 +75,21 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::st
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
-    loop->window_ = Window::Open(settings, &why);
-    if (loop->window_) {
-        std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        // Nobody watches an offscreen window: frames run at full speed, 1/60 s each.
-        loop->offscreen_ = current == "offscreen" || current == "dummy";
-    }
-    if (!loop->window_) {
-        if (error) *error = why;
+    Result<std::unique_ptr<Window>> window = Window::Open(settings);
+    if (!window) {
+        if (error) *error = window.Error();
         return nullptr;
     }
-    auto backend = GlBackend::Create(&why);
+    loop->window_ = std::move(window).Value();
+    std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Nobody watches an offscreen window: frames run at full speed, 1/60 s each.
+    loop->offscreen_ = current == "offscreen" || current == "dummy";
+    Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create();
     if (!backend) {
-        if (error) *error = why;
+        if (error) *error = backend.Error();
         return nullptr;
     }
-    Graphics::SetBackend(std::move(backend));
+    Graphics::SetBackend(std::move(backend).Value());
     Screen::SetSize(loop->window_->Width(), loop->window_->Height());
     Screen::SetFullscreenFlag(loop->window_->IsFullscreen());
     return loop;
@@ -116,7 +121,12 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
     default:
         break;
     }
-    if (!options_.deltas) SdlInput::Translate(e, window_->Handle());
+    if (!options_.deltas) {
+        // Window units to drawing pixels: in the browser the canvas's own size (BrowserCanvas).
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_->Handle(), &w, &h);
+        SdlInput::Translate(e, w, h, window_->Width(), window_->Height());
+    }
     for (auto& [id, listener] : Listeners()) listener(e);
 }
 
@@ -127,11 +137,17 @@ void WindowLoop::BrowserTick(void* self) {
 #else
     double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 #endif
+    // A hidden page runs no frames and draws nothing; its silence is not slowness.
+    if (PageVisibility::Hidden()) {
+        BrowserCanvas::Restart();
+        return;
+    }
     loop.stepper_.SetRate(Time::TargetFrameRate());
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) loop.HandleEvent(e, quit);
-    for (int n = loop.stepper_.Tick(now); n > 0 && !quit; --n) {
+    const int due = loop.stepper_.Tick(now);
+    for (int n = due; n > 0 && !quit; --n) {
         if (QuitSignals::Pending()) break;
         Screen::SetSize(loop.window_->Width(), loop.window_->Height());
         loop.browserEngine_->Frame(static_cast<float>(loop.stepper_.Step()));
@@ -141,8 +157,9 @@ void WindowLoop::BrowserTick(void* self) {
             quit = true;
     }
     if (QuitSignals::Pending()) quit = true;
+    BrowserCanvas::Tick(now, due);
 #ifdef __EMSCRIPTEN__
-    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_));
+    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_), Time::NowPrecise());
 #endif
     if (quit) loop.EndInBrowser(0);
 }
@@ -160,6 +177,8 @@ void WindowLoop::EndInBrowser(int result) {
 int WindowLoop::Run(Engine& engine) {
 #ifdef __EMSCRIPTEN__
     browserEngine_ = &engine;
+    PageVisibility::Install();
+    BrowserCanvas::Tick(emscripten_get_now() / 1000.0, 0);
     // Called once per displayed frame; the call does not return (the page owns the loop now).
     emscripten_set_main_loop_arg(&WindowLoop::BrowserTick, this, 0, 1);
     return 0;
@@ -193,9 +212,8 @@ int WindowLoop::Run(Engine& engine) {
         ended = ended || engine.IsQuitRequested();
         bool last = options_.frames && frame >= *options_.frames;
         if (last && !options_.screenshot.empty()) {
-            std::string error;
-            if (!Graphics::Screenshot(options_.screenshot, &error)) {
-                std::fprintf(stderr, "forge-runner: screenshot failed: %s\n", error.c_str());
+            if (Result<> shot = Graphics::Screenshot(options_.screenshot); !shot) {
+                std::fprintf(stderr, "forge-runner: screenshot failed: %s\n", shot.Error().c_str());
                 result = 1;
             }
         }

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 
@@ -21,15 +22,22 @@ struct State {
     SDL_AudioDeviceID device = 0;
     bool triedDevice = false;
     bool muted = false;
+    bool outputPaused = false;
     bool busOn[2] = {true, true};
     std::vector<std::shared_ptr<const AudioClip>> kept; // clips a voice may still read
     std::map<std::string, int, std::less<>> starts;
     double pending = 0; // null device: samples owed to the voices
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // The device's callback reads the mixer: it stops before the mixer goes.
+    ~State() {
+        if (device) SDL_CloseAudioDevice(device);
+    }
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 // Serialises control calls with the audio callback while a real device runs.
@@ -174,7 +182,7 @@ bool Audio::OpenDevice() {
     }
     s.device = dev;
     s.triedDevice = true;
-    SDL_PauseAudioDevice(dev, 0);
+    SDL_PauseAudioDevice(dev, s.outputPaused ? 1 : 0);
     return true;
 }
 
@@ -188,6 +196,16 @@ void Audio::CloseDevice() {
 
 bool Audio::HasDevice() {
     return S().device != 0;
+}
+
+void Audio::SetOutputPaused(bool paused) {
+    State& s = S();
+    s.outputPaused = paused;
+    if (s.device) SDL_PauseAudioDevice(s.device, paused ? 1 : 0);
+}
+
+bool Audio::OutputPaused() {
+    return S().outputPaused;
 }
 
 int Audio::Starts(const std::string& clipName) {
@@ -208,17 +226,6 @@ void Audio::EndFrame(float unscaledSeconds) {
     const int frames = static_cast<int>(s.pending);
     s.pending -= frames;
     if (frames > 0) s.mixer.Advance(frames);
-}
-
-void Audio::Reset() {
-    State& s = S();
-    Lock lock;
-    s.mixer.StopAll();
-    s.muted = false;
-    s.busOn[0] = s.busOn[1] = true;
-    ApplyGains();
-    s.starts.clear();
-    s.pending = 0;
 }
 
 Mixer& Audio::GetMixer() {

@@ -1,11 +1,11 @@
-#include "content/finish/FinishReward.h"
-#include "content/level/Layout.h"
-#include "content/pilot/Pilot.h"
-#include "content/level/Scenes.h"
 #include "content/feel/BladeHint.h"
 #include "content/feel/Countdown.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/ResultBreakdown.h"
+#include "content/finish/FinishReward.h"
+#include "content/level/Layout.h"
+#include "content/level/Scenes.h"
+#include "content/pilot/Pilot.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -33,10 +33,8 @@ protected:
 
     void Start(unsigned seed, int levels, Pilot::Style style = Pilot::Style::Careful) {
         engine.reset();
-        engine::Prefs::DeleteAll();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        std::filesystem::remove(dir / engine::Prefs::FileName);
+        Relaunch();
         engine::Random::Seed(seed);
         content::RegisterScenes();
         pilot = &engine->AddModule(std::make_unique<Pilot>(levels, false, style), Pilot::kOrder);
@@ -185,8 +183,10 @@ TEST_F(FeelTest, TheCountdownIsAboutOneAndAHalfCleanRuns) {
     for (const Pilot::Attempt& a : pilot->Attempts()) {
         SCOPED_TRACE("level " + std::to_string(a.level));
         ASSERT_TRUE(a.completed);
-        const float countdown = content::Countdown::For(a.level, content::layout::BossZ);
-        EXPECT_EQ(GameController::GameTime, countdown);
+        const float countdown = content::Countdown::For(a.level);
+        if (&a == &pilot->Attempts().back()) {
+            EXPECT_EQ(GameController::GameTime, countdown);
+        }
         EXPECT_GT(countdown / a.time, 1.35f);
         EXPECT_LT(countdown / a.time, 1.7f);
     }
