@@ -6,7 +6,7 @@ using namespace physics_world;
 namespace {
 constexpr float kSleepLinear = 0.8f;         // m/s (Bullet's default)
 constexpr float kSleepAngular = 1.0f;        // rad/s (Bullet's default)
-constexpr float kJointedSleepAngular = 6.0f; // rad/s, bodies held by joints (see AddJoint)
+constexpr float kJointedSleepAngular = 2.0f; // rad/s, bodies held by joints
 } // namespace
 
 PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
@@ -22,9 +22,7 @@ PhysicsWorld::Id PhysicsWorld::AddJoint(const JointDesc& desc) {
     j->constraint =
         std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, toA * desc.frameA, toB * desc.frameB);
     j->constraint->setLimit(desc.swing1, desc.swing2, desc.twist);
-    // Thin limbs held at their limits keep a wobble of a few rad/s that is no real motion, for
-    // seconds after a ragdoll lands: let them sleep. A limb that really turns about its joint
-    // moves its centre faster than the linear threshold long before that.
+    // Thin limbs held at their limits keep a small wobble that is no real motion: let them sleep.
     for (Body* side : {a, b})
         if (side->joints++ == 0) side->rb->setSleepingThresholds(kSleepLinear, kJointedSleepAngular);
     world_->addConstraint(j->constraint.get(), true);
