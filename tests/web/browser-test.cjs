@@ -243,9 +243,10 @@ async function phoneApp(browser, context, page, base, vp) {
   const green = pixelAt(await page.screenshot(), Math.round((box[1] + box[3] * 0.08) * dprNow), Math.round(resume[1] * dprNow));
   if (!(green[1] > 150 && green[0] < 150)) fail('hide: no green RESUME button at ' + resume + ' (colour ' + green + ')');
   await page.touchscreen.tap(resume[0], resume[1]);
-  await page.waitForTimeout(1500);
-  const resumed = await page.evaluate(() => window.forgeRunner.gameTime);
-  if (!(resumed > back.time + 0.5)) fail('hide: a tap on RESUME did not go on');
+  // Half a second of game time; a loaded machine may take several real seconds for it.
+  const resumed = await page.waitForFunction((t) => window.forgeRunner.gameTime > t + 0.5, back.time, { timeout: 30000 })
+    .then(() => true, () => false);
+  if (!resumed) fail('hide: a tap on RESUME did not go on');
   lines.push('hidden by ' + how + ' after ' + (run.time).toFixed(2) + ' s of game time: no frames in 4 s, game time moved ' +
              (back.time - hiddenAt.time).toFixed(3) + ' s until the pause screen, RESUME went on');
 
