@@ -21,6 +21,7 @@ float IronShine::Height(float t, float z) {
 
 void IronShine::Gather() {
     pieces_.clear();
+    if (!player) player = engine::Ref<Player>(A::Player()); // a scene search: here, not per frame
     for (Iron* iron : engine::SceneManager::FindAllOfType<Iron>()) {
         engine::Transform& root = iron->GetTransform();
         Piece p{engine::Ref<engine::Transform>(&root), {}, {}, root.Parent()};
@@ -54,7 +55,6 @@ void IronShine::Update() {
         p.ingot->SetLocalPosition(engine::Vector3(0, Height(t, p.root->Position().z), 0));
         p.ingot->SetLocalEulerAngles(engine::Vector3(0, kTurn * t, 0));
     }
-    if (!player) player = engine::Ref<Player>(A::Player());
     const Player* pl = player.Get();
     const int n = pl && pl->Inventory ? static_cast<int>(pl->Inventory->Objects.size()) : 0;
     if (n != shown_ && count) {
