@@ -100,5 +100,12 @@ shot=$(mktemp -d)/shot.png
 # Also in a sanitizer build: the program itself must keep the GL driver's leaks out of its exit code.
 SDL_VIDEODRIVER=offscreen "$bin" --frames 2 --size 64x48 --screenshot "$shot" >/dev/null 2>&1 \
     && head -c 8 "$shot" | od -An -c | grep -q 'P   N   G' || { echo "FAIL: --screenshot wrote no PNG"; fail=1; }
-rm -rf "$(dirname "$shot")"
+# A run that ends before the frame asked for says so (one line) and fails, rather than write nothing quietly.
+d=$(dirname "$shot")
+SDL_VIDEODRIVER=offscreen "$bin" --frames 10 --size 64x48 --data-dir "$d/rec" --record "$d/run.frr" >/dev/null 2>&1
+err=$(SDL_VIDEODRIVER=offscreen "$bin" --replay "$d/run.frr" --frames 40 --screenshot "$d/late.png" 2>&1 >/dev/null)
+code=$?
+{ [ "$code" = 1 ] && [ ! -e "$d/late.png" ] && printf '%s' "$err" | grep -q "ended after 10 of 40 frame(s); no screenshot"; } ||
+    { echo "FAIL: a capture past the run's end: exit $code, $err"; fail=1; }
+rm -rf "$d"
 exit $fail

@@ -22,7 +22,8 @@ inline constexpr engine::Color Boss = Rgb(130, 50, 170);
 inline constexpr engine::Color BossDark = Rgb(70, 25, 100);
 inline constexpr engine::Color Bot = Rgb(76, 175, 80);
 
-inline constexpr engine::Color Iron = Rgb(96, 125, 160);
+inline constexpr engine::Color Iron = Rgb(190, 214, 240);
+inline constexpr engine::Color IronGlow = engine::Color(0.55f, 0.9f, 1, 0.45f);
 inline constexpr engine::Color Steel = Rgb(190, 205, 225);
 inline constexpr engine::Color Wood = Rgb(160, 105, 60);
 inline constexpr engine::Color WoodDark = Rgb(110, 70, 40);

@@ -17,7 +17,7 @@ const char* FailReason::Title(Why why) {
 
 const char* FailReason::Detail(Why why) {
     return why == Why::TimeUp ? "reach the finish before the clock runs out"
-                              : "every 2nd kill costs a blade - collect more iron";
+                              : "every 2nd kill costs a blade: take iron";
 }
 
 void FailReason::OnEnable() {

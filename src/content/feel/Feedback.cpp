@@ -3,10 +3,11 @@
 #include "content/art/Palette.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/Pop.h"
+#include "content/feel/TimeWarp.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/A.h"
 #include "game/core/Crt.h"
@@ -29,6 +30,7 @@ using engine::Vector3;
 void Feedback::Kill(const Vector3& pos) {
     Crt::Effect(pos + Vector3(0, 1.2f, 0), palette::Rgb(255, 213, 79));
     Shake(kKillShake);
+    TimeWarp::HitStop();
     if (!current_) return;
     current_->bump_ = kBumpTime;
     if (Player* p = current_->player.Get()) p->AddScore(pos, 1, 0.8f);
@@ -40,8 +42,14 @@ void Feedback::Shake(float magnitude) {
     current_->shakeLeft_ = kShakeTime;
 }
 
+engine::Vector3 Feedback::ShakeOffset() {
+    return current_ ? current_->shakeOffset_ : Vector3::Zero();
+}
+
 void Feedback::Start() {
     current_ = this;
+    // Looked up here, not at the build: the scene's objects are found only once it is active.
+    if (!forge) forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
     if (Player* p = player.Get(); p && p->Inventory) stack_ = static_cast<int>(p->Inventory->Objects.size());
 }
 
@@ -74,7 +82,9 @@ void Feedback::Update() {
         }
         // Each segment the table adds: sparks and a rising "+1" over the new blade.
         const Sword* made = table ? table->createdSword.Get() : nullptr;
-        const int forged = made && blades == 0 ? static_cast<int>(made->Blades.size()) : 0;
+        // Only until the runner takes the sword: a broken one (no blades held) is no forging.
+        if (blades > 0) held_ = true;
+        const int forged = made && blades == 0 && !held_ ? static_cast<int>(made->Blades.size()) : 0;
         if (forged > forged_ && made && made->Blades.back()) {
             const Vector3 at = made->Blades.back()->GetTransform().Position();
             Crt::Effect(at, palette::Rgb(255, 167, 38));
@@ -126,12 +136,9 @@ void Feedback::Shaking(float dt) {
     if (shakeLeft_ <= 0) return;
     shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
     shakeT_ += dt;
-    engine::Camera* cam = A::Cam();
-    if (!cam) return;
     // A fixed wobble rather than random offsets: the game's random stream stays untouched.
     const float a = shake_ * (shakeLeft_ / kShakeTime);
-    cam->GetTransform().SetLocalPosition(
-        Vector3(a * std::sin(shakeT_ * 97.0f), a * std::sin(shakeT_ * 131.0f + 1.3f), 0));
+    shakeOffset_ = Vector3(a * std::sin(shakeT_ * 97.0f), a * std::sin(shakeT_ * 131.0f + 1.3f), 0);
 }
 
 } // namespace content

@@ -33,6 +33,8 @@ public:
     static void Kill(const engine::Vector3& pos);
     // A shake of the camera of `magnitude` that dies out over kShakeTime; the larger wins.
     static void Shake(float magnitude);
+    // The camera's shake this frame, in its local axes (TrackCamera applies it).
+    static engine::Vector3 ShakeOffset();
 
     void Start() override;
     void Update() override;
@@ -46,9 +48,11 @@ private:
     static inline Feedback* current_ = nullptr;
     int stack_ = 0, blades_ = 0, forged_ = 0;
     float shake_ = 0, shakeLeft_ = 0, shakeT_ = 0;
+    engine::Vector3 shakeOffset_;
     float pop_ = 0;        // seconds left of the stack's bounce
     float bump_ = 0;       // of the counter's
     bool playing_ = false; // the state last frame was Playing
+    bool held_ = false;    // the runner has held the forged sword
 };
 
 } // namespace content

@@ -2,9 +2,9 @@
 
 #include "content/feel/Feedback.h"
 #include "content/feel/QuickRetry.h"
-#include "engine/core/SceneManager.h"
+#include "content/feel/SpinTrail.h"
+#include "content/feel/TimeWarp.h"
 #include "engine/core/SceneObject.h"
-#include "game/forging/ForgeTable.h"
 #include "game/player/Player.h"
 
 namespace content {
@@ -12,8 +12,9 @@ namespace content {
 void Feel::Build(Player& player) {
     auto* feedback = engine::SceneObject::Create("Feedback")->AddComponent<Feedback>();
     feedback->player = engine::Ref<Player>(&player);
-    feedback->forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
     engine::SceneObject::Create("QuickRetry")->AddComponent<QuickRetry>();
+    engine::SceneObject::Create("TimeWarp")->AddComponent<TimeWarp>()->player = engine::Ref<Player>(&player);
+    SpinTrail::Build(player);
 }
 
 } // namespace content

@@ -21,6 +21,7 @@ namespace content {
 void FinishReward::Awake() {
     LastSegment = 0;
     Rested = false;
+    Landed = false;
 }
 
 int FinishReward::SegmentAt(const engine::Transform& finish, float z) {
@@ -42,6 +43,7 @@ void FinishReward::OnTriggerEnter(engine::Collider& other) {
     if (k > touched_) touched_ = k;
     if (landed_ || !A::IsPlaying()) return;
     landed_ = true;
+    Landed = true;
     finish_ = engine::Ref<engine::Transform>(segment.GetTransform().Parent());
     // The finish grips: the boss comes to rest a segment or two from where it landed, so the
     // sword's length still decides the bonus rather than the slide to the end wall.

@@ -20,6 +20,8 @@ public:
     static inline int LastSegment = 0;
     // The last boss has come to rest in the finish and its bonus is in.
     static inline bool Rested = false;
+    // The last boss has touched the finish.
+    static inline bool Landed = false;
 
     static constexpr float kRestSpeed = 0.6f; // units per second: slower counts as still
     static constexpr float kRestTime = 0.3f;  // seconds still before it counts as resting

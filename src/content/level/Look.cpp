@@ -2,6 +2,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/Palette.h"
+#include "content/feel/TrackCamera.h"
 #include "content/level/CameraFit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -41,6 +42,7 @@ void Look::BuildCameraRig(engine::Transform& follow) {
     cam->backgroundColor = palette::Sky;
     cam->fieldOfView = 62;
     camObj->AddComponent<CameraFit>()->fieldOfView = cam->fieldOfView;
+    camObj->AddComponent<TrackCamera>();
     cam->farClipPlane = 400;
 }
 

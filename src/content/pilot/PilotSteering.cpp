@@ -6,6 +6,7 @@
 #include "content/levels/LevelLayout.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/forging/Enemy.h"
 #include "game/forging/Saw.h"
@@ -52,7 +53,7 @@ float PilotSteering::SawX(const Saw& s, float dt) const {
     float x = s.blade->LocalPosition().x;
     if (!s.moving) return x;
     // x = 4 sin(θ), dx/dt = 4w cos(θ): the phase from the position and the last step.
-    float v = (x - s.prevX) * 60.0f;
+    float v = (x - s.prevX) / stepDt_;
     float theta = std::atan2(x / 4.0f, v / (4.0f * s.speed));
     return 4.0f * std::sin(theta + s.speed * dt);
 }
@@ -245,12 +246,17 @@ float PilotSteering::TargetX(const Player& player) {
         cost = Meet(cost, ironHazards_, x, pos.x);
         if (cost < bestCost) bestCost = cost, best = x;
     }
-    for (Saw& s : saws_)
-        if (s.blade) {
-            float x = s.blade->LocalPosition().x;
-            if (x != s.prevX) s.moving = true;
-            s.prevX = x;
-        }
+    // A frozen frame (a hit-stop) moves no saw: the last step's speed still holds.
+    const float dt = engine::Time::DeltaTime();
+    if (dt > 0) {
+        for (Saw& s : saws_)
+            if (s.blade) {
+                float x = s.blade->LocalPosition().x;
+                if (x != s.prevX) s.moving = true;
+                s.prevX = x;
+            }
+        stepDt_ = dt;
+    }
     (void)kReach;
     return best;
 }

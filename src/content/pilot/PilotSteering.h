@@ -92,6 +92,7 @@ private:
     std::vector<engine::Ref<Enemy>> enemies_;
     std::vector<SawAt> sawsNow_;
     std::vector<std::pair<engine::Vector3, float>> ballsNow_;
+    float stepDt_ = 1.0f / 60.0f;         // the game time the saws moved by since prevX
     std::vector<EnemyAt> enemiesNow_;     // alive, not the throw's, within reach ahead
     std::vector<std::uint32_t> wallsNow_; // the level's walls near enough to cost anything
     std::vector<engine::Vector3> ironNow_;

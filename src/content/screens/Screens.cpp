@@ -11,6 +11,7 @@
 #include "content/screens/UiKit.h"
 #include "content/feel/BladeHint.h"
 #include "content/feel/Countdown.h"
+#include "content/feel/IronShine.h"
 #include "content/feel/DevMode.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/KeyHint.h"
@@ -196,9 +197,16 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56, kGold,
                         TextAnchor::MiddleRight);
     cc.hudScore = R(Format(score, "SCORE (data)"));
-    auto* kills = Label(At(hud, "Kills", Vector2(1, 1), Vector2(-250, -300), Vector2(440, 70)), "0", 46, kWhite,
-                        TextAnchor::MiddleRight);
+    // Pivoted at its right edge, so its bump on a kill grows into the screen, not off it.
+    auto* kills = Label(ui::Rect(hud, "Kills", Vector2(1, 1), Vector2(1, 1), Vector2(-30, -300), Vector2(440, 70),
+                                 Vector2(1, 0.5f)),
+                        "0", 46, kWhite, TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
+    // The stack's iron, opposite the kills.
+    auto* ironBox = At(hud, "IronCount", Vector2(0, 1), Vector2(150, -300), Vector2(240, 76));
+    Panel(ironBox, Color(0, 0, 0, 0.3f))->raycastTarget = false;
+    auto* iron = Label(Stretch(ironBox, "Text"), "IRON 0", 46, palette::IronGlow.WithAlpha(1));
+    hud->GetSceneObject().AddComponent<IronShine>()->count = R(iron);
 
     Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
            UIButtonType::Pause);

@@ -97,7 +97,7 @@ engine::Text* Label(engine::RectTransform* r, std::string text, int size, const 
     t->verticalOverflow = engine::Text::VerticalOverflow::Overflow;
     if (shadow) {
         auto* s = r->GetSceneObject().AddComponent<engine::Shadow>();
-        s->effectColor = engine::Color(0, 0, 0, 0.35f);
+        s->effectColor = engine::Color(0, 0, 0, 0.7f); // dark enough under light text on the pale sky
         s->effectDistance = Vector2(3, -4);
     }
     return t;

@@ -50,23 +50,32 @@ engine::SceneObject* IronTemplate() {
     auto* root = engine::SceneObject::Create("Iron");
     root->SetTag("iron");
     root->SetLayer(layers::Iron);
-    auto ingot = art::Merged({art::Box(Vector3(0.56f, 0.16f, 0.34f), Vector3(0, 0.08f, 0)),
-                              art::Tinted(art::Box(Vector3(0.46f, 0.07f, 0.25f), Vector3(0, 0.195f, 0)),
-                                          Color(0.82f, 0.88f, 0.95f, 1))});
-    art::Show(*root, ingot, art::Lit(palette::Iron));
+    auto ingot = art::Merged(
+        {art::Box(Vector3(0.7f, 0.2f, 0.42f), Vector3(0, 0.1f, 0)),
+         art::Tinted(art::Box(Vector3(0.58f, 0.09f, 0.31f), Vector3(0, 0.245f, 0)), Color(1, 1, 1, 1))});
+    // On a child of its own, so the pick-up can bob without moving its trigger.
+    art::Part(&root->GetTransform(), "Ingot", ingot, art::Lit(palette::Iron));
+    // A glow on the road under it, so it reads as something to take from afar.
+    auto* glow = art::Part(&root->GetTransform(), "Glow", art::Rod(0.75f, 0.01f),
+                           art::Faded(palette::IronGlow), Vector3(0, 0.03f, 0));
+    glow->GetComponent<engine::MeshRenderer>()->castShadows = false;
     art::BoxCol(*root, Vector3(0.9f, 1.2f, 0.9f), Vector3(0, 0.6f, 0), true);
     root->AddComponent<engine::RigidBody>()->SetKinematic(true);
     root->AddComponent<Iron>();
     return root;
 }
 
+// Arches over the road: above the camera rig's height over the runner (9 units).
+constexpr float kArchTop = 10;
+
 engine::SceneObject* SawTemplate() {
     auto* root = engine::SceneObject::Create("Saw");
     engine::Transform* t = &root->GetTransform();
-    // The arch stands outside the corridor; the blade runs in a groove across the road.
-    auto arch = art::Merged({art::Box(Vector3(0.4f, 4.2f, 0.4f), Vector3(-8.2f, 2.1f, 0)),
-                             art::Box(Vector3(0.4f, 4.2f, 0.4f), Vector3(8.2f, 2.1f, 0)),
-                             art::Box(Vector3(16.8f, 0.2f, 0.25f), Vector3(0, 4.1f, 0))});
+    // The arch stands outside the corridor; the blade runs in a groove across the road. Its bar
+    // rides above the camera's height, so it never comes between the camera and the runner.
+    auto arch = art::Merged({art::Box(Vector3(0.4f, kArchTop, 0.4f), Vector3(-8.2f, kArchTop / 2, 0)),
+                             art::Box(Vector3(0.4f, kArchTop, 0.4f), Vector3(8.2f, kArchTop / 2, 0)),
+                             art::Box(Vector3(16.8f, 0.2f, 0.25f), Vector3(0, kArchTop - 0.1f, 0))});
     art::Part(t, "Arch", arch, art::Lit(palette::Stone));
     auto* groove = art::Part(t, "Groove", art::Box(Vector3(10, 0.02f, 0.3f), Vector3(0, 0.01f, 0)),
                              art::Lit(Color(0.25f, 0.25f, 0.28f, 1)));
@@ -183,9 +192,9 @@ void Track::BuildSpinZone(float z) {
     auto* band = art::Part(&spin->GetTransform(), "Band",
                            art::Box(Vector3(14, 0.02f, 2), Vector3(0, 0.01f, 0)), art::Unlit(palette::Zone));
     band->GetComponent<engine::MeshRenderer>()->castShadows = false;
-    auto arch = art::Merged({art::Box(Vector3(0.4f, 4, 0.4f), Vector3(-7.6f, 2, 0)),
-                             art::Box(Vector3(0.4f, 4, 0.4f), Vector3(7.6f, 2, 0)),
-                             art::Box(Vector3(15.6f, 0.8f, 0.3f), Vector3(0, 4, 0))});
+    auto arch = art::Merged({art::Box(Vector3(0.4f, kArchTop, 0.4f), Vector3(-7.6f, kArchTop / 2, 0)),
+                             art::Box(Vector3(0.4f, kArchTop, 0.4f), Vector3(7.6f, kArchTop / 2, 0)),
+                             art::Box(Vector3(15.6f, 0.8f, 0.3f), Vector3(0, kArchTop, 0))});
     art::Part(&spin->GetTransform(), "Arch", arch, art::Lit(palette::Gold));
 }
 

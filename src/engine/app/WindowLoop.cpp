@@ -230,6 +230,13 @@ int WindowLoop::Run(Engine& engine) {
         pacer.SetTarget(Time::TargetFrameRate());
         now += pacer.Wait();
     }
+    // A run that ended (quit, closed, the replay ran out) before the frame asked for: say so,
+    // rather than leave the caller to find no file.
+    if (!options_.screenshot.empty() && options_.frames && frame < *options_.frames) {
+        std::fprintf(stderr, "forge-runner: the run ended after %ld of %ld frame(s); no screenshot written\n",
+                     frame, static_cast<long>(*options_.frames));
+        result = 1;
+    }
     return result;
 }
 

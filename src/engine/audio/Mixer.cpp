@@ -7,10 +7,10 @@ namespace engine {
 float Mixer::Limit(float x) {
     const float a = std::fabs(x);
     if (a <= Knee) return x;
-    const float headroom = 1.0f - Knee;
+    const float headroom = Ceiling - Knee;
     const float bent = Knee + headroom * std::tanh((a - Knee) / headroom);
-    // tanh rounds to 1 in float for large inputs: keep strictly inside full scale.
-    const float y = std::fmin(bent, 0.9999f);
+    // tanh rounds to 1 in float for large inputs: keep strictly under the ceiling.
+    const float y = std::fmin(bent, Ceiling * 0.9999f);
     return x < 0 ? -y : y;
 }
 

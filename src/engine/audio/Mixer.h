@@ -17,8 +17,9 @@ enum class AudioBus { Sound = 0, Music = 1 };
 class Mixer {
 public:
     static constexpr int Voices = 24;
-    // Above this level the output bends smoothly towards full scale and never reaches it.
-    static constexpr float Knee = 0.8f;
+    // Above Knee the output bends smoothly towards Ceiling (-1 dBFS) and never reaches it.
+    static constexpr float Knee = 0.7f;
+    static constexpr float Ceiling = 0.89f;
 
     // Starts a voice and returns its id (> 0), or 0 when clip is empty. When every voice is
     // busy the oldest voice that does not loop makes room; with only loops playing, nothing starts.
@@ -42,7 +43,7 @@ public:
     void Advance(int frames);
     int ActiveVoices() const;
 
-    // The limiter's curve: identity up to Knee, then a smooth bend that stays below 1.
+    // The limiter's curve: identity up to Knee, then a smooth bend that stays below Ceiling.
     static float Limit(float x);
 
 private:

@@ -10,9 +10,11 @@ class GameController;
 // the level's closing jingles through the game controller's events. One per game scene.
 class MusicPlayer : public MB {
 public:
-    float playGain = 0.55f;
-    float menuGain = 0.5f;
-    float pausedGain = 0.25f;
+    // The run's bed near -24 dBFS RMS on a phone's speaker, about 10 dB under the effects' peaks
+    // (the mixer's limiter keeps their sum under -1 dBFS).
+    float playGain = 1.6f;
+    float menuGain = 1.4f;
+    float pausedGain = 0.7f;
 
     void Start() override;
     void Update() override;

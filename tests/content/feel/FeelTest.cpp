@@ -2,6 +2,8 @@
 #include "content/feel/Countdown.h"
 #include "content/feel/FailReason.h"
 #include "content/feel/ResultBreakdown.h"
+#include "content/feel/TimeWarp.h"
+#include "content/feel/TrackCamera.h"
 #include "content/finish/FinishReward.h"
 #include "content/level/Layout.h"
 #include "content/level/Scenes.h"
@@ -9,17 +11,29 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
+#include "game/camera/CameraController.h"
 #include "game/core/A.h"
 #include "game/core/ExtensionTypeCast.h"
+#include "game/forging/Sword.h"
+#include "game/player/Inventory.h"
+#include "game/player/Movement.h"
+#include "game/player/Player.h"
+#include "game/ui/CanvasController.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +217,124 @@ TEST(BladeHintShows, FromTheFirstKillInTheFirstLevelsForAFewSeconds) {
     for (const auto& c : cases)
         EXPECT_EQ(BladeHint::Shows(c.level, c.kills, c.since), c.shows)
             << "level " << c.level << ", kills " << c.kills << ", " << c.since << " s";
+}
+
+// A kill freezes the game for 50-70 ms of real time: no game time passes (the countdown stands),
+// the runner stands where the kill left it; then the game goes on at full speed.
+TEST_F(FeelTest, AKillStopsTheGameForAFewFramesAndTheCountdownStands) {
+    Start(4, 1);
+    ASSERT_LT(Until([] { return GameController::Kills > 0; }, 60 * 60), 60 * 60);
+    const float countdown = A::CC().time;
+    const engine::Vector3 at = A::Player()->GetTransform().Position();
+    int frozen = 0;
+    for (Frame(); engine::Time::DeltaTime() == 0 && frozen < 60; Frame()) {
+        ++frozen;
+        EXPECT_EQ(A::CC().time, countdown);
+        EXPECT_EQ(A::Player()->GetTransform().Position(), at);
+    }
+    EXPECT_GE(frozen / 60.0f, 0.05f - 1e-4f);
+    EXPECT_LE(frozen / 60.0f, 0.07f + 1e-4f);
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 1.0f / 60.0f);
+    EXPECT_GT(A::CC().time, countdown);
+}
+
+// From the sword's release until the boss lands the game runs slowed (deep, then lighter);
+// before and after at full speed, and the level still completes.
+TEST_F(FeelTest, TheThrowRunsInSlowMotionFromReleaseUntilTheBossLands) {
+    Start(4, 1);
+    const auto followsSword = [] {
+        const engine::Transform* f = A::CM().followTf.Get();
+        return f && f->GetSceneObject().GetComponent<Sword>() != nullptr;
+    };
+    ASSERT_LT(Until(followsSword, 60 * 60), 60 * 60);
+    Frame(2); // asked for in the frame after the release, run from the next
+    float slowest = 1, fastest = 0;
+    int slowed = 0;
+    while (!FinishReward::Landed && slowed < 60 * 12) {
+        const float scale = engine::Time::DeltaTime() * 60.0f;
+        slowest = std::min(slowest, scale);
+        fastest = std::max(fastest, scale);
+        Frame();
+        ++slowed;
+    }
+    ASSERT_TRUE(FinishReward::Landed);
+    EXPECT_NEAR(slowest, content::TimeWarp::kSlowMotion, 1e-4f);
+    EXPECT_NEAR(fastest, content::TimeWarp::kGlide, 1e-4f);
+    Frame(2);
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 1.0f / 60.0f);
+    EXPECT_FALSE(content::TimeWarp::Flying());
+    EXPECT_LT(Until([] { return A::IsLevelCompleted() && FinishReward::Rested; }, 60 * 10), 60 * 10);
+}
+
+TEST(TimeWarpScale, StoppedSlowedOrFull) {
+    using content::TimeWarp;
+    EXPECT_EQ(TimeWarp::ScaleFor(true, true, 0), 0);
+    EXPECT_EQ(TimeWarp::ScaleFor(false, true, 0), TimeWarp::kSlowMotion);
+    EXPECT_EQ(TimeWarp::ScaleFor(false, true, TimeWarp::kStrikeTime + 0.01f), TimeWarp::kGlide);
+    EXPECT_EQ(TimeWarp::ScaleFor(false, false, 1), 1);
+}
+
+// The camera follows a third of the runner's way off the centre, and tilts so the runner's feet
+// sit 70% down the screen whatever the field of view.
+TEST(TrackCameraOffsets, ATrackCentredViewWithTheRunnerLow) {
+    using content::TrackCamera;
+    for (float x : {-6.8f, -3.0f, 0.0f, 4.5f}) EXPECT_FLOAT_EQ(x + TrackCamera::SideOffset(x), x / 3) << x;
+    constexpr float kDeg = 3.14159265f / 180;
+    for (float fov : {62.0f, 72.4f}) {
+        // The rig 9 up and 10.5 back from the runner, in level axes (a rig without a tilt).
+        const float pitch = TrackCamera::Pitch(9, 10.5f, fov);
+        const float below = std::atan2(9.0f, 10.5f) - pitch * kDeg;
+        const float ndc = std::tan(below) / std::tan(fov / 2 * kDeg);
+        EXPECT_NEAR(0.5f + ndc / 2, TrackCamera::kFeetAt, 1e-4f) << fov;
+        EXPECT_LT(pitch, 33) << "less tilted than the rig (33 degrees): more road ahead";
+    }
+}
+
+// In the scene: the view stays over the track while the runner steers, and the head-up display
+// counts the carried iron.
+TEST_F(FeelTest, TheCameraStaysOverTheTrackAndTheHudCountsIron) {
+    Start(4, 1);
+    int checked = 0;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Frame();
+        Player* p = A::Player();
+        engine::Camera* cam = A::Cam();
+        if (!A::IsPlaying() || !p || !cam || !p->movement || !p->movement->ControlAble) continue;
+        if (A::CM().followTf.Get() != &p->GetTransform()) continue;
+        EXPECT_NEAR(cam->GetTransform().Position().x, p->GetTransform().Position().x / 3, 0.2f)
+            << "frame " << i;
+        const std::string want = "IRON " + std::to_string(p->Inventory ? p->Inventory->Objects.size() : 0);
+        EXPECT_EQ(TextOf("IronCount", "Text"), want) << "frame " << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 60 * 5);
+}
+
+// On a 360x780 phone every text of the screens is at least 14 px tall (the tuning panel, a
+// developer's tool shown only with --dev, aside).
+TEST_F(FeelTest, EveryTextIsAtLeastFourteenPixelsOnASmallPhone) {
+    Start(4, 1);
+    engine::Screen::SetSize(360, 780);
+    Frame(200); // into the run: the head-up display and the menu have both been built
+    std::vector<engine::Canvas*> canvases = engine::SceneManager::FindAllOfType<engine::Canvas>();
+    ASSERT_FALSE(canvases.empty());
+    int seen = 0;
+    for (engine::Canvas* canvas : canvases) {
+        const float scale = canvas->ScaleFactor();
+        std::vector<engine::Transform*> todo{&canvas->GetTransform()};
+        while (!todo.empty()) {
+            engine::Transform* t = todo.back();
+            todo.pop_back();
+            if (t->GetSceneObject().Name() == "GameSettings") continue;
+            for (std::size_t i = 0; i < t->ChildCount(); ++i) todo.push_back(t->GetChild(i));
+            if (auto* text = t->GetSceneObject().GetComponent<engine::Text>()) {
+                EXPECT_GE(static_cast<float>(text->fontSize) * scale, 14.0f - 1e-3f)
+                    << t->GetSceneObject().Name() << " \"" << text->text << "\"";
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 20);
 }
 
 } // namespace

@@ -32,11 +32,12 @@ TEST(MixerTest, LevelsNeverClipAndQuietSoundsPassUnchanged) {
     for (int i = 0; i < Mixer::Voices; ++i) m.Play(loud.get(), 1.0f, false, AudioBus::Sound);
     std::vector<float> out(2 * 512);
     m.Mix(out.data(), 512);
-    EXPECT_LT(Peak(out), 1.0f);
-    EXPECT_GT(Peak(out), 0.99f);
+    EXPECT_LT(Peak(out), Mixer::Ceiling);
+    EXPECT_LT(20 * std::log10(Peak(out)), -1.0f); // every peak under -1 dBFS
+    EXPECT_GT(Peak(out), Mixer::Ceiling - 0.01f);
     for (float x : {0.0f, 0.3f, -0.5f, Mixer::Knee}) EXPECT_FLOAT_EQ(Mixer::Limit(x), x);
-    for (float x : {0.81f, 1.5f, 30.0f, 1e9f}) {
-        EXPECT_LT(Mixer::Limit(x), 1.0f);
+    for (float x : {0.71f, 0.89f, 1.5f, 30.0f, 1e9f}) {
+        EXPECT_LT(Mixer::Limit(x), Mixer::Ceiling);
         EXPECT_GT(Mixer::Limit(x), Mixer::Knee);
         EXPECT_FLOAT_EQ(Mixer::Limit(-x), -Mixer::Limit(x));
     }
