@@ -15,6 +15,8 @@
 #include "content/track/Track.h"
 #include "content/feel/Countdown.h"
 #include "content/feel/Feel.h"
+#include "content/skins/Purse.h"
+#include "game/forging/ForgeTable.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelLayout.h"
 #include "engine/render/Camera.h"
@@ -107,6 +109,9 @@ void BuildMain() {
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
     Feel::Build(*player);
+    auto* purse = Make<Purse>("Purse");
+    purse->player = engine::Ref<Player>(player);
+    purse->forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
 }
 
 void RegisterScenes() {
