@@ -24,7 +24,8 @@ std::string N(float v) {
 }
 } // namespace
 
-ResultBreakdown::Lines ResultBreakdown::At(float t, int kills, int segment, float score, float best, int coins) {
+ResultBreakdown::Lines ResultBreakdown::At(float t, int kills, int segment, float score, float best,
+                                           int coins) {
     Lines l;
     const float d = kLineDelay;
     l.kills = "KILLS   +" + N(Counted(t, static_cast<float>(kills)));

@@ -284,8 +284,8 @@ LevelCompleted* BuildLevelCompleted(RectTransform* canvas) {
     skinFill->SetFillAmount(0);
     auto* progress = p->GetSceneObject().AddComponent<SkinProgress>();
     progress->fill = R(skinFill);
-    progress->text = R(Label(At(p, "SkinProgressText", Vector2(0.5f, 1), Vector2(0, -1215), Vector2(1000, 70)),
-                             "", 48, kWhite));
+    progress->text = R(Label(
+        At(p, "SkinProgressText", Vector2(0.5f, 1), Vector2(0, -1215), Vector2(1000, 70)), "", 48, kWhite));
     lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -1290), 760, 80, 5, false));
     lc->time = 4.5f;
     // One tap anywhere goes on at once; otherwise the next level comes by itself.

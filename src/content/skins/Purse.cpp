@@ -19,7 +19,9 @@ int Purse::Coins(int segment, int level, int kills) {
     if (segment < 1) return 0;
     const long long c = static_cast<long long>(segment) * (kBase + static_cast<long long>(level)) +
                         static_cast<long long>(kPerKill) * kills;
-    return c < 0 ? 0 : (c > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(c));
+    return c < 0 ? 0
+                 : (c > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                        : static_cast<int>(c));
 }
 
 void Purse::Awake() {
@@ -51,7 +53,7 @@ void Purse::Watch() {
 void Purse::Pay() {
     paid_ = true;
     LastCoins = Coins(FinishReward::LastSegment, GameController::Level, GameController::Kills);
-    LastDiamonds = hits_ == 0 && lost_ <= GameController::Kills / 2 && LastCoins > 0 ? 1 : 0;
+    LastDiamonds = Flawless(hits_, lost_, GameController::Kills) && LastCoins > 0 ? 1 : 0;
     if (GameController::Coin > std::numeric_limits<int>::max() - LastCoins)
         GameController::Coin = std::numeric_limits<int>::max();
     else

@@ -26,6 +26,8 @@ public:
 
     // segment · (kBase + level) + kPerKill · kills; nothing for a segment below 1.
     static int Coins(int segment, int level, int kills);
+    // No obstacle hit, and no more segments lost than the sword's rule takes for `kills`.
+    static bool Flawless(int hits, int lost, int kills) { return hits == 0 && lost <= kills / 2; }
 
     void Awake() override;
     void Update() override;

@@ -24,26 +24,27 @@ using H = Skins::Hat;
 std::shared_ptr<engine::Mesh> HatMesh(H hat, const Color& c, const Color& trim) {
     switch (hat) {
     case H::Cap:
-        return art::Merged({art::Tinted(art::Ball(0.175f, Vector3(0, 0.2f, 0)), c),
-                            art::Tinted(art::Box(Vector3(0.26f, 0.03f, 0.2f), Vector3(0, 0.24f, 0.15f)), trim)});
+        return art::Merged(
+            {art::Tinted(art::Ball(0.175f, Vector3(0, 0.2f, 0)), c),
+             art::Tinted(art::Box(Vector3(0.26f, 0.03f, 0.2f), Vector3(0, 0.24f, 0.15f)), trim)});
     case H::Crest:
         return art::Merged({art::Tinted(art::Baked(art::Spike(0.05f, 0.22f), Vector3(0, 0.3f, 0.08f)), c),
                             art::Tinted(art::Baked(art::Spike(0.05f, 0.26f), Vector3(0, 0.32f, -0.02f)), c),
                             art::Tinted(art::Baked(art::Spike(0.05f, 0.2f), Vector3(0, 0.29f, -0.12f)), c)});
     case H::Crown:
-        return art::Merged({art::Tinted(art::Rod(0.15f, 0.08f, Vector3(0, 0.33f, 0)), c),
-                            art::Tinted(art::Baked(art::Spike(0.035f, 0.1f), Vector3(0.1f, 0.38f, 0.06f)), c),
-                            art::Tinted(art::Baked(art::Spike(0.035f, 0.1f), Vector3(-0.1f, 0.38f, 0.06f)), c),
-                            art::Tinted(art::Baked(art::Spike(0.035f, 0.1f), Vector3(0, 0.38f, -0.11f)), c),
-                            art::Tinted(art::Ball(0.03f, Vector3(0, 0.34f, 0.15f)), trim)});
-    case H::Horns:
         return art::Merged(
-            {art::Tinted(art::Baked(art::Spike(0.045f, 0.2f), Vector3(0.13f, 0.28f, 0),
-                                    engine::Quaternion::Euler(0, 0, -30)),
-                         c),
-             art::Tinted(art::Baked(art::Spike(0.045f, 0.2f), Vector3(-0.13f, 0.28f, 0),
-                                    engine::Quaternion::Euler(0, 0, 30)),
-                         c)});
+            {art::Tinted(art::Rod(0.15f, 0.08f, Vector3(0, 0.33f, 0)), c),
+             art::Tinted(art::Baked(art::Spike(0.035f, 0.1f), Vector3(0.1f, 0.38f, 0.06f)), c),
+             art::Tinted(art::Baked(art::Spike(0.035f, 0.1f), Vector3(-0.1f, 0.38f, 0.06f)), c),
+             art::Tinted(art::Baked(art::Spike(0.035f, 0.1f), Vector3(0, 0.38f, -0.11f)), c),
+             art::Tinted(art::Ball(0.03f, Vector3(0, 0.34f, 0.15f)), trim)});
+    case H::Horns:
+        return art::Merged({art::Tinted(art::Baked(art::Spike(0.045f, 0.2f), Vector3(0.13f, 0.28f, 0),
+                                                   engine::Quaternion::Euler(0, 0, -30)),
+                                        c),
+                            art::Tinted(art::Baked(art::Spike(0.045f, 0.2f), Vector3(-0.13f, 0.28f, 0),
+                                                   engine::Quaternion::Euler(0, 0, 30)),
+                                        c)});
     case H::TopHat:
         return art::Merged({art::Tinted(art::Rod(0.22f, 0.025f, Vector3(0, 0.3f, 0)), c),
                             art::Tinted(art::Rod(0.13f, 0.24f, Vector3(0, 0.42f, 0)), c),

@@ -17,7 +17,8 @@ std::string SkinProgress::Line(int coins, int next) {
     if (next < 0) return "EVERY SKIN IS YOURS";
     const Skins::Skin& s = Skins::All()[static_cast<std::size_t>(next)];
     if (coins >= s.price) return std::string("NEW SKIN: ") + s.name + "!";
-    return std::string("NEXT SKIN ") + s.name + "   " + std::to_string(coins) + " / " + std::to_string(s.price);
+    return std::string("NEXT SKIN ") + s.name + "   " + std::to_string(coins) + " / " +
+           std::to_string(s.price);
 }
 
 float SkinProgress::Fill(int coins, int next) {
@@ -38,7 +39,8 @@ void SkinProgress::Update() {
     const float f = std::clamp((t_ - start) / ResultBreakdown::kCountTime, 0.0f, 1.0f);
     t_ += engine::Time::DeltaTime();
     const int earned = Purse::LastCoins;
-    const int coins = GameController::Coin - earned + static_cast<int>(std::round(static_cast<float>(earned) * f));
+    const int coins =
+        GameController::Coin - earned + static_cast<int>(std::round(static_cast<float>(earned) * f));
     if (coins == shown_) return;
     shown_ = coins;
     const int next = Skins::NextUnowned();

@@ -71,12 +71,12 @@ SkinShop* SkinShop::Build(RectTransform* canvas, RectTransform* menu) {
             ->raycastTarget = false;
         ui::Panel(ui::At(card, "Limbs", Vector2(0.5f, 1), Vector2(0, -160), Vector2(80, 22)), s.limbs, false)
             ->raycastTarget = false;
-        ui::Label(ui::At(card, "Name", Vector2(0.5f, 0), Vector2(0, 98), Vector2(kCardW - 16, 56)), s.name, 44,
-                  Color::White())
+        ui::Label(ui::At(card, "Name", Vector2(0.5f, 0), Vector2(0, 98), Vector2(kCardW - 16, 56)), s.name,
+                  44, Color::White())
             ->raycastTarget = false;
         engine::Text* status =
-            ui::Label(ui::At(card, "Status", Vector2(0.5f, 0), Vector2(0, 42), Vector2(kCardW - 16, 56)), "", 44,
-                      palette::Gold);
+            ui::Label(ui::At(card, "Status", Vector2(0.5f, 0), Vector2(0, 42), Vector2(kCardW - 16, 56)), "",
+                      44, palette::Gold);
         status->raycastTarget = false;
         Tap(card, shop, i);
         shop->cards_.push_back({engine::Ref<engine::Image>(frame), engine::Ref<engine::Text>(status)});
@@ -129,8 +129,9 @@ void SkinShop::Refresh() {
         const bool chosen = idx == shownSkin_, owned = Skins::Owned(idx);
         if (Card& c = cards_[i]; c.status) {
             c.status->text = chosen ? "ON" : (owned ? "OWNED" : std::to_string(skins[i].price));
-            c.status->color = chosen || owned || skins[i].price <= shownCoins_ ? palette::Gold
-                                                                               : Color(0.75f, 0.75f, 0.78f, 1);
+            c.status->color = chosen || owned || skins[i].price <= shownCoins_
+                                  ? palette::Gold
+                                  : Color(0.75f, 0.75f, 0.78f, 1);
             if (c.frame) c.frame->color = chosen ? kChosen : (owned ? kOwned : kLocked);
         }
     }

@@ -65,7 +65,8 @@ bool Skins::Choose(int i) {
 int Skins::NextUnowned() {
     int best = -1;
     for (int i = 0; i < static_cast<int>(All().size()); ++i)
-        if (!Owned(i) && (best < 0 || All()[static_cast<std::size_t>(i)].price < All()[static_cast<std::size_t>(best)].price))
+        if (!Owned(i) && (best < 0 || All()[static_cast<std::size_t>(i)].price <
+                                          All()[static_cast<std::size_t>(best)].price))
             best = i;
     return best;
 }
