@@ -30,5 +30,4 @@ inline void FreshGame(const char* name) {
     GameController::State = GameState::Starting;
     GameController::Level = 1;
     GameController::Score = 0;
-    engine::Input::Reset();
 }

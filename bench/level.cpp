@@ -6,10 +6,10 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
@@ -29,7 +29,6 @@ namespace {
 // then every level a reload of "Main" as in the game. Times faster than real time by the wall
 // clock and by the process's CPU time (the machine may be busy with other work).
 void LevelWithPilot(benchmark::State& state) {
-    content::RegisterScenes();
     const int levels = static_cast<int>(state.range(0));
     long frames = 0;
     double wall = 0, cpu = 0;
@@ -37,8 +36,10 @@ void LevelWithPilot(benchmark::State& state) {
     for (auto _ : state) {
         FreshGame("level");
         engine::Engine engine;
+        content::RegisterScenes(); // registrations belong to the engine
         engine::Random::Seed(seed++);
-        auto& pilot = engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
+        auto& pilot =
+            engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
         engine::SceneManager::LoadSceneNow(content::StartScene);
         auto t0 = std::chrono::steady_clock::now();
         std::clock_t c0 = std::clock();
@@ -53,7 +54,8 @@ void LevelWithPilot(benchmark::State& state) {
     state.counters["ms_per_frame"] = frames ? 1000.0 * wall / static_cast<double>(frames) : 0;
     state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
     state.counters["x_real_time_cpu"] = cpu > 0 ? played / cpu : 0;
-    state.counters["frames_per_level"] = static_cast<double>(frames) / static_cast<double>(state.iterations() * levels);
+    state.counters["frames_per_level"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations() * levels);
 }
 BENCHMARK(LevelWithPilot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -81,17 +83,18 @@ void MainInWindow(benchmark::State& state) {
     ws.width = 720;
     ws.height = 1280;
     ws.hidden = true;
-    std::string error;
-    auto window = engine::Window::Open(ws, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    auto opened = engine::Window::Open(ws);
+    if (!opened) {
+        state.SkipWithError(opened.Error().c_str());
         return;
     }
+    std::unique_ptr<engine::Window> window = std::move(opened).Value();
     content::RegisterScenes();
     FreshGame("level");
     {
         engine::Engine engine;
-        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        auto backend = engine::GlBackend::Create();
+        engine::Graphics::SetBackend(backend ? std::move(backend).Value() : nullptr);
         engine::Screen::SetSize(window->Width(), window->Height());
         engine::Random::Seed(1);
         engine.AddModule(std::make_unique<content::Pilot>(1000, false), content::Pilot::kOrder);
@@ -101,7 +104,8 @@ void MainInWindow(benchmark::State& state) {
             engine.Frame(1.0f / 60.0f);
             window->Present();
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         engine.Quit();
     }
     engine::Graphics::SetBackend(nullptr);

@@ -2,9 +2,9 @@
 // through SDL's offscreen driver, at the landscape and portrait window sizes.
 #include "engine/app/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlBackend.h"
@@ -49,10 +49,13 @@ void BuildScene() {
 // A runner's worth of objects: a long track of tinted floor tiles and pick-ups.
 void BuildTrack(int count) {
     for (int i = 0; i < count; ++i) {
-        auto* tile = engine::Primitives::Create(i % 2 ? engine::PrimitiveType::Cube : engine::PrimitiveType::Sphere);
-        tile->GetTransform().SetPosition(Vector3(static_cast<float>(i % 5) - 2.0f, 0.5f, static_cast<float>(i / 5)));
+        auto* tile =
+            engine::Primitives::Create(i % 2 ? engine::PrimitiveType::Cube : engine::PrimitiveType::Sphere);
+        tile->GetTransform().SetPosition(
+            Vector3(static_cast<float>(i % 5) - 2.0f, 0.5f, static_cast<float>(i / 5)));
         tile->GetTransform().SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
-        tile->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(Color(0.2f + (i % 7) * 0.1f, 0.5f, 0.6f, 1));
+        tile->GetComponent<engine::MeshRenderer>()->GetMaterial()->SetColor(
+            Color(0.2f + (i % 7) * 0.1f, 0.5f, 0.6f, 1));
     }
 }
 
@@ -62,15 +65,16 @@ void SceneFrames(benchmark::State& state) {
     ws.width = static_cast<int>(state.range(0));
     ws.height = static_cast<int>(state.range(1));
     ws.hidden = true;
-    std::string error;
-    auto window = engine::Window::Open(ws, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    auto opened = engine::Window::Open(ws);
+    if (!opened) {
+        state.SkipWithError(opened.Error().c_str());
         return;
     }
+    std::unique_ptr<engine::Window> window = std::move(opened).Value();
     {
         engine::Engine engine;
-        engine::Graphics::SetBackend(engine::GlBackend::Create(&error));
+        auto backend = engine::GlBackend::Create();
+        engine::Graphics::SetBackend(backend ? std::move(backend).Value() : nullptr);
         engine::Screen::SetSize(window->Width(), window->Height());
         BuildScene();
         BuildTrack(static_cast<int>(state.range(2)));
@@ -79,7 +83,8 @@ void SceneFrames(benchmark::State& state) {
             engine.Frame(1.0f / 60.0f);
             window->Present(); // swapping waits for the frame to be finished
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         engine.Quit();
     }
     engine::Graphics::SetBackend(nullptr);

@@ -45,12 +45,12 @@ BENCHMARK(InputPathPerFrame)->Arg(0)->Arg(1);
 
 // One level of "Main" from the start-up scene, pilot playing; Arg 1 records it.
 void LevelRecorded(benchmark::State& state) {
-    content::RegisterScenes();
     long frames = 0;
     double seconds = 0, bytes = 0;
     for (auto _ : state) {
         FreshGame("replay");
         engine::Engine engine;
+        content::RegisterScenes(); // registrations belong to the engine
         engine::Random::Seed(7);
         engine::Recorder* rec = nullptr;
         if (state.range(0))

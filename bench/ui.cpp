@@ -5,9 +5,9 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiLayout.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Batcher2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,8 +22,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "program/Program.h"
 
-#include "content/feel/DevMode.h"
 #include "content/demo/DemoScene.h"
+#include "content/feel/DevMode.h"
 #include "content/level/Scenes.h"
 #include "content/levels/LevelReport.h"
 #include "content/pilot/Pilot.h"
@@ -51,7 +51,14 @@ int Program::Run(Options& options) {
     if (run.seed) engine::Random::Seed(*run.seed);
     // Installed before SDL starts, which then leaves them alone.
     engine::QuitSignals::Install();
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames after main has given up its stack: emscripten restores the stack
+    // pointer to main's frame on the way out, so anything on this function's stack (the engine
+    // above all) would be overwritten by the first frame. The program lives on the heap for good.
+    Program& program = *new Program(options);
+#else
     Program program(options);
+#endif
     if (std::string why = program.SetUp(); !why.empty()) {
         std::fprintf(stderr, "forge-runner: cannot replay %s: %s\n", CommandLine::Quote(run.replay).c_str(),
                      why.c_str());

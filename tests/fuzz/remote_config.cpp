@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const std::string path = fuzz::ScratchDir() + "/remote.json";
     fuzz::WriteFile(path, data, size);
-    RemoteConfig::Reset();
     RemoteConfig::SetSource(path);
     RemoteConfig::Fetch();
     std::string text = RemoteConfig::Text();
@@ -31,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(original.is_object());
     FUZZ_CHECK(served == original);
     for (auto it = original.begin(); it != original.end(); ++it) {
-        std::string v = RemoteConfig::Value(it.key(), "\x01" "fallback");
+        std::string v = RemoteConfig::Value(it.key(), "\x01"
+                                                      "fallback");
         FUZZ_CHECK(it->is_string() ? v == it->get<std::string>() : nlohmann::json::parse(v) == *it);
     }
     return 0;

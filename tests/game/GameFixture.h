@@ -4,15 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Analytics.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/ProgressionLog.h"
-#include "engine/platform/SocialKit.h"
-#include "engine/platform/Vibration.h"
+#include "game/GameStatics.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,8 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
-// A headless engine at 60 frames per second on a fresh data directory, with the platform kits
-// and the game's static state reset, a scripted pointer and the log captured.
+// A headless engine at 60 frames per second on a fresh data directory, a scripted pointer and the
+// log captured. The engine starts from nothing; the game's statics are reset before every test
+// (tests/game/GameStatics.cpp).
 class GameFixture : public ::testing::Test {
 protected:
     std::filesystem::path dir;
@@ -38,48 +36,27 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        engine::DataPaths::SetDataDir(dir.string());
-        engine::Prefs::SetPath((dir / engine::Prefs::FileName).string());
-        engine::Analytics::Reset();
-        engine::ProgressionLog::SetPath((dir / engine::ProgressionLog::FileName).string());
-        engine::SocialKit::Reset();
-        engine::Vibration::Reset();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
-        engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+        Launch();
         logListener = engine::Log::Subscribe([this](const std::string& message, const std::string&,
                                                     engine::LogLevel) { logLines.push_back(message); });
     }
 
     void TearDown() override {
         engine::Log::Unsubscribe(logListener);
-        engine.reset();
-        ResetGameStatics();
-        engine::Analytics::Reset();
-        engine::ProgressionLog::Reset();
-        engine::SocialKit::Reset();
-        engine::Vibration::Reset();
-        engine::Prefs::SetPath("");
-        engine::DataPaths::SetDataDir("");
+        engine.reset(); // its state goes with it; the game's statics are reset before each test
         std::filesystem::remove_all(dir);
     }
 
-    static void ResetGameStatics() {
-        GameController::State = GameState::Starting;
-        GameController::Score = 0;
-        GameController::GameTime = 0;
-        GameController::Level = 1;
-        GameController::Diamond = 0;
-        GameController::Coin = 0;
-        GameController::Kills = 0;
-        GameController::Life = 1;
-        GameController::PlayerSkinIdx = 0;
-        GameController::PlayerName.clear();
-        GameController::IsVibration = true;
-        ABTestManager::Instance = nullptr;
-        GameSettings::ForgetFieldRows();
+    // The next launch of the program on the same data folder: a new engine, the game's statics
+    // as a fresh process has them.
+    void Relaunch() {
+        engine.reset();
+        ResetGameStatics();
+        Launch();
     }
+    // Runs after each launch (the first in SetUp, then every Relaunch): what a fixture registers
+    // with the engine (scenes, templates, layer rules) goes here.
+    virtual void Launched() {}
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
@@ -104,5 +81,16 @@ protected:
         for (const std::string& line : logLines)
             if (line == text) return true;
         return false;
+    }
+
+private:
+    void Launch() {
+        // Set up before the engine, which takes them over.
+        engine::DataPaths::SetDataDir(dir.string());
+        engine::Prefs::SetPath((dir / engine::Prefs::FileName).string());
+        engine::ProgressionLog::SetPath((dir / engine::ProgressionLog::FileName).string());
+        engine = std::make_unique<engine::Engine>();
+        engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+        Launched();
     }
 };

@@ -43,6 +43,11 @@ TEST(ProgramOptions, EveryProblemIsOneLine) {
         {{"--replay", "r.frr", "--seed", "1"}, "--replay uses the recorded seed: leave out --seed"},
         {{"--replay", "r.frr", "--remote-config", "rc.json"},
          "--replay uses the recorded remote configuration: leave out --remote-config"},
+        {{"--level-report", "5-2"},
+         "invalid value for --level-report: '5-2' (expected FROM-TO, e.g. 1-20) (see --help)"},
+        // A control character in a bad value is shown escaped, never sent to the terminal.
+        {{"--level-report", "1-\x1b[2J"},
+         "invalid value for --level-report: '1-\\x1b[2J' (expected FROM-TO, e.g. 1-20) (see --help)"},
     };
     for (const auto& [args, error] : cases) {
         Options o;

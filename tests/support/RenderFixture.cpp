@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
@@ -15,18 +15,18 @@ RenderFixture::RenderFixture(int w, int h) : width(w), height(h) {
     ws.height = h;
     ws.hidden = true;
     ws.resizable = false;
-    std::string error;
-    window = engine::Window::Open(ws, &error);
-    if (!window) {
-        ADD_FAILURE() << "no offscreen GL window: " << error;
+    auto opened = engine::Window::Open(ws);
+    if (!opened) {
+        ADD_FAILURE() << "no offscreen GL window: " << opened.Error();
         return;
     }
-    auto backend = engine::GlBackend::Create(&error);
+    window = std::move(opened).Value();
+    auto backend = engine::GlBackend::Create();
     if (!backend) {
-        ADD_FAILURE() << error;
+        ADD_FAILURE() << backend.Error();
         return;
     }
-    engine::Graphics::SetBackend(std::move(backend));
+    engine::Graphics::SetBackend(std::move(backend).Value());
     engine::Screen::SetSize(window->Width(), window->Height());
     width = window->Width();
     height = window->Height();
@@ -58,8 +58,8 @@ float RenderFixture::Luminance(int x, int y) const {
 }
 
 void RenderFixture::SavePng(const std::string& path) const {
-    std::string error;
-    if (!engine::Png::Write(path, width, height, pixels, true, &error)) ADD_FAILURE() << error;
+    if (engine::Result<> written = engine::Png::Write(path, width, height, pixels, true); !written)
+        ADD_FAILURE() << written.Error();
 }
 
 } // namespace support

@@ -48,10 +48,8 @@ template <class T> T* Make(const char* name) {
     return engine::SceneObject::Create(name)->AddComponent<T>();
 }
 
+// Registrations belong to the engine alive now: every engine gets its own.
 void RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     Track::RegisterTemplates();
     Characters::RegisterTemplates();
     Scenery::RegisterTemplates();

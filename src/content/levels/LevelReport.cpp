@@ -50,6 +50,9 @@ struct Scratch {
 Pilot::Attempt LevelReport::Play(int level, Pilot::Style style) {
     Pilot::Attempt result;
     result.level = level;
+    // What is set up with no engine alive ends with the next engine: the data folder is kept
+    // for the clean-up below and the next play.
+    const std::string dataDir = engine::DataPaths::DataDir();
     {
         engine::Engine engine;
         engine::Prefs::DeleteAll();
@@ -58,7 +61,6 @@ Pilot::Attempt LevelReport::Play(int level, Pilot::Style style) {
         GameController::Score = 0;
         ABTestManager::Instance = nullptr;
         GameSettings::ForgetFieldRows();
-        engine::Input::Reset();
         engine::Random::Seed(static_cast<unsigned>(level));
         RegisterScenes();
         auto& pilot = engine.AddModule(std::make_unique<Pilot>(1, false, style, false), Pilot::kOrder);
@@ -68,6 +70,7 @@ Pilot::Attempt LevelReport::Play(int level, Pilot::Style style) {
         if (!pilot.Attempts().empty()) result = pilot.Attempts().front();
         engine.Quit();
     }
+    engine::DataPaths::SetDataDir(dataDir);
     engine::Prefs::DeleteAll();
     return result;
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
@@ -28,8 +29,7 @@ struct LiveAnimators {
 };
 
 LiveAnimators& Live() {
-    static LiveAnimators live;
-    return live;
+    return EngineState::Get<LiveAnimators>();
 }
 
 bool Seen(std::vector<std::uint32_t>& seen, std::uint32_t id) {
@@ -44,16 +44,21 @@ std::string Quoted(std::string_view name, std::uint32_t id) {
 
 const char* TypeName(AnimatorParameterType t) {
     switch (t) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float:
+        return "float";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Trigger:
+        return "trigger";
     }
     return "?";
 }
 
 } // namespace
 
-Animator::Animator(const Animator& other) : Component(other), controller_(other.controller_) { Prepare(); }
+Animator::Animator(const Animator& other) : Component(other), controller_(other.controller_) {
+    Prepare();
+}
 
 Animator::~Animator() {
     // A destroyed live component gets OnDisabledInHierarchy first; this is for safety only.
@@ -112,7 +117,8 @@ void Animator::Prepare() {
     if (!controller_) return;
     for (const AnimatorState& s : controller_->Graph().States()) {
         int first = static_cast<int>(behaviours_.size());
-        for (const StateBehaviourSlot& slot : s.behaviours) behaviours_.push_back(slot.clone(*slot.prototype));
+        for (const StateBehaviourSlot& slot : s.behaviours)
+            behaviours_.push_back(slot.clone(*slot.prototype));
         stateBehaviours_.emplace_back(first, static_cast<int>(behaviours_.size()));
     }
 }
@@ -202,9 +208,15 @@ void Animator::Dispatch() {
             StateBehaviour& sb = *behaviours_[static_cast<std::size_t>(b)];
             try {
                 switch (e.kind) {
-                case AnimatorStateMachine::EventKind::Enter: sb.OnStateEnter(*this, e.info, 0); break;
-                case AnimatorStateMachine::EventKind::Update: sb.OnStateUpdate(*this, e.info, 0); break;
-                case AnimatorStateMachine::EventKind::Exit: sb.OnStateExit(*this, e.info, 0); break;
+                case AnimatorStateMachine::EventKind::Enter:
+                    sb.OnStateEnter(*this, e.info, 0);
+                    break;
+                case AnimatorStateMachine::EventKind::Update:
+                    sb.OnStateUpdate(*this, e.info, 0);
+                    break;
+                case AnimatorStateMachine::EventKind::Exit:
+                    sb.OnStateExit(*this, e.info, 0);
+                    break;
                 }
             } catch (const std::exception& ex) {
                 Log::Exception(ex);
@@ -219,8 +231,9 @@ void Animator::SamplePose() {
                                   ? &stateClips_[static_cast<std::size_t>(info.stateIndex)]
                                   : nullptr;
         if (sc && sc->clip)
-            AnimationPose::Sample(*sc->clip, sc->trackTargets, machine_.ClipTime(info.stateIndex, info.normalizedTime),
-                                  defaults_, defaultEulers_, out);
+            AnimationPose::Sample(*sc->clip, sc->trackTargets,
+                                  machine_.ClipTime(info.stateIndex, info.normalizedTime), defaults_,
+                                  defaultEulers_, out);
         else
             out.transforms = defaults_.transforms;
     };
@@ -321,6 +334,8 @@ AnimatorStateInfo Animator::GetNextStateInfo(int layerIndex) const {
     return layerIndex == 0 ? machine_.NextInfo() : AnimatorStateInfo{};
 }
 
-bool Animator::IsInTransition(int layerIndex) const { return layerIndex == 0 && machine_.IsInTransition(); }
+bool Animator::IsInTransition(int layerIndex) const {
+    return layerIndex == 0 && machine_.IsInTransition();
+}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -17,15 +18,22 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// The engines alive, the current one (the latest) last.
+std::vector<Engine*>& Alive() {
+    static std::vector<Engine*> alive;
+    return alive;
+}
 } // namespace
 
-Engine::Engine() {
-    Runtime::Reset();
-    g_current = this;
+Engine::Engine() : state_(std::make_unique<EngineState>()) {
+    // What was set up before the engine (a data folder, a seed) is taken over; objects made with
+    // no engine are torn down.
+    state_->Attach();
+    state_->Drop<Runtime>();
+    Alive().push_back(this);
     Runtime& rt = Runtime::Get();
-    rt.onSceneUnloading = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); };
-    rt.onSceneLoaded = [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); };
+    rt.SetSceneHooks([this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneUnloading(s); }); },
+                     [this](Scene& s) { EachModule([&](EngineModule& m) { m.SceneLoaded(s); }); });
     // Every engine has input and prefs: the snapshot comes before any other module's
     // FrameBegin, the prefs write after any other module's FrameEnd.
     AddModule(std::make_unique<InputModule>(), -1000000);
@@ -44,12 +52,16 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    Runtime::Reset(); // tear the objects down while the modules still exist
+    state_->MakeCurrent();
+    state_->Drop<Runtime>(); // tear the objects down while the modules still exist
     modules_.clear();
-    if (g_current == this) g_current = nullptr;
+    state_->Detach(); // every subsystem's state goes with the engine
+    std::erase(Alive(), this);
 }
 
-Engine* Engine::Current() noexcept { return g_current; }
+Engine* Engine::Current() noexcept {
+    return Alive().empty() ? nullptr : Alive().back();
+}
 
 void Engine::AddModuleImpl(std::unique_ptr<EngineModule> module, int order) {
     auto at = std::upper_bound(modules_.begin(), modules_.end(), order,
@@ -61,8 +73,7 @@ void Engine::RemoveModule(EngineModule* module) {
     std::erase_if(modules_, [module](const Entry& e) { return e.module.get() == module; });
 }
 
-template <class Fn>
-void Engine::EachModule(Fn&& fn) {
+template <class Fn> void Engine::EachModule(Fn&& fn) {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         EngineModule& m = *modules_[i].module;
         Guarded([&] { fn(m); });
@@ -72,35 +83,21 @@ void Engine::EachModule(Fn&& fn) {
 void Engine::Frame(float realDelta) {
     if (quit_) return;
     Runtime& rt = Runtime::Get();
-    if (rt.quitPending && !rt.MustDefer()) return Quit();
-    detail::TimeState& t = rt.time;
+    if (rt.IsQuitPending() && !rt.MustDefer()) return Quit();
     if (!(realDelta > 0)) realDelta = 0; // also NaN
-    rt.inFrame = true;
+    rt.SetInFrame(true);
 
     // 1. time, input
-    ++t.frame;
-    t.timeScale = t.pendingScale;
-    t.unscaledDelta = realDelta;
-    t.unscaledTime += realDelta;
-    t.frameDelta = std::min(realDelta, t.maxDelta) * t.timeScale;
-    t.time += t.frameDelta;
-    t.frameTime = t.time;
-    t.delta = t.frameDelta;
+    rt.AdvanceTime(realDelta);
     EachModule([](EngineModule& m) { m.FrameBegin(); });
 
     // 2. fixed steps
-    while (t.fixedTime + t.fixedDelta <= t.frameTime + Runtime::kEpsilon) {
-        t.fixedTime += t.fixedDelta;
-        t.inFixed = true;
-        t.time = t.fixedTime;
-        t.delta = t.fixedDelta;
+    while (rt.BeginFixedStep()) {
         rt.FlushStarts();
         rt.RunPass(detail::kFixedPass);
         EachModule([](EngineModule& m) { m.PhysicsStep(); });
         rt.ResumeFixedWaiters();
-        t.inFixed = false;
-        t.time = t.frameTime;
-        t.delta = t.frameDelta;
+        rt.EndFixedStep();
     }
 
     // 3. update
@@ -120,10 +117,10 @@ void Engine::Frame(float realDelta) {
     EachModule([](EngineModule& m) { m.GuiEnd(); });
     // 8. end of frame
     rt.ProcessDestroys();
-    rt.inFrame = false;
+    rt.SetInFrame(false);
     rt.RunPendingLoads();
     EachModule([](EngineModule& m) { m.FrameEnd(); });
-    if (rt.quitPending) Quit();
+    if (rt.IsQuitPending()) Quit();
 }
 
 void Engine::Quit() {
@@ -131,11 +128,11 @@ void Engine::Quit() {
     Runtime& rt = Runtime::Get();
     if (rt.MustDefer()) {
         // From a callback: unloading now would free the caller. The frame (or the next one) quits.
-        rt.quitPending = true;
+        rt.SetQuitPending(true);
         quitRequested_ = true;
         return;
     }
-    rt.quitPending = false;
+    rt.SetQuitPending(false);
     quit_ = true;
     std::vector<Ref<Behaviour>> all;
     SceneManager::VisitActiveObjects([&](SceneObject& o) {
@@ -145,10 +142,10 @@ void Engine::Quit() {
     });
     for (auto& b : all)
         if (b) Guarded([&] { b->OnQuit(); });
-    ++rt.sceneWork; // loads and quits asked for by OnQuit/OnDestroy wait for good
+    rt.HoldLoads(); // loads and quits asked for by OnQuit/OnDestroy wait for good
     for (Scene* s : {&rt.Active(), &rt.Survivor()}) rt.UnloadScene(*s);
-    --rt.sceneWork;
-    rt.loadPending = rt.loadSoon = false;
+    rt.ReleaseLoads();
+    rt.CancelLoads();
     EachModule([](EngineModule& m) { m.Quit(); });
 }
 

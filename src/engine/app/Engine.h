@@ -1,15 +1,20 @@
 #pragma once
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-// Owns the frame. One engine exists at a time: constructing it starts from an empty world (an
-// empty active scene, time 0); destroying it tears every object down (disable, destroy).
-// Scene and template registrations are global and survive engines.
+class EngineState;
+
+// Owns the frame and all engine state: each module its subsystem's, the rest in one store that
+// the static facades (Time, Input, Prefs, ...) reach. One engine exists at a time: constructing it
+// is the reset: it starts from an empty world (an empty active scene, time 0, fresh input, prefs,
+// kits, scene and template registrations), keeping only what was set up while no engine was alive
+// (a data folder, a seed); destroying it tears every object down (disable, destroy), then every
+// subsystem's state.
 class Engine {
 public:
     Engine();
@@ -33,15 +38,13 @@ public:
     bool IsQuitRequested() const noexcept { return quitRequested_; }
 
     // Adds a module (owned by the engine) and returns it.
-    template <class M>
-    M& AddModule(std::unique_ptr<M> module, int order = 0) {
+    template <class M> M& AddModule(std::unique_ptr<M> module, int order = 0) {
         M& ref = *module;
         AddModuleImpl(std::move(module), order);
         return ref;
     }
     // The first module of type M, or null.
-    template <class M>
-    M* GetModule() const {
+    template <class M> M* GetModule() const {
         for (auto& e : modules_)
             if (auto* m = dynamic_cast<M*>(e.module.get())) return m;
         return nullptr;
@@ -54,9 +57,9 @@ private:
         int order;
     };
     void AddModuleImpl(std::unique_ptr<EngineModule> module, int order);
-    template <class Fn>
-    void EachModule(Fn&& fn);
+    template <class Fn> void EachModule(Fn&& fn);
 
+    std::unique_ptr<EngineState> state_; // first made, last destroyed
     std::vector<Entry> modules_;
     bool quit_ = false;
     bool quitRequested_ = false;

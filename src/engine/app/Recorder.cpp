@@ -1,11 +1,11 @@
 #include "engine/app/Recorder.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RemoteConfig.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 

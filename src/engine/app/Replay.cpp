@@ -3,13 +3,13 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
-#include "engine/platform/Screen.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -67,8 +67,7 @@ std::string Replay::Prepare(const std::string& dir) {
         rc = (std::filesystem::path(dir) / "remote-config.json").string();
         if (std::string err = Place(rc, rec_.remoteConfig); !err.empty()) return err;
     }
-    RemoteConfig::Reset();
-    RemoteConfig::SetSource(rc);
+    RemoteConfig::SetSource(rc); // the engine is new: nothing was fetched yet
     Random::Seed(rec_.seed);
     Screen::SetSize(rec_.width, rec_.height);
     stored_.Begin();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/app/EngineModule.h"
 #include "engine/app/Recording.h"
 #include "engine/app/RunHashes.h"
 #include "engine/app/StoredResults.h"
+#include "engine/core/EngineModule.h"
 
 #include <cstdint>
 #include <string>

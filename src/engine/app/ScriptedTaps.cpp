@@ -1,7 +1,7 @@
 #include "engine/app/ScriptedTaps.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 

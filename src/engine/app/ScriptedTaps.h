@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/app/CommandLine.h"
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 #include <vector>
 

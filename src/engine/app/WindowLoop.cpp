@@ -1,12 +1,13 @@
 #include "engine/app/WindowLoop.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
-#include "engine/platform/FrameRunner.h"
-#include "engine/platform/Gl.h"
+#include "engine/app/FrameRunner.h"
 #include "engine/platform/QuitSignals.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Graphics.h"
 
@@ -35,16 +36,19 @@ EM_JS(void, fr_notify_frames, (double frames), {
 namespace engine {
 
 namespace {
+struct Listening {
+    std::map<int, WindowLoop::EventListener> listeners;
+    int next = 0;
+};
 std::map<int, WindowLoop::EventListener>& Listeners() {
-    static std::map<int, WindowLoop::EventListener> listeners;
-    return listeners;
+    return EngineState::Get<Listening>().listeners;
 }
 } // namespace
 
 int WindowLoop::AddEventListener(EventListener listener) {
-    static int next = 0;
-    Listeners().emplace(++next, std::move(listener));
-    return next;
+    int id = ++EngineState::Get<Listening>().next;
+    Listeners().emplace(id, std::move(listener));
+    return id;
 }
 
 void WindowLoop::RemoveEventListener(int id) {
@@ -54,7 +58,6 @@ void WindowLoop::RemoveEventListener(int id) {
 std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::string* error) {
     std::unique_ptr<WindowLoop> loop(new WindowLoop());
     loop->options_ = options;
-    std::string why;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     bool chosenDriver = driver && *driver;
     // The browser page is always a display.
@@ -69,22 +72,21 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::st
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
-    loop->window_ = Window::Open(settings, &why);
-    if (loop->window_) {
-        std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        // Nobody watches an offscreen window: frames run at full speed, 1/60 s each.
-        loop->offscreen_ = current == "offscreen" || current == "dummy";
-    }
-    if (!loop->window_) {
-        if (error) *error = why;
+    Result<std::unique_ptr<Window>> window = Window::Open(settings);
+    if (!window) {
+        if (error) *error = window.Error();
         return nullptr;
     }
-    auto backend = GlBackend::Create(&why);
+    loop->window_ = std::move(window).Value();
+    std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Nobody watches an offscreen window: frames run at full speed, 1/60 s each.
+    loop->offscreen_ = current == "offscreen" || current == "dummy";
+    Result<std::unique_ptr<GlBackend>> backend = GlBackend::Create();
     if (!backend) {
-        if (error) *error = why;
+        if (error) *error = backend.Error();
         return nullptr;
     }
-    Graphics::SetBackend(std::move(backend));
+    Graphics::SetBackend(std::move(backend).Value());
     Screen::SetSize(loop->window_->Width(), loop->window_->Height());
     Screen::SetFullscreenFlag(loop->window_->IsFullscreen());
     return loop;
@@ -193,9 +195,8 @@ int WindowLoop::Run(Engine& engine) {
         ended = ended || engine.IsQuitRequested();
         bool last = options_.frames && frame >= *options_.frames;
         if (last && !options_.screenshot.empty()) {
-            std::string error;
-            if (!Graphics::Screenshot(options_.screenshot, &error)) {
-                std::fprintf(stderr, "forge-runner: screenshot failed: %s\n", error.c_str());
+            if (Result<> shot = Graphics::Screenshot(options_.screenshot); !shot) {
+                std::fprintf(stderr, "forge-runner: screenshot failed: %s\n", shot.Error().c_str());
                 result = 1;
             }
         }

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 
@@ -25,11 +26,17 @@ struct State {
     std::vector<std::shared_ptr<const AudioClip>> kept; // clips a voice may still read
     std::map<std::string, int, std::less<>> starts;
     double pending = 0; // null device: samples owed to the voices
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // The device's callback reads the mixer: it stops before the mixer goes.
+    ~State() {
+        if (device) SDL_CloseAudioDevice(device);
+    }
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 // Serialises control calls with the audio callback while a real device runs.
@@ -203,17 +210,6 @@ void Audio::EndFrame(float unscaledSeconds) {
     const int frames = static_cast<int>(s.pending);
     s.pending -= frames;
     if (frames > 0) s.mixer.Advance(frames);
-}
-
-void Audio::Reset() {
-    State& s = S();
-    Lock lock;
-    s.mixer.StopAll();
-    s.muted = false;
-    s.busOn[0] = s.busOn[1] = true;
-    ApplyGains();
-    s.starts.clear();
-    s.pending = 0;
 }
 
 Mixer& Audio::GetMixer() {

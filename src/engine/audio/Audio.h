@@ -34,15 +34,12 @@ public:
     static void CloseDevice();
     static bool HasDevice();
 
-    // How often a clip of that name was started since the last Reset.
+    // How often a clip of that name was started in this engine.
     static int Starts(const std::string& clipName);
 
     // The frame hooks (the audio module calls them).
     static void BeginFrame();
     static void EndFrame(float unscaledSeconds);
-
-    // Everything stopped, switches on, counts cleared; the device stays as it is.
-    static void Reset();
 
     // The mixer itself, for tests on the null device.
     static Mixer& GetMixer();

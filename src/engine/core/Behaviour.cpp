@@ -10,15 +10,16 @@
 namespace engine {
 
 // Runtime state (routines, pass slots, awake/start flags) is never copied.
-Behaviour::Behaviour() : Component(Kind::Behaviour), order_(Runtime::Get().nextOrder++) {}
+Behaviour::Behaviour() : Component(Kind::Behaviour), order_(Runtime::Get().NextOrder()) {}
 
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), methods_(other.methods_), order_(Runtime::Get().nextOrder++), passMask_(other.passMask_) {}
+    : Component(other), methods_(other.methods_), order_(Runtime::Get().NextOrder()),
+      passMask_(other.passMask_) {}
 
 Behaviour::~Behaviour() {
     Runtime& rt = Runtime::Get();
     for (int p = 0; p < detail::kPassCount; ++p)
-        if (slot_[p] != -1) rt.passes[p].Remove(this);
+        if (slot_[p] != -1) rt.RemoveFromPass(this, static_cast<detail::Pass>(p));
     KillRoutines();
     for (auto& inv : invokes_) inv->cancelled = true;
 }
@@ -37,7 +38,7 @@ void Behaviour::ReconcileExtra(bool objectLive) {
 void Behaviour::OnEnabledInHierarchy() {
     Runtime& rt = Runtime::Get();
     for (int p = 0; p < detail::kPassCount; ++p)
-        if (passMask_ & (1u << p)) rt.passes[p].Add(this);
+        if (passMask_ & (1u << p)) rt.AddToPass(this, static_cast<detail::Pass>(p));
     if (!started_) rt.QueueStart(this);
     Guarded([&] { OnEnable(); });
 }
@@ -45,7 +46,7 @@ void Behaviour::OnEnabledInHierarchy() {
 void Behaviour::OnDisabledInHierarchy() {
     Runtime& rt = Runtime::Get();
     for (int p = 0; p < detail::kPassCount; ++p)
-        if (slot_[p] != -1) rt.passes[p].Remove(this);
+        if (slot_[p] != -1) rt.RemoveFromPass(this, static_cast<detail::Pass>(p));
     Guarded([&] { OnDisable(); });
 }
 
@@ -73,16 +74,18 @@ RoutineHandle Behaviour::StartOwned(std::coroutine_handle<detail::RoutinePromise
     detail::RoutinePromise& promise = h.promise();
     Behaviour* bound = promise.boundBehaviour;
     const bool boundGone = promise.boundTo.Control() && !promise.boundTo;
-    const bool boundAsleep = bound && (bound->dying_ || !bound->object_ || !bound->object_->IsLiveInHierarchy());
+    const bool boundAsleep =
+        bound && (bound->dying_ || !bound->object_ || !bound->object_->IsLiveInHierarchy());
     if (boundGone || boundAsleep) {
-        Log::Error("StartRoutine: the object the routine belongs to is gone or not active; the routine is not started");
+        Log::Error("StartRoutine: the object the routine belongs to is gone or not active; the routine is "
+                   "not started");
         h.destroy();
         return {};
     }
     auto state = std::make_shared<detail::RoutineState>();
     state->handle = h;
     state->owner = this;
-    state->seq = Runtime::Get().nextSeq++;
+    state->seq = Runtime::Get().NextSeq();
     promise.state = state.get();
     routines_.push_back(state);
     if (bound && bound != this) {
@@ -106,7 +109,9 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
     Runtime::Kill(s.get());
 }
 
-void Behaviour::StopAllRoutines() { KillRoutines(); }
+void Behaviour::StopAllRoutines() {
+    KillRoutines();
+}
 
 void Behaviour::KillRoutines() {
     if (!boundRoutines_.empty()) {
@@ -124,7 +129,9 @@ void Behaviour::KillRoutines() {
 
 // --- delayed calls ----------------------------------------------------------------------
 
-void Behaviour::Invoke(std::string_view name, float delay) { ScheduleInvoke(name, delay, 0.0f); }
+void Behaviour::Invoke(std::string_view name, float delay) {
+    ScheduleInvoke(name, delay, 0.0f);
+}
 
 void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) {
     ScheduleInvoke(name, delay, rate > 0 ? rate : 0.0f);
@@ -144,12 +151,7 @@ void Behaviour::ScheduleInvoke(std::string_view name, float delay, float rate) {
     inv->name = it->first;
     inv->rate = rate;
     invokes_.push_back(inv);
-    detail::WaitEntry e;
-    e.due = rt.time.frameTime + (delay > 0 ? delay : 0.0);
-    e.seq = rt.nextSeq++;
-    e.frame = rt.time.frame;
-    e.invoke = std::move(inv);
-    Runtime::PushHeap(rt.gameHeap, std::move(e));
+    rt.QueueInvoke(std::move(inv), delay);
 }
 
 void Behaviour::CancelInvoke() {
@@ -165,7 +167,9 @@ void Behaviour::CancelInvoke(std::string_view name) {
     });
 }
 
-bool Behaviour::IsInvoking() const { return !invokes_.empty(); }
+bool Behaviour::IsInvoking() const {
+    return !invokes_.empty();
+}
 
 bool Behaviour::IsInvoking(std::string_view name) const {
     return std::any_of(invokes_.begin(), invokes_.end(), [&](auto& inv) { return inv->name == name; });

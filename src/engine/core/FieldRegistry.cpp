@@ -84,6 +84,7 @@ void* FieldTable::AddressUntyped(void* object, std::string_view name, std::type_
 }
 
 namespace {
+// The process's, not an engine's: a class's fields are the same in every engine.
 std::map<std::type_index, std::unique_ptr<FieldTable>>& Tables() {
     static std::map<std::type_index, std::unique_ptr<FieldTable>> tables;
     return tables;

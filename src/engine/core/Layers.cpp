@@ -1,4 +1,5 @@
 #include "engine/core/Layers.h"
+#include "engine/core/EngineState.h"
 
 #include <array>
 
@@ -7,12 +8,14 @@ namespace engine {
 namespace {
 
 std::array<std::string, Layers::kCount>& Table() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
-        n[0] = "Default";
-        return n;
-    }();
-    return names;
+    struct Names {
+        std::array<std::string, Layers::kCount> byLayer = [] {
+            std::array<std::string, Layers::kCount> n;
+            n[0] = "Default";
+            return n;
+        }();
+    };
+    return EngineState::Get<Names>().byLayer;
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void detail::ObjectControl::Free(ObjectControl* c) noexcept { delete c; }
+void detail::ObjectControl::Free(ObjectControl* c) noexcept {
+    delete c;
+}
 
 namespace {
 union ControlSlot {
@@ -57,6 +59,7 @@ void detail::ObjectControl::operator delete(void* p) noexcept {
 }
 
 namespace {
+// The process's: an id names one object for the whole run, whichever engine made it.
 std::uint64_t NextId() {
     static std::uint64_t next = 1;
     return next++;
@@ -65,7 +68,8 @@ std::uint64_t NextId() {
 
 Object::Object() : id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
 
-Object::Object(std::string name) : name_(std::move(name)), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), id_(NextId()), control_(new detail::ObjectControl{this, 1}) {}
 
 namespace {
 // A copy made by Instantiate takes the block made for it up front; any other gets a fresh one.
@@ -82,7 +86,8 @@ detail::ObjectControl* ControlForCopy(Object* self, detail::ObjectControl* origi
 }
 } // namespace
 
-Object::Object(const Object& other) : name_(other.name_), id_(NextId()), control_(ControlForCopy(this, other.control_)) {}
+Object::Object(const Object& other)
+    : name_(other.name_), id_(NextId()), control_(ControlForCopy(this, other.control_)) {}
 
 void Object::AdoptControl(detail::ObjectControl* c) noexcept {
     if (c == control_) return;
@@ -99,12 +104,14 @@ Object::~Object() {
     control_->Release();
 }
 
-void Object::DestroyNow() { MarkDead(); }
+void Object::DestroyNow() {
+    MarkDead();
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj || !obj->IsAlive()) return;
     Runtime& rt = Runtime::Get();
-    rt.destroyQueue.push_back({Ref<Object>(obj), rt.time.frameTime + (delay > 0 ? delay : 0.0)});
+    rt.RequestDestroy(obj, delay);
 }
 
 void Object::DestroyImmediate(Object* obj) {

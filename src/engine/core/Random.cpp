@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/EngineState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,7 @@ struct Stream {
 };
 
 Stream& G() {
-    static Stream g;
-    return g;
+    return EngineState::Get<Stream>();
 }
 
 Random::State& St() {

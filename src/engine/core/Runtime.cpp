@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Guarded.h"
 
 #include "engine/core/Log.h"
@@ -9,13 +10,6 @@
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-Runtime*& Instance() {
-    static Runtime* rt = nullptr;
-    return rt;
-}
-} // namespace
 
 // --- pass lists -------------------------------------------------------------------------
 
@@ -51,7 +45,9 @@ void PassList::Commit() {
         std::size_t mid = items_.size();
         items_.insert(items_.end(), pending_.begin(), pending_.end());
         pending_.clear();
-        if (!append) std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(mid), items_.end(), byOrder);
+        if (!append)
+            std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(mid),
+                               items_.end(), byOrder);
     }
     for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->slot_[pass_] = static_cast<int>(i);
 }
@@ -71,21 +67,12 @@ void PassList::Clear() {
 
 Runtime::Runtime() = default;
 
-Runtime::~Runtime() { TearDown(); }
-
-Runtime& Runtime::Get() {
-    Runtime*& rt = Instance();
-    if (!rt) rt = new Runtime();
-    return *rt;
+Runtime::~Runtime() {
+    TearDown();
 }
 
-void Runtime::Reset() {
-    Runtime*& rt = Instance();
-    if (rt) {
-        rt->TearDown();
-        delete rt;
-    }
-    rt = new Runtime();
+Runtime& Runtime::Get() {
+    return EngineState::Get<Runtime>();
 }
 
 void Runtime::TearDown() {
@@ -125,7 +112,40 @@ Scene& Runtime::TemplateStore() {
     return *templates_;
 }
 
-Scene& Runtime::CreationTarget() { return buildTarget ? *buildTarget : Active(); }
+Scene& Runtime::CreationTarget() {
+    return buildTarget ? *buildTarget : Active();
+}
+
+// --- clock ------------------------------------------------------------------------------
+
+void Runtime::AdvanceTime(float realDelta) noexcept {
+    detail::TimeState& t = time;
+    ++t.frame;
+    t.timeScale = t.pendingScale;
+    t.unscaledDelta = realDelta;
+    t.unscaledTime += realDelta;
+    t.frameDelta = std::min(realDelta, t.maxDelta) * t.timeScale;
+    t.time += t.frameDelta;
+    t.frameTime = t.time;
+    t.delta = t.frameDelta;
+}
+
+bool Runtime::BeginFixedStep() noexcept {
+    detail::TimeState& t = time;
+    if (!(t.fixedTime + t.fixedDelta <= t.frameTime + kEpsilon)) return false;
+    t.fixedTime += t.fixedDelta;
+    t.inFixed = true;
+    t.time = t.fixedTime;
+    t.delta = t.fixedDelta;
+    return true;
+}
+
+void Runtime::EndFixedStep() noexcept {
+    detail::TimeState& t = time;
+    t.inFixed = false;
+    t.time = t.frameTime;
+    t.delta = t.frameDelta;
+}
 
 // --- starts and passes ------------------------------------------------------------------
 
@@ -152,20 +172,31 @@ void Runtime::RunPass(detail::Pass p) {
         if (!b->started_) return;
         Guarded([&] {
             switch (p) {
-            case detail::kFixedPass: b->FixedUpdate(); break;
-            case detail::kUpdatePass: b->Update(); break;
-            case detail::kLatePass: b->LateUpdate(); break;
+            case detail::kFixedPass:
+                b->FixedUpdate();
+                break;
+            case detail::kUpdatePass:
+                b->Update();
+                break;
+            case detail::kLatePass:
+                b->LateUpdate();
+                break;
             case detail::kGuiPass:
                 if (beforeGuiCall) beforeGuiCall();
                 b->OnGui();
                 break;
-            default: break;
+            default:
+                break;
             }
         });
     });
 }
 
 // --- destroy ----------------------------------------------------------------------------
+
+void Runtime::RequestDestroy(Object* obj, double delay) {
+    destroyQueue.push_back({Ref<Object>(obj), time.frameTime + (delay > 0 ? delay : 0.0)});
+}
 
 void Runtime::ProcessDestroys() {
     const double now = time.frameTime + kEpsilon;
@@ -175,9 +206,12 @@ void Runtime::ProcessDestroys() {
         todo.clear();
         std::size_t keep = 0;
         for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
-            if (destroyQueue[i].due <= now) todo.push_back(std::move(destroyQueue[i]));
-            else if (keep != i) destroyQueue[keep++] = std::move(destroyQueue[i]);
-            else ++keep;
+            if (destroyQueue[i].due <= now)
+                todo.push_back(std::move(destroyQueue[i]));
+            else if (keep != i)
+                destroyQueue[keep++] = std::move(destroyQueue[i]);
+            else
+                ++keep;
         }
         destroyQueue.resize(keep);
         if (todo.empty()) break;
@@ -218,8 +252,10 @@ void Runtime::DestroyTree(SceneObject& root) {
     MarkTreeDead(objs, 0, objs.size());
     // Free the subtree: it is owned by the parent's transform or by the scene.
     std::unique_ptr<SceneObject> own;
-    if (Transform* p = root.transform_->Parent()) own = p->ReleaseChild(root);
-    else if (root.scene_) own = root.scene_->ReleaseRoot(root);
+    if (Transform* p = root.transform_->Parent())
+        own = p->ReleaseChild(root);
+    else if (root.scene_)
+        own = root.scene_->ReleaseRoot(root);
     own.reset();
 }
 
@@ -270,14 +306,26 @@ void Runtime::DestroyTrees(std::vector<DestroyRequest>& requests) {
     };
     for (SceneObject* so : roots) {
         if (!so->detaching_) continue; // swept with a sibling already
-        if (Transform* parent = so->transform_->parent_) sweep(parent->children_);
-        else if (so->scene_) sweep(so->scene_->roots_);
+        if (Transform* parent = so->transform_->parent_)
+            sweep(parent->children_);
+        else if (so->scene_)
+            sweep(so->scene_->roots_);
         so->detaching_ = false;
     }
     graveyard.clear();
 }
 
 // --- scenes -----------------------------------------------------------------------------
+
+void Runtime::SetSceneHooks(std::function<void(Scene&)> unloading, std::function<void(Scene&)> loaded) {
+    onSceneUnloading = std::move(unloading);
+    onSceneLoaded = std::move(loaded);
+}
+
+void Runtime::RequestLoad(std::string name) {
+    pendingLoad = std::move(name);
+    loadPending = true;
+}
 
 void Runtime::UnloadScene(Scene& s) {
     ++sceneWork;
@@ -303,6 +351,15 @@ void Runtime::PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e
     std::push_heap(heap.begin(), heap.end(), detail::WaitLater);
 }
 
+void Runtime::QueueInvoke(std::shared_ptr<detail::InvokeState> invoke, double delay) {
+    detail::WaitEntry e;
+    e.due = time.frameTime + (delay > 0 ? delay : 0.0);
+    e.seq = nextSeq++;
+    e.frame = time.frame;
+    e.invoke = std::move(invoke);
+    PushHeap(gameHeap, std::move(e));
+}
+
 void Runtime::Wait(detail::RoutineState* s, int kind, double seconds) {
     detail::WaitEntry e;
     e.routine = s->shared_from_this();
@@ -322,7 +379,9 @@ void Runtime::Wait(detail::RoutineState* s, int kind, double seconds) {
         e.due = time.unscaledTime + (seconds > 0 ? seconds : 0.0);
         PushHeap(realHeap, std::move(e));
         break;
-    default: fixedWaits.push_back(std::move(e)); break;
+    default:
+        fixedWaits.push_back(std::move(e));
+        break;
     }
 }
 
@@ -420,8 +479,10 @@ void Runtime::RoutinePass() {
     // Next-frame waits from earlier frames.
     std::size_t keep = 0;
     for (std::size_t i = 0; i < nextFrame.size(); ++i) {
-        if (nextFrame[i].frame < frame) due.push_back(std::move(nextFrame[i]));
-        else nextFrame[keep++] = std::move(nextFrame[i]);
+        if (nextFrame[i].frame < frame)
+            due.push_back(std::move(nextFrame[i]));
+        else
+            nextFrame[keep++] = std::move(nextFrame[i]);
     }
     nextFrame.resize(keep);
     auto popDue = [&](std::vector<detail::WaitEntry>& heap, double now, bool real) {
@@ -434,7 +495,8 @@ void Runtime::RoutinePass() {
             bool stale = e.routine ? (e.routine->dead || e.routine->token != e.token)
                                    : (e.invoke->cancelled || !e.invoke->owner);
             if (stale) continue;
-            if (e.frame >= frame) back.push_back(std::move(e));
+            if (e.frame >= frame)
+                back.push_back(std::move(e));
             else {
                 if (real) e.due = time.frameTime;
                 due.push_back(std::move(e));

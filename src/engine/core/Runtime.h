@@ -3,6 +3,7 @@
 // Internal: the live state behind the object model (scenes, pass lists, start queue, destroy
 // requests, routine scheduler, time). Engine drives it; other modules use the public classes.
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -34,8 +35,7 @@ public:
     void Add(Behaviour* b);
     void Remove(Behaviour* b);
     void Commit();
-    template <class Fn>
-    void Run(Fn&& fn) {
+    template <class Fn> void Run(Fn&& fn) {
         Commit();
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (Behaviour* b = items_[i]) fn(b);
@@ -79,70 +79,84 @@ inline bool WaitLater(const WaitEntry& a, const WaitEntry& b) noexcept {
 
 class Runtime {
 public:
+    // The current engine's runtime (the loose one with no engine alive).
     static Runtime& Get();
-    // Tears every object down (with callbacks) and starts from a clean state.
-    static void Reset();
+    // Made and destroyed by the engine's state store; destroying tears every object down (with
+    // callbacks).
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
     // Time tolerance for "is due": rounding in summed deltas must not cost a frame.
     static constexpr double kEpsilon = 1e-5;
+
+    // --- the clock ---
+    detail::TimeState& Clock() noexcept { return time; }
+    // Frame step 1: the real delta (>= 0) moves game and real time on.
+    void AdvanceTime(float realDelta) noexcept;
+    // Frame step 2: true while another fixed step is due, then inside it (fixed time and delta).
+    bool BeginFixedStep() noexcept;
+    void EndFixedStep() noexcept;
 
     // --- scenes ---
     Scene& Active();
     Scene& Survivor();
     Scene& TemplateStore();
     Scene& CreationTarget();
-    Scene* buildTarget = nullptr;
-    std::string pendingLoad;
-    bool loadPending = false;
-    bool inFrame = false;
-    // Scene builds and unloads on the stack: tearing a scene down under one frees its caller.
-    int sceneWork = 0;
+    // Where new objects go while a template is built (null: the active scene).
+    Scene* BuildTarget() const noexcept { return buildTarget; }
+    void SetBuildTarget(Scene* s) noexcept { buildTarget = s; }
+    void RequestLoad(std::string name);
+    bool IsLoadPending() const noexcept { return loadPending; }
     // A load asked for "now" while a build or unload ran: carried out once that work returns.
-    bool loadSoon = false;
+    void LoadSoon() noexcept { loadSoon = true; }
+    bool IsLoadSoon() const noexcept { return loadSoon; }
+    void CancelLoads() noexcept { loadPending = loadSoon = false; }
+    bool InFrame() const noexcept { return inFrame; }
+    void SetInFrame(bool in) noexcept { inFrame = in; }
+    // Scene work on the stack (builds, unloads, a quit): loads and quits wait until it returns.
+    void HoldLoads() noexcept { ++sceneWork; }
+    void ReleaseLoads() noexcept {
+        FR_ASSERT(sceneWork > 0, "scene work released that was never held");
+        --sceneWork;
+    }
     // A quit asked for while it could not run (inside a frame, a build or an unload).
-    bool quitPending = false;
+    void SetQuitPending(bool pending) noexcept { quitPending = pending; }
+    bool IsQuitPending() const noexcept { return quitPending; }
     // Loading or quitting now would free a callback that is still running.
     bool MustDefer() const noexcept { return inFrame || sceneWork > 0; }
-    std::function<void(Scene&)> onSceneUnloading, onSceneLoaded;
+    void SetSceneHooks(std::function<void(Scene&)> unloading, std::function<void(Scene&)> loaded);
     void UnloadScene(Scene& s);
     bool BuildScene(const std::string& name);
     // Carries out the requested load (and loads those requested by its builders), a few rounds at most.
     void RunPendingLoads();
 
     // --- lifecycle ---
-    detail::PassList passes[detail::kPassCount] = {detail::PassList(detail::kFixedPass),
-                                                   detail::PassList(detail::kUpdatePass),
-                                                   detail::PassList(detail::kLatePass),
-                                                   detail::PassList(detail::kGuiPass)};
-    std::vector<Ref<Behaviour>> startQueue;
-    std::uint64_t nextOrder = 1;
-    std::uint64_t nextSeq = 1;
+    std::uint64_t NextOrder() noexcept { return nextOrder++; }
+    std::uint64_t NextSeq() noexcept { return nextSeq++; }
+    void AddToPass(Behaviour* b, detail::Pass p) { passes[p].Add(b); }
+    void RemoveFromPass(Behaviour* b, detail::Pass p) { passes[p].Remove(b); }
     void QueueStart(Behaviour* b);
     void FlushStarts();
     void RunPass(detail::Pass p);
     // Called before each OnGui call while set (the GUI pass resets its tint and matrix).
-    void (*beforeGuiCall)() = nullptr;
+    void SetBeforeGuiCall(void (*call)()) noexcept { beforeGuiCall = call; }
 
     // --- destroy ---
     struct DestroyRequest {
         Ref<Object> obj;
         double due;
     };
-    std::vector<DestroyRequest> destroyQueue;
-    std::vector<DestroyRequest> destroyDue; // scratch of ProcessDestroys
+    // Destroys `obj` at the end of the first frame at least `delay` game seconds on.
+    void RequestDestroy(Object* obj, double delay);
     void ProcessDestroys();
     void DestroyTree(SceneObject& root); // callbacks, then free
-    // Many trees at once: callbacks for each, then one pass over each parent's list of children.
-    void DestroyTrees(std::vector<DestroyRequest>& requests);
 
     // --- routines and delayed calls ---
-    std::vector<detail::WaitEntry> nextFrame;  // NextFrame and Seconds(0)-like waits
-    std::vector<detail::WaitEntry> gameHeap;   // by due game time (Seconds, Invoke)
-    std::vector<detail::WaitEntry> realHeap;   // by due unscaled time
-    std::vector<detail::WaitEntry> fixedWaits; // after the next physics step
-    std::vector<detail::WaitEntry> due;        // scratch of the routine pass
     void Wait(detail::RoutineState* s, int kind, double seconds);
-    static void PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e);
+    // A delayed call due `delay` game seconds from the frame's time.
+    void QueueInvoke(std::shared_ptr<detail::InvokeState> invoke, double delay);
     void RoutinePass();
     void ResumeFixedWaiters();
     // The caller keeps `s` alive through the call.
@@ -150,20 +164,47 @@ public:
     static void Kill(detail::RoutineState* s);
     static void Finish(detail::RoutineState* s);
     static void DetachFromOwner(detail::RoutineState* s);
-    std::vector<detail::WaitEntry> fixedScratch;
     std::size_t WaitingCount() const noexcept;
 
-    detail::TimeState time;
-
 private:
-    Runtime();
-    ~Runtime();
     void TearDown();
+    // Many trees at once: callbacks for each, then one pass over each parent's list of children.
+    void DestroyTrees(std::vector<DestroyRequest>& requests);
+    static void PushHeap(std::vector<detail::WaitEntry>& heap, detail::WaitEntry e);
     // Disable and destroy callbacks of the objects objs[from..] (a subtree), then, separately,
     // every handle to them tests empty.
     static void RunDestroyCallbacks(std::vector<Ref<SceneObject>>& objs, std::size_t from);
     static void MarkTreeDead(std::vector<Ref<SceneObject>>& objs, std::size_t from, std::size_t to);
+
     std::unique_ptr<Scene> active_, survivor_, templates_;
+    Scene* buildTarget = nullptr;
+    std::string pendingLoad;
+    bool loadPending = false;
+    bool inFrame = false;
+    int sceneWork = 0; // scene builds and unloads on the stack: tearing a scene down frees its caller
+    bool loadSoon = false;
+    bool quitPending = false;
+    std::function<void(Scene&)> onSceneUnloading, onSceneLoaded;
+
+    detail::PassList passes[detail::kPassCount] = {
+        detail::PassList(detail::kFixedPass), detail::PassList(detail::kUpdatePass),
+        detail::PassList(detail::kLatePass), detail::PassList(detail::kGuiPass)};
+    std::vector<Ref<Behaviour>> startQueue;
+    std::uint64_t nextOrder = 1;
+    std::uint64_t nextSeq = 1;
+    void (*beforeGuiCall)() = nullptr;
+
+    std::vector<DestroyRequest> destroyQueue;
+    std::vector<DestroyRequest> destroyDue; // scratch of ProcessDestroys
+
+    std::vector<detail::WaitEntry> nextFrame;  // NextFrame and Seconds(0)-like waits
+    std::vector<detail::WaitEntry> gameHeap;   // by due game time (Seconds, Invoke)
+    std::vector<detail::WaitEntry> realHeap;   // by due unscaled time
+    std::vector<detail::WaitEntry> fixedWaits; // after the next physics step
+    std::vector<detail::WaitEntry> due;        // scratch of the routine pass
+    std::vector<detail::WaitEntry> fixedScratch;
+
+    detail::TimeState time;
 };
 
 } // namespace engine

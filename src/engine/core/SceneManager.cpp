@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -9,24 +10,28 @@
 namespace engine {
 
 namespace {
+struct Registry_ {
+    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+};
 std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
-    static std::map<std::string, SceneManager::Builder, std::less<>> registry;
-    return registry;
+    return EngineState::Get<Registry_>().builders;
 }
 } // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
         Log::Error("LoadScene: no scene named '" + std::string(name) + "'");
         return;
     }
-    Runtime& rt = Runtime::Get();
-    rt.pendingLoad = std::string(name);
-    rt.loadPending = true;
+    Runtime::Get().RequestLoad(std::string(name));
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
@@ -38,31 +43,38 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
             return false;
         }
         LoadScene(name);
-        if (rt.inFrame) {
+        if (rt.InFrame()) {
             Log::Warning("LoadSceneNow: called during a frame; '" + std::string(name) + "' loads at its end");
         } else {
             Log::Warning("LoadSceneNow: called while a scene is built or unloaded; '" + std::string(name) +
                          "' loads when that is done");
-            rt.loadSoon = true;
+            rt.LoadSoon();
         }
         return true;
     }
     bool ok = rt.BuildScene(std::string(name));
-    if (rt.loadSoon) rt.RunPendingLoads();
+    if (rt.IsLoadSoon()) rt.RunPendingLoads();
     return ok;
 }
 
-bool SceneManager::IsLoadPending() noexcept { return Runtime::Get().loadPending; }
+bool SceneManager::IsLoadPending() noexcept {
+    return Runtime::Get().IsLoadPending();
+}
 
-Scene& SceneManager::ActiveScene() { return Runtime::Get().Active(); }
+Scene& SceneManager::ActiveScene() {
+    return Runtime::Get().Active();
+}
 
-Scene& SceneManager::SurvivingScene() { return Runtime::Get().Survivor(); }
+Scene& SceneManager::SurvivingScene() {
+    return Runtime::Get().Survivor();
+}
 
 void SceneManager::SurviveLoads(SceneObject* obj) {
     if (!obj || !obj->IsAlive()) return;
     Runtime& rt = Runtime::Get();
     if (obj->Parent()) {
-        Log::Warning("SurviveLoads: only a root object can survive loads ('" + obj->Name() + "' has a parent)");
+        Log::Warning("SurviveLoads: only a root object can survive loads ('" + obj->Name() +
+                     "' has a parent)");
         return;
     }
     Scene* from = obj->GetScene();
@@ -82,9 +94,8 @@ void SceneManager::VisitActiveObjects(const std::function<bool(SceneObject&)>& f
     for (Scene* s : {&rt.Active(), &rt.Survivor()}) {
         if (!s->IsLive()) continue;
         for (std::size_t i = 0; i < s->RootCount(); ++i) {
-            bool go = s->Root(i)->VisitSubtree(false, [&](const SceneObject& o) {
-                return fn(const_cast<SceneObject&>(o));
-            });
+            bool go = s->Root(i)->VisitSubtree(
+                false, [&](const SceneObject& o) { return fn(const_cast<SceneObject&>(o)); });
             if (!go) return;
         }
     }

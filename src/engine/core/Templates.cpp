@@ -1,4 +1,5 @@
 #include "engine/core/Templates.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,9 +14,11 @@ struct Entry {
     Ref<SceneObject> built; // empties itself when the engine that held it is torn down
 };
 
+struct Registry_ {
+    std::map<std::string, Entry, std::less<>> entries;
+};
 std::map<std::string, Entry, std::less<>>& Registry() {
-    static std::map<std::string, Entry, std::less<>> registry;
-    return registry;
+    return EngineState::Get<Registry_>().entries;
 }
 } // namespace
 
@@ -23,7 +26,9 @@ void Templates::Register(std::string path, Builder builder) {
     Registry()[std::move(path)] = Entry{std::move(builder), {}};
 }
 
-bool Templates::IsRegistered(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Templates::IsRegistered(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
 
 SceneObject* Templates::Load(std::string_view path) {
     auto it = Registry().find(path);
@@ -34,21 +39,22 @@ SceneObject* Templates::Load(std::string_view path) {
     Entry& e = it->second;
     if (SceneObject* built = e.built.Get()) return built;
     Runtime& rt = Runtime::Get();
-    Scene* outer = rt.buildTarget;
-    rt.buildTarget = &rt.TemplateStore();
+    Scene* outer = rt.BuildTarget();
+    rt.SetBuildTarget(&rt.TemplateStore());
     SceneObject* root = nullptr;
     try {
         root = e.builder ? e.builder() : nullptr;
     } catch (const std::exception& ex) {
         Log::Exception(ex);
     }
-    rt.buildTarget = outer;
+    rt.SetBuildTarget(outer);
     if (!root) {
         Log::Error("Templates: the builder of '" + std::string(path) + "' made nothing");
         return nullptr;
     }
     if (root->GetScene() != &rt.TemplateStore()) {
-        Log::Error("Templates: the builder of '" + std::string(path) + "' returned an object outside the store");
+        Log::Error("Templates: the builder of '" + std::string(path) +
+                   "' returned an object outside the store");
         return nullptr;
     }
     root->SetName(root->Name().empty() ? std::string(path.substr(path.rfind('/') + 1)) : root->Name());

@@ -1,4 +1,5 @@
 #include "engine/core/Transform.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -60,8 +61,10 @@ void Transform::SetSiblingIndex(int index) {
     if (from == list.size()) return;
     std::size_t to = index < 0 ? 0 : std::min(static_cast<std::size_t>(index), list.size() - 1);
     auto first = list.begin();
-    if (to < from) std::rotate(first + to, first + from, first + from + 1);
-    else if (to > from) std::rotate(first + from, first + from + 1, first + to + 1);
+    if (to < from)
+        std::rotate(first + to, first + from, first + from + 1);
+    else if (to > from)
+        std::rotate(first + from, first + from + 1, first + to + 1);
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -143,13 +146,18 @@ namespace engine {
 // --- pose -----------------------------------------------------------------------------------
 
 namespace {
-std::uint64_t g_changeClock = 1;
-std::vector<Transform*>& ChangeList() {
-    // Never destroyed: transforms may go during static destruction.
-    static auto* list = new std::vector<Transform*>();
-    return *list;
+// The engine's changed transforms, and the clock their change marks are read against.
+struct Changes {
+    std::uint64_t clock = 1;
+    std::vector<Transform*> list;
+    std::size_t live = 0; // non-null entries of the list
+};
+Changes& C() {
+    return EngineState::Get<Changes>();
 }
-std::size_t g_changeLive = 0; // non-null entries of the list
+std::vector<Transform*>& ChangeList() {
+    return C().list;
+}
 } // namespace
 
 bool Transform::HasChanged() const noexcept {
@@ -160,8 +168,10 @@ bool Transform::HasChanged() const noexcept {
 }
 
 void Transform::SetHasChanged(bool v) noexcept {
-    if (v) changedAt_ = ++g_changeClock;
-    else seenAt_ = ++g_changeClock;
+    if (v)
+        changedAt_ = ++C().clock;
+    else
+        seenAt_ = ++C().clock;
 }
 
 void Transform::Watch() noexcept {
@@ -178,7 +188,7 @@ void Transform::Queue() noexcept {
     auto& list = ChangeList();
     // Nobody may drain the list for a while (no steps while paused): drop the holes left by
     // watchers that went away before it grows.
-    if (list.size() > 64 && list.size() > 2 * g_changeLive) {
+    if (list.size() > 64 && list.size() > 2 * C().live) {
         std::size_t keep = 0;
         for (Transform* t : list)
             if (t) {
@@ -189,14 +199,14 @@ void Transform::Queue() noexcept {
     }
     queueSlot_ = static_cast<std::int32_t>(list.size());
     list.push_back(this);
-    ++g_changeLive;
+    ++C().live;
 }
 
 void Transform::Dequeue() noexcept {
     if (queueSlot_ < 0) return;
     ChangeList()[static_cast<std::size_t>(queueSlot_)] = nullptr;
     queueSlot_ = -1;
-    --g_changeLive;
+    --C().live;
 }
 
 void Transform::TakeChanged(std::vector<Transform*>& out) {
@@ -208,13 +218,15 @@ void Transform::TakeChanged(std::vector<Transform*>& out) {
             out.push_back(t);
         }
     list.clear();
-    g_changeLive = 0;
+    C().live = 0;
 }
 
-bool Transform::AnyChanged() noexcept { return g_changeLive != 0; }
+bool Transform::AnyChanged() noexcept {
+    return C().live != 0;
+}
 
 void Transform::MarkDirty() noexcept {
-    changedAt_ = ++g_changeClock;
+    changedAt_ = ++C().clock;
     if (dirty_) return; // descendants of a dirty transform are dirty (and queued) already
     dirty_ = true;
     if (watchers_) Queue();
@@ -262,7 +274,9 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     MarkDirty();
 }
 
-Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
+Vector3 Transform::Position() const {
+    return LocalToWorldMatrix().GetPosition();
+}
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -278,8 +292,11 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    if (parent_) SetLocalPositionAndRotation(parent_->InverseTransformPoint(p), Quaternion::Inverse(parent_->Rotation()) * q);
-    else SetLocalPositionAndRotation(p, q);
+    if (parent_)
+        SetLocalPositionAndRotation(parent_->InverseTransformPoint(p),
+                                    Quaternion::Inverse(parent_->Rotation()) * q);
+    else
+        SetLocalPositionAndRotation(p, q);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -288,8 +305,10 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::Translate(const Vector3& v, Space space) {
-    if (space == Space::World) SetPosition(Position() + v);
-    else SetPosition(Position() + TransformDirection(v));
+    if (space == Space::World)
+        SetPosition(Position() + v);
+    else
+        SetPosition(Position() + TransformDirection(v));
 }
 
 void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
@@ -298,13 +317,17 @@ void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angleDeg, Space space) {
-    if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angleDeg, axis));
-    else SetRotation(Quaternion::AngleAxis(angleDeg, axis) * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angleDeg, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(angleDeg, axis) * Rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angleDeg) {

@@ -1,4 +1,5 @@
 #include "engine/gui/Gui.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/gui/TextGenerator.h"
 #include "engine/render/Batcher2D.h"
@@ -19,8 +20,7 @@ struct GuiState {
 };
 
 GuiState& S() {
-    static GuiState s;
-    return s;
+    return EngineState::Get<GuiState>();
 }
 
 Color Mul(const Color& a, const Color& b) {
@@ -90,18 +90,23 @@ void Gui::RotateAroundPivot(float degrees, const Vector2& pivot) {
                  Matrix4x4::Translate(Vector3(-pivot.x, -pivot.y, 0)) * S().matrix;
 }
 
-GuiStyle& Gui::LabelStyle() {
-    static GuiStyle style;
-    return style;
-}
-
-GuiStyle& Gui::BoxStyle() {
-    static GuiStyle style = [] {
+namespace {
+struct Styles {
+    GuiStyle label;
+    GuiStyle box = [] {
         GuiStyle s;
         s.alignment = TextAnchor::UpperCenter;
         return s;
     }();
-    return style;
+};
+} // namespace
+
+GuiStyle& Gui::LabelStyle() {
+    return EngineState::Get<Styles>().label;
+}
+
+GuiStyle& Gui::BoxStyle() {
+    return EngineState::Get<Styles>().box;
 }
 
 void Gui::Label(const Rect& r, std::string_view text) {

@@ -1,7 +1,7 @@
 #include "engine/gui/GuiLayout.h"
 
+#include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "engine/gui/TextGenerator.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/text/Font.h"
 #include "engine/text/FontAtlas.h"
@@ -9,8 +10,7 @@
 namespace engine {
 
 TextGenerator& TextGenerator::Shared() {
-    static TextGenerator g;
-    return g;
+    return EngineState::Get<TextGenerator>();
 }
 
 void TextGenerator::FinishLine(std::size_t end, float width) {

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 
@@ -44,8 +45,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 void Press(Pending& p) {
@@ -274,12 +274,6 @@ void Input::BeginFrame() {
     s.delta = Vector2();
     s.seenText = std::move(s.text);
     s.text.clear();
-}
-
-void Input::Reset() {
-    InputObserver* observer = S().observer; // a recorder outlives a reset of the feed
-    S() = State{};
-    S().observer = observer;
 }
 
 } // namespace engine

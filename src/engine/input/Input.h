@@ -80,8 +80,6 @@ public:
 
     // Takes the snapshot of the next frame.
     static void BeginFrame();
-    // Nothing held, no pending events, pointer at (0, 0).
-    static void Reset();
 };
 
 } // namespace engine

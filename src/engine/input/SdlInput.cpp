@@ -1,4 +1,5 @@
 #include "engine/input/SdlInput.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/input/Input.h"
 
@@ -11,8 +12,10 @@ namespace engine {
 namespace {
 
 std::optional<SDL_FingerID>& PrimaryFinger() {
-    static std::optional<SDL_FingerID> finger;
-    return finger;
+    struct Primary {
+        std::optional<SDL_FingerID> finger;
+    };
+    return EngineState::Get<Primary>().finger;
 }
 
 struct Mapping {
@@ -147,10 +150,6 @@ bool SdlInput::Translate(const SDL_Event& e, int width, int height, int pixelWid
     default:
         return false;
     }
-}
-
-void SdlInput::Reset() {
-    PrimaryFinger().reset();
 }
 
 } // namespace engine

@@ -25,9 +25,6 @@ public:
     static bool Translate(const SDL_Event& event, SDL_Window* window);
 
     static KeyCode MapKey(SDL_Keycode key);
-
-    // Forgets the tracked finger (with Input::Reset, between tests).
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Guarded.h"
 #include "engine/physics/BulletMath.h"
 
@@ -92,9 +93,7 @@ int Depth(const SceneObject& o) {
 } // namespace
 
 PhysicsSystem& PhysicsSystem::Get() {
-    // Never destroyed: components may unregister during static destruction.
-    static PhysicsSystem* instance = new PhysicsSystem();
-    return *instance;
+    return EngineState::Get<PhysicsSystem>();
 }
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}

@@ -29,7 +29,9 @@ class Transform;
 // contact and trigger events to behaviours) and .Queries.cpp (ray and capsule casts).
 class PhysicsSystem {
 public:
+    // The current engine's system, made by its state store.
     static PhysicsSystem& Get();
+    PhysicsSystem();
 
     PhysicsWorld& World() { return *world_; }
     // A fresh world; every live collider and body enters it again.
@@ -70,7 +72,6 @@ public:
                         std::vector<RaycastHit>& hits);
 
 private:
-    PhysicsSystem();
     void AddToWorld(RigidBody& b);
     void FullSync();
     void SyncBody(RigidBody& b);

@@ -1,4 +1,5 @@
 #include "engine/platform/Analytics.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
@@ -7,11 +8,16 @@
 namespace engine {
 
 namespace {
-bool initialized = false;
+struct State {
+    bool initialized = false;
+};
+bool& Initialized() {
+    return EngineState::Get<State>().initialized;
 }
+} // namespace
 
 void Analytics::Initialize() {
-    initialized = true;
+    Initialized() = true;
     const std::string& source = RemoteConfig::Source();
     service_log::Info(source.empty() ? std::string("analytics: initialised, no remote configuration file")
                                      : "analytics: initialised, remote configuration from '" + source + "'");
@@ -19,7 +25,7 @@ void Analytics::Initialize() {
 }
 
 bool Analytics::IsInitialized() {
-    return initialized;
+    return Initialized();
 }
 
 bool Analytics::IsRemoteConfigReady() {
@@ -52,11 +58,6 @@ const char* Analytics::StatusName(ProgressionStatus status) {
         return "Fail";
     }
     return "?";
-}
-
-void Analytics::Reset() {
-    initialized = false;
-    RemoteConfig::Reset();
 }
 
 } // namespace engine

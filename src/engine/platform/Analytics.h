@@ -23,8 +23,6 @@ public:
     static void Progression(ProgressionStatus status, const std::string& name, int score);
 
     static const char* StatusName(ProgressionStatus status);
-
-    static void Reset();
 };
 
 } // namespace engine

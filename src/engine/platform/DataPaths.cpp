@@ -1,4 +1,5 @@
 #include "engine/platform/DataPaths.h"
+#include "engine/core/EngineState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +10,10 @@ namespace engine {
 namespace {
 
 std::string& Override() {
-    static std::string dir;
-    return dir;
+    struct Chosen {
+        std::string dir;
+    };
+    return EngineState::Get<Chosen>().dir;
 }
 
 std::string Env(const char* name) {

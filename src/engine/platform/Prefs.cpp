@@ -1,4 +1,5 @@
 #include "engine/platform/Prefs.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/BoundedFile.h"
 
@@ -49,8 +50,7 @@ struct Store {
 };
 
 Store& S() {
-    static Store store;
-    return store;
+    return EngineState::Get<Store>();
 }
 
 std::map<std::string, Prefs::Type, std::less<>>& Expected() {

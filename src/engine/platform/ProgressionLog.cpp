@@ -1,4 +1,5 @@
 #include "engine/platform/ProgressionLog.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/ServiceLog.h"
@@ -22,8 +23,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 // Appends `line` to the file at `path`, first ending a line left unfinished by a short write
@@ -81,10 +81,6 @@ void ProgressionLog::Append(const std::string& status, const std::string& name, 
         s.warned = true;
         service_log::Warning("cannot append analytics events to '" + path + "': " + why);
     }
-}
-
-void ProgressionLog::Reset() {
-    S() = State{};
 }
 
 } // namespace engine

@@ -19,8 +19,6 @@ public:
 
     // Appends {"status": status, "name": name[, "score": score]} as one line.
     static void Append(const std::string& status, const std::string& name, std::optional<int> score);
-
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/platform/RemoteConfig.h"
+#include "engine/core/EngineState.h"
 #include "engine/platform/BoundedFile.h"
 
 #include "engine/platform/ServiceLog.h"
@@ -22,8 +23,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 void WarnOnce(const std::string& path, const std::string& why) {
@@ -118,10 +118,6 @@ std::string RemoteConfig::Value(const std::string& key, const std::string& fallb
     if (it == s.values.end()) return fallback;
     return it->is_string() ? it->get<std::string>()
                            : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void RemoteConfig::Reset() {
-    S() = State{};
 }
 
 } // namespace engine

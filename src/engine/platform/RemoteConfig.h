@@ -31,9 +31,6 @@ public:
     // The value under key as text (strings as they are, other JSON values in their JSON form),
     // or the fallback when not ready or the key is missing.
     static std::string Value(const std::string& key, const std::string& fallback);
-
-    // Forgets the source and the fetched values (tests and a fresh launch).
-    static void Reset();
 };
 
 } // namespace engine

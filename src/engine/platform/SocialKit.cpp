@@ -1,4 +1,5 @@
 #include "engine/platform/SocialKit.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/ServiceLog.h"
 
@@ -16,8 +17,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 } // namespace
@@ -56,10 +56,6 @@ void SocialKit::ShowOwnInterface(bool gameShown) {
     // Copied: the callback may re-enter the kit.
     auto onHide = S().onHide;
     if (onHide) onHide(gameShown);
-}
-
-void SocialKit::Reset() {
-    S() = State{};
 }
 
 } // namespace engine

@@ -22,8 +22,6 @@ public:
     static void FailNextInit();
     // Simulation: the kit's interface covers (false) or uncovers (true) the game.
     static void ShowOwnInterface(bool gameShown);
-
-    static void Reset();
 };
 
 } // namespace engine

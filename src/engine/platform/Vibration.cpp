@@ -1,4 +1,5 @@
 #include "engine/platform/Vibration.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/platform/ServiceLog.h"
 
@@ -9,7 +10,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// A phone's browser vibrates through the page; false where it cannot.
+// A phone's browser vibrates through the page; false where it cannot. The body is JavaScript,
+// which the formatter would break.
+// clang-format off
 EM_JS(int, fr_vibrate, (int ms), {
     try {
         return typeof navigator.vibrate === 'function' && navigator.vibrate(ms) ? 1 : 0;
@@ -17,6 +20,7 @@ EM_JS(int, fr_vibrate, (int ms), {
         return 0;
     }
 });
+// clang-format on
 #endif
 
 namespace engine {
@@ -29,11 +33,17 @@ struct State {
     SDL_GameController* controller = nullptr;
     int requests = 0;
     std::vector<std::int64_t> last;
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (haptic) SDL_HapticClose(haptic);
+        if (controller) SDL_GameControllerClose(controller);
+    }
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 // Looks for a device once, on first use, so a game that never vibrates never opens one.
@@ -99,13 +109,6 @@ int Vibration::Requests() {
 
 const std::vector<std::int64_t>& Vibration::LastPattern() {
     return S().last;
-}
-
-void Vibration::Reset() {
-    State& s = S();
-    if (s.haptic) SDL_HapticClose(s.haptic);
-    if (s.controller) SDL_GameControllerClose(s.controller);
-    s = State{};
 }
 
 } // namespace engine

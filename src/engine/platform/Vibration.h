@@ -19,9 +19,6 @@ public:
     // (a single pulse is recorded as the pattern {0, ms}).
     static int Requests();
     static const std::vector<std::int64_t>& LastPattern();
-
-    // Closes the device and forgets the record.
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/Gl.h"
 #include <SDL2/SDL.h>
-#include "engine/platform/Gl.h"
 
 #include <algorithm>
 
@@ -13,13 +13,11 @@ namespace engine {
 
 namespace {
 
-bool StartVideo(std::string* error) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("no display (") + SDL_GetError() + ")";
-        return false;
-    }
-    return true;
+Result<> StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return {};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Fail(std::string("no display (") + SDL_GetError() + ")");
+    return {};
 }
 
 } // namespace
@@ -32,15 +30,16 @@ bool Window::HasDisplay() {
     return any;
 }
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
+Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     bool wasInit = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!StartVideo(error)) return nullptr;
+    if (Result<> video = StartVideo(); !video) return Fail(video.Error());
 
     std::unique_ptr<Window> w(new Window());
     w->ownsVideo_ = !wasInit;
 
     // The browser offers WebGL 2, which is OpenGL ES 3.0; the desktop asks for 3.3 core.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlEs ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -65,8 +64,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 #endif
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_Rect usable;
-    if (!kGlEs && driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
-        usable.h > 0) {
+    if (!kGlEs && driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+        usable.w > 0 && usable.h > 0) {
         double k = std::min({1.0, 0.95 * usable.w / width, 0.95 * usable.h / height});
         width = std::max(16, static_cast<int>(width * k));
         height = std::max(16, static_cast<int>(height * k));
@@ -78,21 +77,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, flags);
     if (!w->window_) {
-        if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
-        return nullptr;
+        return Fail(std::string("cannot open a window (") + SDL_GetError() + ")");
     }
     w->fullscreen_ = settings.fullscreen;
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        if (error) *error = std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") + SDL_GetError() + ")";
-        return nullptr;
+        return Fail(std::string(kGlEs ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") +
+                    SDL_GetError() + ")");
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(0);
 #ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
-        if (error) *error = "OpenGL 3.3 is not available";
-        return nullptr;
+        return Fail("OpenGL 3.3 is not available");
     }
 #endif
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -128,8 +125,12 @@ void Window::Resize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace engine

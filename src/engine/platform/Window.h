@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <memory>
 #include <string>
 
@@ -22,9 +24,9 @@ struct WindowSettings {
 // decides the game's frame rate.
 class Window {
 public:
-    // Opens the window. Returns null when there is no display or no usable GL 3.3 context;
-    // `error` then names the reason in one line. SDL's video subsystem is started on demand.
-    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error = nullptr);
+    // Opens the window; fails (naming the reason in one line) when there is no display or no
+    // usable GL 3.3 context. SDL's video subsystem is started on demand.
+    static Result<std::unique_ptr<Window>> Open(const WindowSettings& settings);
 
     // True when SDL can open a video device at all (a real display, or the offscreen driver).
     static bool HasDisplay();

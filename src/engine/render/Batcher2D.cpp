@@ -1,4 +1,5 @@
 #include "engine/render/Batcher2D.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
@@ -6,8 +7,7 @@
 namespace engine {
 
 Batcher2D& Batcher2D::Screen() {
-    static Batcher2D batcher;
-    return batcher;
+    return EngineState::Get<Batcher2D>();
 }
 
 void Batcher2D::Begin() {

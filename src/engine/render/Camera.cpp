@@ -1,8 +1,9 @@
 #include "engine/render/Camera.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,10 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
+    struct All {
+        std::vector<Camera*> list;
+    };
+    return EngineState::Get<All>().list;
 }
 } // namespace
 
@@ -31,7 +34,9 @@ void Camera::OnDisabledInHierarchy() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Camera*>& Camera::All() { return Registry(); }
+const std::vector<Camera*>& Camera::All() {
+    return Registry();
+}
 
 Camera* Camera::Main() {
     for (Camera* c : Registry())
@@ -46,8 +51,12 @@ Vector4 Camera::PixelRect() const {
     return Vector4(x0 * sw, y0 * sh, std::max(0.0f, x1 - x0) * sw, std::max(0.0f, y1 - y0) * sh);
 }
 
-int Camera::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(PixelRect().z))); }
-int Camera::PixelHeight() const { return std::max(1, static_cast<int>(std::lround(PixelRect().w))); }
+int Camera::PixelWidth() const {
+    return std::max(1, static_cast<int>(std::lround(PixelRect().z)));
+}
+int Camera::PixelHeight() const {
+    return std::max(1, static_cast<int>(std::lround(PixelRect().w)));
+}
 
 float Camera::Aspect() const {
     Vector4 r = PixelRect();
@@ -88,7 +97,9 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
     return Vector3(r.z > 0 ? (s.x - r.x) / r.z : 0.0f, r.w > 0 ? (s.y - r.y) / r.w : 0.0f, s.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     // The point on the near plane under the viewport point, in camera space (looking down -z).
@@ -105,7 +116,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     return WorldToCameraMatrix().Inverse().MultiplyPoint(view);
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
     Vector3 a = ViewportToWorldPoint(Vector3(v.x, v.y, nearClipPlane));
@@ -114,6 +127,8 @@ Ray Camera::ViewportPointToRay(const Vector3& v) const {
     return Ray(a, b - a);
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const Vector3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/DebugLines.h"
+#include "engine/core/EngineState.h"
 
 #include <algorithm>
 
@@ -15,8 +16,7 @@ struct State {
     bool visible = false;
 };
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 } // namespace
 
@@ -28,9 +28,15 @@ void DebugLines::DrawRay(const Vector3& start, const Vector3& dir, const Color& 
     Draw(start, start + dir, color, duration);
 }
 
-bool DebugLines::IsVisible() { return S().visible; }
-void DebugLines::SetVisible(bool on) { S().visible = on; }
-std::size_t DebugLines::Count() { return S().lines.size(); }
+bool DebugLines::IsVisible() {
+    return S().visible;
+}
+void DebugLines::SetVisible(bool on) {
+    S().visible = on;
+}
+std::size_t DebugLines::Count() {
+    return S().lines.size();
+}
 
 void DebugLines::AppendTo(std::vector<LineVertex>& out) {
     for (const Line& l : S().lines) {
@@ -43,9 +49,12 @@ void DebugLines::AppendTo(std::vector<LineVertex>& out) {
 void DebugLines::Age(float dt) {
     auto& lines = S().lines;
     for (Line& l : lines) l.left -= dt;
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const Line& l) { return l.left <= 0; }), lines.end());
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const Line& l) { return l.left <= 0; }),
+                lines.end());
 }
 
-void DebugLines::Clear() { S().lines.clear(); }
+void DebugLines::Clear() {
+    S().lines.clear();
+}
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/render/GlShaders.h"
 
-#include "engine/platform/Gl.h"
+#include "engine/render/Gl.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -61,17 +61,28 @@ GLuint Link(const char* vs, const char* fs, bool es, std::string* error) {
 
 GLenum GlFactor(BlendFactor f) {
     switch (f) {
-    case BlendFactor::Zero: return GL_ZERO;
-    case BlendFactor::One: return GL_ONE;
-    case BlendFactor::DstColor: return GL_DST_COLOR;
-    case BlendFactor::SrcColor: return GL_SRC_COLOR;
-    case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
-    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-    case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-    case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
-    case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
-    case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::Zero:
+        return GL_ZERO;
+    case BlendFactor::One:
+        return GL_ONE;
+    case BlendFactor::DstColor:
+        return GL_DST_COLOR;
+    case BlendFactor::SrcColor:
+        return GL_SRC_COLOR;
+    case BlendFactor::OneMinusDstColor:
+        return GL_ONE_MINUS_DST_COLOR;
+    case BlendFactor::SrcAlpha:
+        return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcColor:
+        return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DstAlpha:
+        return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+        return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::SrcAlphaSaturate:
+        return GL_SRC_ALPHA_SATURATE;
+    case BlendFactor::OneMinusSrcAlpha:
+        return GL_ONE_MINUS_SRC_ALPHA;
     }
     return GL_ONE;
 }
@@ -155,11 +166,14 @@ struct GlBackend::State {
             glEnableVertexAttribArray(0);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
             glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(3 * sizeof(float)));
             glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(6 * sizeof(float)));
             glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(8 * sizeof(float)));
         } else {
             glBindVertexArray(m.vao);
             glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
@@ -168,12 +182,18 @@ struct GlBackend::State {
         for (std::size_t i = 0; i < g.vertexCount; ++i) {
             float* v = &scratch[i * 12];
             std::copy_n(g.positions + i * 3, 3, v);
-            if (g.normals) std::copy_n(g.normals + i * 3, 3, v + 3);
-            else v[3] = 0, v[4] = 1, v[5] = 0;
-            if (g.uvs) std::copy_n(g.uvs + i * 2, 2, v + 6);
-            else v[6] = v[7] = 0;
-            if (g.colors) std::copy_n(g.colors + i * 4, 4, v + 8);
-            else v[8] = v[9] = v[10] = v[11] = 1;
+            if (g.normals)
+                std::copy_n(g.normals + i * 3, 3, v + 3);
+            else
+                v[3] = 0, v[4] = 1, v[5] = 0;
+            if (g.uvs)
+                std::copy_n(g.uvs + i * 2, 2, v + 6);
+            else
+                v[6] = v[7] = 0;
+            if (g.colors)
+                std::copy_n(g.colors + i * 4, 4, v + 8);
+            else
+                v[8] = v[9] = v[10] = v[11] = 1;
         }
         // Reuse the buffer store when the size is unchanged (particles, trails, texts each frame).
         std::size_t vbytes = scratch.size() * sizeof(float);
@@ -187,7 +207,8 @@ struct GlBackend::State {
         if (ibytes == m.iboBytes) {
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), g.indices);
         } else {
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), g.indices, GL_DYNAMIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), g.indices,
+                         GL_DYNAMIC_DRAW);
             m.iboBytes = ibytes;
         }
         m.indexCount = static_cast<GLsizei>(g.indexCount);
@@ -211,8 +232,9 @@ struct GlBackend::State {
             gt.filter = t.filter;
             gt.wrap = t.wrap;
             GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-            GLint min = t.filter == FilterMode::Point ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-            GLint wrap = t.wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE
+            GLint min =
+                t.filter == FilterMode::Point ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            GLint wrap = t.wrap == WrapMode::Clamp    ? GL_CLAMP_TO_EDGE
                          : t.wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT
                                                       : GL_REPEAT;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
@@ -280,7 +302,7 @@ std::string GlBackend::CheckEsSources() {
     return {};
 }
 
-std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
+Result<std::unique_ptr<GlBackend>> GlBackend::Create() {
     std::unique_ptr<GlBackend> b(new GlBackend());
     State& s = *b->s_;
     std::string err;
@@ -288,10 +310,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     if (s.mesh.id) s.shadow.id = Link(GlShaders::kShadowVertex, GlShaders::kShadowFragment, kGlEs, &err);
     if (s.shadow.id) s.line.id = Link(GlShaders::kLineVertex, GlShaders::kLineFragment, kGlEs, &err);
     if (s.line.id) s.quad.id = Link(GlShaders::kQuadVertex, GlShaders::kQuadFragment, kGlEs, &err);
-    if (!s.quad.id) {
-        if (error) *error = "GL backend: " + err;
-        return nullptr;
-    }
+    if (!s.quad.id) return Fail("GL backend: " + err);
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &s.white);
@@ -319,8 +338,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        if (error) *error = "GL backend: shadow map framebuffer incomplete";
-        return nullptr;
+        return Fail("GL backend: shadow map framebuffer incomplete");
     }
 
     glGenVertexArrays(1, &s.lineVao);
@@ -349,7 +367,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string* error) {
     return b;
 }
 
-int GlBackend::ShadowMapSize() const { return kShadowSize; }
+int GlBackend::ShadowMapSize() const {
+    return kShadowSize;
+}
 
 void GlBackend::BeginFrame(int width, int height) {
     s_->width = width;
@@ -500,7 +520,9 @@ void GlBackend::Draw2D(const std::vector<Batch2D>& batches) {
     glBindVertexArray(0);
 }
 
-void GlBackend::EndFrame() { glFlush(); }
+void GlBackend::EndFrame() {
+    glFlush();
+}
 
 bool GlBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     width = s_->width;

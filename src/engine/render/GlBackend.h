@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
@@ -12,8 +14,8 @@ namespace engine {
 // meshes and textures are cached by key and refreshed when their version changes.
 class GlBackend final : public RenderBackend {
 public:
-    // Builds the programs on the current context. Null (with `error` set) when they fail.
-    static std::unique_ptr<GlBackend> Create(std::string* error = nullptr);
+    // Builds the programs on the current context; fails (naming the reason) when they do not link.
+    static Result<std::unique_ptr<GlBackend>> Create();
 
     // Compiles every program as GLSL ES 3.00 on the current context (which must accept it)
     // to prove the sources stay portable. Returns the first compiler message, empty when fine.

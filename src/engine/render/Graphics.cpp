@@ -1,9 +1,10 @@
 #include "engine/render/Graphics.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
@@ -34,10 +35,8 @@ struct GraphicsState {
     ViewDraw draw;
 };
 
-// Never destroyed: meshes and textures held by statics may release after main returns.
 GraphicsState& S() {
-    static auto* s = new GraphicsState();
-    return *s;
+    return EngineState::Get<GraphicsState>();
 }
 
 Rgba ToRgba(const Color& c) {
@@ -219,8 +218,7 @@ void Graphics::FinishFrame() {
     std::vector<std::string> shots;
     shots.swap(s.screenshots);
     for (const std::string& path : shots) {
-        std::string error;
-        if (!Screenshot(path, &error)) Log::Error("screenshot " + path + ": " + error);
+        if (Result<> shot = Screenshot(path); !shot) Log::Error("screenshot " + path + ": " + shot.Error());
     }
 }
 
@@ -236,14 +234,11 @@ bool Graphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
     return S().backend->ReadPixels(rgba, width, height);
 }
 
-bool Graphics::Screenshot(const std::string& path, std::string* error) {
+Result<> Graphics::Screenshot(const std::string& path) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
-    if (!ReadPixels(rgba, w, h)) {
-        if (error) *error = "no frame to capture (nothing is drawn without a window)";
-        return false;
-    }
-    return Png::Write(path, w, h, rgba, true, error);
+    if (!ReadPixels(rgba, w, h)) return Fail("no frame to capture (nothing is drawn without a window)");
+    return Png::Write(path, w, h, rgba, true);
 }
 
 void Graphics::ReleaseGeometry(std::uint64_t key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
@@ -42,7 +44,7 @@ public:
     // Writes the last drawn frame as PNG now. False (with the reason) when there is nothing to
     // read or the file cannot be written. Call it after the frame is complete (the window loop
     // does, for --screenshot); scripts use RequestScreenshot.
-    static bool Screenshot(const std::string& path, std::string* error = nullptr);
+    static Result<> Screenshot(const std::string& path);
     // Writes this frame, 2D overlay included, as PNG once it is complete (end of FinishFrame).
     // A failure is logged as an error.
     static void RequestScreenshot(const std::string& path);

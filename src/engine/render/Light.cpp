@@ -1,4 +1,5 @@
 #include "engine/render/Light.h"
+#include "engine/core/EngineState.h"
 
 #include <algorithm>
 
@@ -6,8 +7,10 @@ namespace engine {
 
 namespace {
 std::vector<Light*>& Registry() {
-    static std::vector<Light*> all;
-    return all;
+    struct All {
+        std::vector<Light*> list;
+    };
+    return EngineState::Get<All>().list;
 }
 } // namespace
 
@@ -26,7 +29,9 @@ void Light::OnDisabledInHierarchy() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Light*>& Light::All() { return Registry(); }
+const std::vector<Light*>& Light::All() {
+    return Registry();
+}
 
 Light* Light::Sun() {
     Light* best = nullptr;

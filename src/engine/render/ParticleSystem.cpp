@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -13,9 +14,9 @@ namespace engine {
 
 namespace {
 
-// A soft round dot, the default particle picture. Never destroyed (shared by every system).
-const std::shared_ptr<Material>& DefaultMaterial() {
-    static auto* material = [] {
+// A soft round dot, the default particle picture, shared by every system of the engine.
+std::shared_ptr<Material> MakeDefaultMaterial() {
+    {
         const int n = 32;
         auto tex = Texture::Create(n, n, "Particle");
         for (int y = 0; y < n; ++y)
@@ -25,17 +26,24 @@ const std::shared_ptr<Material>& DefaultMaterial() {
                 tex->SetPixel(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
             }
         tex->SetWrap(WrapMode::Clamp);
-        auto* m = new std::shared_ptr<Material>(Material::Create("Particles/Standard Unlit"));
-        (*m)->SetName("Default-Particle");
-        (*m)->SetMainTexture(tex);
+        auto m = Material::Create("Particles/Standard Unlit");
+        m->SetName("Default-Particle");
+        m->SetMainTexture(tex);
         return m;
-    }();
-    return *material;
+    }
+}
+
+struct Shared {
+    std::shared_ptr<Material> material = MakeDefaultMaterial();
+    std::uint32_t seed = 12345; // each system's random stream starts from the next one
+};
+
+const std::shared_ptr<Material>& DefaultMaterial() {
+    return EngineState::Get<Shared>().material;
 }
 
 std::uint32_t NextSeed() {
-    static std::uint32_t seed = 12345;
-    return seed += 0x9E3779B9u;
+    return EngineState::Get<Shared>().seed += 0x9E3779B9u;
 }
 
 } // namespace
@@ -48,10 +56,11 @@ ParticleSystem::ParticleSystem() : rng_(NextSeed()), mesh_(Mesh::Create("Particl
 
 // A copy gets the settings, not the running state or the particles.
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Renderer(o), duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake), startLifetime(o.startLifetime),
-      startSpeed(o.startSpeed), startSize(o.startSize), startColor(o.startColor), gravityModifier(o.gravityModifier),
-      maxParticles(o.maxParticles), simulationSpace(o.simulationSpace), rateOverTime(o.rateOverTime),
-      bursts(o.bursts), coneAngle(o.coneAngle), coneRadius(o.coneRadius), colorOverLifetime(o.colorOverLifetime),
+    : Renderer(o), duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake),
+      startLifetime(o.startLifetime), startSpeed(o.startSpeed), startSize(o.startSize),
+      startColor(o.startColor), gravityModifier(o.gravityModifier), maxParticles(o.maxParticles),
+      simulationSpace(o.simulationSpace), rateOverTime(o.rateOverTime), bursts(o.bursts),
+      coneAngle(o.coneAngle), coneRadius(o.coneRadius), colorOverLifetime(o.colorOverLifetime),
       colorAtEnd(o.colorAtEnd), sizeAtEnd(o.sizeAtEnd), rng_(NextSeed()), mesh_(Mesh::Create("Particles")) {}
 
 ParticleSystem::~ParticleSystem() = default;
@@ -78,11 +87,17 @@ void ParticleSystem::Stop(ParticleStop how) {
     if (how == ParticleStop::StopEmittingAndClear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
 
-float ParticleSystem::Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
+float ParticleSystem::Random01() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+}
 
 void ParticleSystem::Spawn(int count) {
     const Transform& t = GetTransform();
@@ -129,7 +144,8 @@ void ParticleSystem::Advance(float dt) {
         playing_ = false; // emits what is due up to the end, then stops
     }
     std::vector<Burst> sorted = bursts;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Burst& a, const Burst& b) { return a.time < b.time; });
     while (nextBurst_ < sorted.size() && sorted[nextBurst_].time <= time_) Spawn(sorted[nextBurst_++].count);
     emitDebt_ += std::max(0.0f, rateOverTime) * (time_ - before);
     int n = static_cast<int>(emitDebt_);
@@ -138,14 +154,16 @@ void ParticleSystem::Advance(float dt) {
     if (loop && duration > 0 && time_ >= duration) {
         time_ = std::fmod(time_, duration);
         nextBurst_ = 0;
-        while (nextBurst_ < sorted.size() && sorted[nextBurst_].time <= time_) Spawn(sorted[nextBurst_++].count);
+        while (nextBurst_ < sorted.size() && sorted[nextBurst_].time <= time_)
+            Spawn(sorted[nextBurst_++].count);
     }
 }
 
 Bounds ParticleSystem::WorldBounds() const {
     Vector3 origin = GetTransform().Position();
     if (particles_.empty()) return Bounds(origin, Vector3(0, 0, 0));
-    Matrix4x4 toWorld = simulationSpace == ParticleSpace::Local ? GetTransform().LocalToWorldMatrix() : Matrix4x4();
+    Matrix4x4 toWorld =
+        simulationSpace == ParticleSpace::Local ? GetTransform().LocalToWorldMatrix() : Matrix4x4();
     Bounds b(toWorld.MultiplyPoint(particles_[0].position), Vector3(0, 0, 0));
     float grow = 0;
     for (const Particle& p : particles_) {
@@ -158,12 +176,14 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Collect(RenderCollector& out) {
     if (particles_.empty() || !SharedMaterial()) return;
-    Matrix4x4 toWorld = simulationSpace == ParticleSpace::Local ? GetTransform().LocalToWorldMatrix() : Matrix4x4();
+    Matrix4x4 toWorld =
+        simulationSpace == ParticleSpace::Local ? GetTransform().LocalToWorldMatrix() : Matrix4x4();
     Vector3 cam = out.CameraPosition();
     std::vector<std::size_t> order(particles_.size());
     std::iota(order.begin(), order.end(), 0);
     std::vector<Vector3> world(particles_.size());
-    for (std::size_t i = 0; i < particles_.size(); ++i) world[i] = toWorld.MultiplyPoint(particles_[i].position);
+    for (std::size_t i = 0; i < particles_.size(); ++i)
+        world[i] = toWorld.MultiplyPoint(particles_[i].position);
     // Far ones first, so blending looks right within the system.
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return (world[a] - cam).SqrMagnitude() > (world[b] - cam).SqrMagnitude();

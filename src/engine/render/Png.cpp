@@ -12,12 +12,9 @@
 
 namespace engine {
 
-bool Png::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
-                bool bottomUp, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
+Result<> Png::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+                    bool bottomUp) {
+    auto fail = [&](const std::string& why) { return Fail(why); };
     if (width <= 0 || height <= 0) return fail("empty image");
     if (rgba.size() < static_cast<std::size_t>(width) * height * 4) return fail("too few pixels");
     std::filesystem::path p(path);
@@ -37,7 +34,7 @@ bool Png::Write(const std::string& path, int width, int height, const std::vecto
     }
     if (!stbi_write_png(path.c_str(), width, height, 4, top, static_cast<int>(stride)))
         return fail("cannot write " + path);
-    return true;
+    return {};
 }
 
 namespace {
@@ -64,12 +61,8 @@ bool ChunksFit(const std::vector<std::uint8_t>& file) {
 
 } // namespace
 
-bool Png::Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
-               std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = "cannot read " + path + ": " + why;
-        return false;
-    };
+Result<> Png::Read(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    auto fail = [&](const std::string& why) { return Fail("cannot read " + path + ": " + why); };
     std::vector<std::uint8_t> file;
     {
         FILE* f = std::fopen(path.c_str(), "rb");
@@ -97,7 +90,7 @@ bool Png::Read(const std::string& path, int& width, int& height, std::vector<std
     stbi_image_free(data);
     width = w;
     height = h;
-    return true;
+    return {};
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/Primitives.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -16,12 +17,18 @@ constexpr float kPi = 3.14159265358979f;
 
 const char* TypeName(PrimitiveType t) {
     switch (t) {
-    case PrimitiveType::Sphere: return "Sphere";
-    case PrimitiveType::Capsule: return "Capsule";
-    case PrimitiveType::Cylinder: return "Cylinder";
-    case PrimitiveType::Cube: return "Cube";
-    case PrimitiveType::Plane: return "Plane";
-    case PrimitiveType::Quad: return "Quad";
+    case PrimitiveType::Sphere:
+        return "Sphere";
+    case PrimitiveType::Capsule:
+        return "Capsule";
+    case PrimitiveType::Cylinder:
+        return "Cylinder";
+    case PrimitiveType::Cube:
+        return "Cube";
+    case PrimitiveType::Plane:
+        return "Plane";
+    case PrimitiveType::Quad:
+        return "Quad";
     }
     return "Primitive";
 }
@@ -36,7 +43,8 @@ void LatLongTriangles(std::vector<int>& tris, int rings, int segments, int first
         }
 }
 
-void Finish(Mesh& m, std::vector<Vector3> v, std::vector<Vector3> n, std::vector<Vector2> uv, std::vector<int> t) {
+void Finish(Mesh& m, std::vector<Vector3> v, std::vector<Vector3> n, std::vector<Vector2> uv,
+            std::vector<int> t) {
     m.SetVertices(std::move(v));
     m.SetNormals(std::move(n));
     m.SetUv(std::move(uv));
@@ -151,8 +159,10 @@ std::shared_ptr<Mesh> Primitives::Cylinder(float radius, float height, int segme
         }
         for (int j = 0; j < segments; ++j) {
             int p = centre + 1 + j, q = centre + 1 + (j + 1) % segments;
-            if (cap == 0) t.insert(t.end(), {centre, q, p});
-            else t.insert(t.end(), {centre, p, q});
+            if (cap == 0)
+                t.insert(t.end(), {centre, q, p});
+            else
+                t.insert(t.end(), {centre, p, q});
         }
     }
     Finish(*mesh, std::move(v), std::move(n), std::move(uv), std::move(t));
@@ -191,29 +201,45 @@ std::shared_ptr<Mesh> Primitives::Quad(float width, float height) {
 }
 
 std::shared_ptr<Mesh> Primitives::GetMesh(PrimitiveType type) {
-    // Built once, never destroyed (shared by every primitive object until the program ends).
-    static auto* meshes = new std::array<std::shared_ptr<Mesh>, 6>();
-    auto& slot = (*meshes)[static_cast<int>(type)];
+    // Built once per engine, shared by every primitive object.
+    struct Meshes {
+        std::array<std::shared_ptr<Mesh>, 6> byType;
+    };
+    auto& slot = EngineState::Get<Meshes>().byType[static_cast<int>(type)];
     if (!slot) {
         switch (type) {
-        case PrimitiveType::Sphere: slot = Sphere(0.5f); break;
-        case PrimitiveType::Capsule: slot = Capsule(0.5f, 2.0f); break;
-        case PrimitiveType::Cylinder: slot = Cylinder(0.5f, 2.0f); break;
-        case PrimitiveType::Cube: slot = Box(Vector3(1, 1, 1)); break;
-        case PrimitiveType::Plane: slot = Plane(10, 10); break;
-        case PrimitiveType::Quad: slot = Quad(1, 1); break;
+        case PrimitiveType::Sphere:
+            slot = Sphere(0.5f);
+            break;
+        case PrimitiveType::Capsule:
+            slot = Capsule(0.5f, 2.0f);
+            break;
+        case PrimitiveType::Cylinder:
+            slot = Cylinder(0.5f, 2.0f);
+            break;
+        case PrimitiveType::Cube:
+            slot = Box(Vector3(1, 1, 1));
+            break;
+        case PrimitiveType::Plane:
+            slot = Plane(10, 10);
+            break;
+        case PrimitiveType::Quad:
+            slot = Quad(1, 1);
+            break;
         }
     }
     return slot;
 }
 
 const std::shared_ptr<Material>& Primitives::DefaultMaterial() {
-    static auto* m = [] {
-        auto* p = new std::shared_ptr<Material>(Material::Create("Standard"));
-        (*p)->SetName("Default-Material");
-        return p;
-    }();
-    return *m;
+    struct Default {
+        std::shared_ptr<Material> material = [] {
+            auto m = Material::Create("Standard");
+            m->SetName("Default-Material");
+            return m;
+        }();
+    };
+    return EngineState::Get<Default>().material;
 }
 
 SceneObject* Primitives::Create(PrimitiveType type, std::string name) {

@@ -11,15 +11,4 @@ float RenderSettings::fogEndDistance = 300;
 float RenderSettings::fogDensity = 0.01f;
 float RenderSettings::shadowDistance = 60;
 
-void RenderSettings::Reset() {
-    ambientLight = Color(0.21f, 0.23f, 0.26f, 1);
-    fog = false;
-    fogMode = FogMode::Linear;
-    fogColor = Color(0.5f, 0.5f, 0.5f, 1);
-    fogStartDistance = 0;
-    fogEndDistance = 300;
-    fogDensity = 0.01f;
-    shadowDistance = 60;
-}
-
 } // namespace engine

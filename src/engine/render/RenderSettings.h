@@ -16,9 +16,6 @@ struct RenderSettings {
     static float fogDensity;
     // Shadows are drawn up to this distance from the camera.
     static float shadowDistance;
-
-    // Back to the defaults (tests, scene loads).
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/core/EngineState.h"
 
 #include <algorithm>
 
@@ -6,8 +7,10 @@ namespace engine {
 
 namespace {
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
+    struct All {
+        std::vector<Renderer*> list;
+    };
+    return EngineState::Get<All>().list;
 }
 } // namespace
 
@@ -20,7 +23,9 @@ Renderer::~Renderer() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry();
+}
 
 void Renderer::OnEnabledInHierarchy() {
     auto& all = Registry();
@@ -73,6 +78,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
     ownInstance_[0] = true;
 }
 
-Bounds Renderer::WorldBounds() const { return Bounds(); }
+Bounds Renderer::WorldBounds() const {
+    return Bounds();
+}
 
 } // namespace engine

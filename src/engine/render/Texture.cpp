@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -13,7 +14,9 @@ namespace engine {
 
 namespace {
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 int WrapIndex(int i, int n, WrapMode mode) {
     if (mode == WrapMode::Clamp) return std::clamp(i, 0, n - 1);
@@ -34,9 +37,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    std::string error;
-    if (!Png::Read(path, w, h, rgba, &error)) {
-        Log::Error("Texture: " + error);
+    if (Result<> read = Png::Read(path, w, h, rgba); !read) {
+        Log::Error("Texture: " + read.Error());
         return nullptr;
     }
     auto t = Create(w, h, std::filesystem::path(path).stem().string());
@@ -44,17 +46,21 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return t;
 }
 
-bool Texture::SavePng(const std::string& path, std::string* error) const {
-    return Png::Write(path, width_, height_, rgba_, true, error);
+Result<> Texture::SavePng(const std::string& path) const {
+    return Png::Write(path, width_, height_, rgba_, true);
 }
 
-Texture::Texture(int width, int height, std::string name) : Object(std::move(name)) { Resize(width, height); }
+Texture::Texture(int width, int height, std::string name) : Object(std::move(name)) {
+    Resize(width, height);
+}
 
 Texture::Texture(const Texture& other)
     : Object(other), width_(other.width_), height_(other.height_), rgba_(other.rgba_), filter_(other.filter_),
       wrap_(other.wrap_) {}
 
-Texture::~Texture() { Graphics::ReleaseTexture(Id()); }
+Texture::~Texture() {
+    Graphics::ReleaseTexture(Id());
+}
 
 void Texture::Resize(int width, int height) {
     width_ = std::max(0, width);
@@ -90,8 +96,8 @@ std::vector<Color> Texture::GetPixels() const {
 
 bool Texture::SetPixels(const std::vector<Color>& pixels) {
     if (pixels.size() != static_cast<std::size_t>(width_) * height_) {
-        Log::Error("Texture: " + std::to_string(pixels.size()) + " pixels given for a " + std::to_string(width_) + "x" +
-                   std::to_string(height_) + " texture");
+        Log::Error("Texture: " + std::to_string(pixels.size()) + " pixels given for a " +
+                   std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return false;
     }
     for (int y = 0; y < height_; ++y)
@@ -101,8 +107,8 @@ bool Texture::SetPixels(const std::vector<Color>& pixels) {
 
 bool Texture::SetRgba(std::vector<std::uint8_t> rgba) {
     if (rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
-        Log::Error("Texture: " + std::to_string(rgba.size()) + " bytes given for a " + std::to_string(width_) + "x" +
-                   std::to_string(height_) + " texture");
+        Log::Error("Texture: " + std::to_string(rgba.size()) + " bytes given for a " +
+                   std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return false;
     }
     rgba_ = std::move(rgba);
@@ -114,10 +120,13 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
-    auto at = [&](int x, int y) { return GetPixel(WrapIndex(x, width_, wrap_), WrapIndex(y, height_, wrap_)); };
+    auto at = [&](int x, int y) {
+        return GetPixel(WrapIndex(x, width_, wrap_), WrapIndex(y, height_, wrap_));
+    };
     Color a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     auto mix = [](const Color& p, const Color& q, float t) {
-        return Color(p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t);
+        return Color(p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
+                     p.a + (q.a - p.a) * t);
     };
     return mix(mix(a, b, tx), mix(c, d, tx), ty);
 }
@@ -135,13 +144,14 @@ TextureView Texture::View() const {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    // Never destroyed: it may be used until the very end of the program.
-    static auto* white = [] {
-        auto* t = new std::shared_ptr<Texture>(Create(1, 1, "White"));
-        (*t)->SetPixel(0, 0, Color(1, 1, 1, 1));
-        return t;
-    }();
-    return *white;
+    struct White {
+        std::shared_ptr<Texture> texture = [] {
+            auto t = Create(1, 1, "White");
+            t->SetPixel(0, 0, Color(1, 1, 1, 1));
+            return t;
+        }();
+    };
+    return EngineState::Get<White>().texture;
 }
 
 } // namespace engine

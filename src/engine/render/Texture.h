@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderFrame.h"
@@ -19,7 +21,7 @@ public:
     // A texture from a PNG file, named after the file; null (error logged) when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // Writes the pixels as PNG.
-    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+    Result<> SavePng(const std::string& path) const;
 
     Texture(int width, int height, std::string name = "Texture");
     Texture(const Texture& other);

@@ -1,4 +1,5 @@
 #include "engine/render/Trail.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderCollector.h"
@@ -9,8 +10,10 @@ namespace engine {
 
 namespace {
 const std::shared_ptr<Material>& DefaultMaterial() {
-    static auto* m = new std::shared_ptr<Material>(Material::Create("Particles/Standard Unlit"));
-    return *m;
+    struct Default {
+        std::shared_ptr<Material> material = Material::Create("Particles/Standard Unlit");
+    };
+    return EngineState::Get<Default>().material;
 }
 } // namespace
 
@@ -36,8 +39,9 @@ void Trail::OnEnabledInHierarchy() {
 
 void Trail::Advance(float dt) {
     for (Point& p : points_) p.age += std::max(0.0f, dt);
-    points_.erase(std::remove_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age > time; }),
-                  points_.end());
+    points_.erase(
+        std::remove_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age > time; }),
+        points_.end());
     if (!emitting) return;
     Vector3 here = GetTransform().Position();
     if (points_.empty() || (here - points_.back().position).Magnitude() >= minVertexDistance)
@@ -57,7 +61,8 @@ void Trail::Collect(RenderCollector& out) {
     // The newest point follows the object even between recorded points.
     std::vector<Point> pts = points_;
     Vector3 here = GetTransform().Position();
-    if (emitting && (pts.empty() || (here - pts.back().position).SqrMagnitude() > 1e-8f)) pts.push_back({here, 0});
+    if (emitting && (pts.empty() || (here - pts.back().position).SqrMagnitude() > 1e-8f))
+        pts.push_back({here, 0});
     if (pts.size() < 2 || !SharedMaterial() || time <= 0) return;
     std::vector<Vector3> v;
     std::vector<Vector2> uv;
@@ -65,13 +70,15 @@ void Trail::Collect(RenderCollector& out) {
     std::vector<int> tris;
     const std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Vector3 dir = i + 1 < n ? pts[i + 1].position - pts[i].position : pts[i].position - pts[i - 1].position;
+        Vector3 dir =
+            i + 1 < n ? pts[i + 1].position - pts[i].position : pts[i].position - pts[i - 1].position;
         Vector3 toCam = out.CameraPosition() - pts[i].position;
         Vector3 side = Vector3::Cross(dir, toCam).Normalized();
         float t = std::clamp(pts[i].age / time, 0.0f, 1.0f); // 0 at the head, 1 at the tail
         float half = (startWidth + (endWidth - startWidth) * t) * 0.5f;
-        Color col(startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-                  startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t);
+        Color col(
+            startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
+            startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t);
         v.push_back(pts[i].position - side * half);
         v.push_back(pts[i].position + side * half);
         float u = static_cast<float>(i) / static_cast<float>(n - 1);

@@ -1,7 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/BundledFont.h"
+#include "engine/text/BundledFont.h"
 #include "engine/text/FontAtlas.h"
 
 #ifndef __EMSCRIPTEN__
@@ -27,6 +27,8 @@ std::string& DefaultFamilyStore() {
     return family;
 }
 
+// The process's, not an engine's: the system's font is found and loaded once, and its glyph
+// atlases serve every engine after the first.
 std::shared_ptr<Font>& DefaultFontStore() {
     static std::shared_ptr<Font> font;
     return font;
@@ -34,7 +36,9 @@ std::shared_ptr<Font>& DefaultFontStore() {
 
 } // namespace
 
-const std::string& Font::DefaultFamily() { return DefaultFamilyStore(); }
+const std::string& Font::DefaultFamily() {
+    return DefaultFamilyStore();
+}
 
 void Font::SetDefaultFamily(const std::string& family) {
     if (family == DefaultFamilyStore()) return;
@@ -51,15 +55,21 @@ std::shared_ptr<Font> Font::Default() {
 
 // fontconfig keeps its configuration until the process exits; the leak checker of sanitizer
 // builds is told so (the function has no effect in other builds).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 int g_lookups = 0;
 int g_fileLoads = 0;
 } // namespace
 
-int Font::LookupCount() noexcept { return g_lookups; }
-int Font::FileLoadCount() noexcept { return g_fileLoads; }
+int Font::LookupCount() noexcept {
+    return g_lookups;
+}
+int Font::FileLoadCount() noexcept {
+    return g_fileLoads;
+}
 
 std::string Font::FindFile(const std::string& pattern) {
     ++g_lookups;

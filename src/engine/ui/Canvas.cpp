@@ -1,8 +1,9 @@
 #include "engine/ui/Canvas.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,8 +14,10 @@ namespace engine {
 
 namespace {
 std::vector<Canvas*>& Live() {
-    static std::vector<Canvas*> all;
-    return all;
+    struct All {
+        std::vector<Canvas*> list;
+    };
+    return EngineState::Get<All>().list;
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,8 +13,10 @@ namespace engine {
 
 namespace {
 Ref<Dropdown>& OpenOne() {
-    static Ref<Dropdown> open;
-    return open;
+    struct Open {
+        Ref<Dropdown> ref;
+    };
+    return EngineState::Get<Open>().ref;
 }
 } // namespace
 

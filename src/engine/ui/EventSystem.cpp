@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/core/EngineState.h"
 
 #include "engine/core/Guarded.h"
 #include "engine/core/SceneObject.h"
@@ -25,8 +26,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return EngineState::Get<State>();
 }
 
 // The nearest live component implementing H on the object or its ancestors.
@@ -86,7 +86,7 @@ SceneObject* EventSystem::PressedObject() {
     return S().pressed ? S().pressHit.Get() : nullptr;
 }
 
-void EventSystem::Reset() {
+void EventSystem::Forget() {
     State& s = S();
     s.pressHit = nullptr;
     s.drag = nullptr;

@@ -33,8 +33,8 @@ public:
     // The object the pointer went down on (empty when not pressed).
     static SceneObject* PressedObject();
 
-    // Forgets press and focus (between tests, at scene loads).
-    static void Reset();
+    // Forgets press and focus (a scene load leaves nothing pressed or focused).
+    static void Forget();
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Runtime.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Batcher2D.h"
@@ -10,21 +11,20 @@
 namespace engine {
 
 namespace {
-bool g_drawWhenHeadless = false;
+struct Headless {
+    bool draw = false;
+};
 } // namespace
 
 void UiModule::SetDrawWhenHeadless(bool draw) noexcept {
-    g_drawWhenHeadless = draw;
+    EngineState::Get<Headless>().draw = draw;
 }
 
-UiModule::UiModule() {
-    EventSystem::Reset();
-}
+UiModule::UiModule() = default;
 
 UiModule::~UiModule() {
-    EventSystem::Reset();
     Batcher2D::Screen().Begin(); // lets go of the last frame's textures
-    Runtime::Get().beforeGuiCall = nullptr;
+    Runtime::Get().SetBeforeGuiCall(nullptr);
     Gui::EndPass();
 }
 
@@ -35,7 +35,7 @@ void UiModule::FrameBegin() {
 void UiModule::GuiBegin() {
     Batcher2D& batcher = Batcher2D::Screen();
     batcher.Begin();
-    if (g_drawWhenHeadless || !Graphics::IsHeadless()) {
+    if (EngineState::Get<Headless>().draw || !Graphics::IsHeadless()) {
         Canvas::CollectAll(canvases_);
         for (Canvas* c : canvases_) {
             c->UpdateLayout();
@@ -43,18 +43,18 @@ void UiModule::GuiBegin() {
         }
     }
     Gui::BeginPass(batcher);
-    Runtime::Get().beforeGuiCall = &Gui::ResetCallState;
+    Runtime::Get().SetBeforeGuiCall(&Gui::ResetCallState);
 }
 
 void UiModule::GuiEnd() {
-    Runtime::Get().beforeGuiCall = nullptr;
+    Runtime::Get().SetBeforeGuiCall(nullptr);
     Gui::EndPass();
     // Between the render step and the render module's GuiEnd, which ends the backend frame.
     if (Graphics::IsDrawing()) Batcher2D::Screen().Draw(Graphics::Backend());
 }
 
 void UiModule::SceneUnloading(Scene&) {
-    EventSystem::Reset();
+    EventSystem::Forget();
 }
 
 } // namespace engine

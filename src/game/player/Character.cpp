@@ -1,10 +1,10 @@
 #include "game/player/Character.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
-#include "engine/platform/Screen.h"
 #include "engine/text/Text3D.h"
 #include "engine/text/Utf8.h"
 #include "game/camera/Follow.h"

@@ -1,7 +1,7 @@
 #include "game/ui/HWPUtility.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/ui/HWPManager.h"
 

@@ -33,10 +33,8 @@ protected:
 
     void Start(unsigned seed, int levels, Pilot::Style style = Pilot::Style::Careful) {
         engine.reset();
-        engine::Prefs::DeleteAll();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        std::filesystem::remove(dir / engine::Prefs::FileName);
+        Relaunch();
         engine::Random::Seed(seed);
         content::RegisterScenes();
         pilot = &engine->AddModule(std::make_unique<Pilot>(levels, false, style), Pilot::kOrder);

@@ -2,7 +2,7 @@
 #include "content/level/Scenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/GameFixture.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
@@ -133,10 +133,8 @@ TEST_F(MainBadRunsTest, RunsThatNeverSteerOrSeekEveryHazardEndAndReplay) {
                           Case{"into every hazard", 17, true}}) {
         SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(c.seed));
         engine.reset();
-        engine::Prefs::DeleteAll();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        std::filesystem::remove(dir / engine::Prefs::FileName);
+        Relaunch();
         errors.clear();
         Start(c.seed);
         const float countdown = GameController::GameTime;

@@ -27,11 +27,9 @@ protected:
     // the pilot added.
     void Start(unsigned seed, int levels, content::Pilot::Style style = content::Pilot::Style::Careful) {
         engine.reset();
-        engine::Prefs::DeleteAll();
+        std::filesystem::remove(dir / engine::Prefs::FileName);
         std::filesystem::remove(dir / engine::ProgressionLog::FileName);
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        Relaunch();
         engine::Random::Seed(seed);
         content::RegisterScenes();
         pilot = &engine->AddModule(std::make_unique<content::Pilot>(levels, false, style),

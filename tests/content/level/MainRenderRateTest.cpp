@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/FrameRunner.h"
+#include "engine/app/FrameRunner.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameFixture.h"
@@ -28,10 +28,8 @@ protected:
     // of window passes at `hz`: where the runner is and how much game time went by.
     Covered Run(double hz, double seconds) {
         engine.reset();
-        engine::Prefs::DeleteAll();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        std::filesystem::remove(dir / engine::Prefs::FileName);
+        Relaunch();
         engine::Random::Seed(7);
         content::RegisterScenes();
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));

@@ -16,18 +16,12 @@ class RunSoundsTest : public GameFixture {
 protected:
     content::Pilot* pilot = nullptr;
     void Run(unsigned seed, content::Pilot::Style style) {
-        engine::Audio::Reset();
-        engine::Vibration::Reset();
         engine::Random::Seed(seed);
         content::RegisterScenes();
         pilot = &engine->AddModule(std::make_unique<content::Pilot>(1, false, style), content::Pilot::kOrder);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::StartScene));
         for (int i = 0; i < 60 * 60 * 5 && !pilot->Done(); ++i) Frame();
         ASSERT_TRUE(pilot->Done());
-    }
-    void TearDown() override {
-        engine::Audio::Reset();
-        GameFixture::TearDown();
     }
 };
 

@@ -7,11 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "game/GameFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -22,10 +24,7 @@ protected:
     TempDir replayDir;
 
     engine::Recording RecordPilot(unsigned seed) {
-        engine.reset();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        Relaunch();
         engine::Random::Seed(seed);
         engine::Screen::SetSize(720, 1280);
         content::RegisterScenes();
@@ -46,14 +45,13 @@ protected:
         return out;
     }
 
-    engine::Replay::Verdict Replay(const engine::Recording& r, std::string* refusal = nullptr) {
+    // `alterScenes` changes the registered scenes before the replay starts.
+    engine::Replay::Verdict Replay(const engine::Recording& r, std::string* refusal = nullptr,
+                                   const std::function<void()>& alterScenes = {}) {
         // A fresh launch, as far as the kits can tell.
-        engine::Analytics::Reset();
-        engine::SocialKit::Reset();
-        engine::Vibration::Reset();
-        ResetGameStatics();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
+        Relaunch();
+        content::RegisterScenes();
+        if (alterScenes) alterScenes();
         auto decoded = engine::Recording::Decode(r.Encode(), nullptr);
         EXPECT_TRUE(decoded);
         auto& replay = engine->AddModule(
@@ -99,13 +97,13 @@ TEST_F(PilotReplayTest, APilotRunReplaysToTheSameOutcomeAndHashes) {
 
 TEST_F(PilotReplayTest, ARecordingFromBeforeMainChangedIsRefused) {
     engine::Recording r = RecordPilot(3);
-    engine::SceneManager::Register(content::MainScene, [](engine::Scene&) {
-        content::BuildMain();
-        engine::SceneObject::Create("New crate");
-    });
     std::string refusal;
-    engine::Replay::Verdict v = Replay(r, &refusal);
-    content::RegisterScenes();
+    engine::Replay::Verdict v = Replay(r, &refusal, [] {
+        engine::SceneManager::Register(content::MainScene, [](engine::Scene&) {
+            content::BuildMain();
+            engine::SceneObject::Create("New crate");
+        });
+    });
     EXPECT_FALSE(v.inStep);
     EXPECT_NE(refusal.find("other content of scene 'Main'"), std::string::npos) << refusal;
 }

@@ -8,12 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
@@ -146,16 +146,15 @@ protected:
     TempDir recordDir, replayDir;
     static constexpr int kFrames = 130;
 
-    void SetUp() override {
-        engine::Log::SetEchoLevel(engine::LogLevel::Exception);
-        engine::SceneManager::Register(kScene, [](engine::Scene&) { BuildWalk(0); });
+    void SetUp() override { engine::Log::SetEchoLevel(engine::LogLevel::Exception); }
+    // Scenes are registered with the engine they are built in; `walk` picks the scene's content.
+    int walk = 0;
+    std::unique_ptr<engine::Engine> Launch() const {
+        auto e = std::make_unique<engine::Engine>();
+        engine::SceneManager::Register(kScene, [w = walk](engine::Scene&) { BuildWalk(w); });
+        return e;
     }
-    void TearDown() override {
-        engine::Input::SetObserver(nullptr);
-        engine::Prefs::SetPath("");
-        engine::DataPaths::SetDataDir("");
-        engine::Log::SetEchoLevel(engine::LogLevel::Warning);
-    }
+    void TearDown() override { engine::Log::SetEchoLevel(engine::LogLevel::Warning); }
 
     // A run in recordDir that starts with one stored value, played by `feed`.
     Recording Record(const std::function<void(int)>& feed, const std::function<float(int)>& delta) {
@@ -164,10 +163,9 @@ protected:
         engine::Prefs::SetInt("jumps", 4);
         engine::Prefs::Flush();
         engine::Prefs::Reload();
-        engine::Input::Reset();
         engine::Random::Seed(99);
         engine::Screen::SetSize(320, 480);
-        auto e = std::make_unique<engine::Engine>();
+        auto e = Launch();
         auto& rec = e->AddModule(
             std::make_unique<engine::Recorder>(engine::Recorder::Start{99, 320, 480, kScene, ""}, Hashes()),
             engine::Recorder::kOrder);
@@ -189,10 +187,9 @@ protected:
         auto decoded = Recording::Decode(r.Encode(), &error);
         EXPECT_TRUE(decoded) << error;
         if (!decoded) return {};
-        engine::Input::Reset();
         engine::Random::Seed(1);
         engine::Screen::SetSize(10, 10);
-        auto e = std::make_unique<engine::Engine>();
+        auto e = Launch();
         auto& replay = e->AddModule(std::make_unique<engine::Replay>(std::move(*decoded), Hashes()),
                                     engine::Replay::kOrder);
         EXPECT_EQ(replay.Prepare(replayDir.Path()), "");
@@ -247,7 +244,7 @@ TEST_F(RecordReplayTest, AChangedDeltaOrEventIsOutOfStep) {
 
 TEST_F(RecordReplayTest, ARecordingOfOtherSceneContentIsRefused) {
     Recording r = Record(HandInput, HandDelta);
-    engine::SceneManager::Register(kScene, [](engine::Scene&) { BuildWalk(1); });
+    walk = 1; // the replay's scene has other content
     std::string refusal;
     engine::Replay::Verdict v = Play(r, &refusal);
     EXPECT_FALSE(v.inStep);

@@ -86,8 +86,6 @@ TEST(MixerTest, BusesAndMasterSilence) {
 
 class AudioTest : public support::EngineFixture {
 protected:
-    void SetUp() override { engine::Audio::Reset(); }
-    void TearDown() override { engine::Audio::Reset(); }
 };
 
 TEST_F(AudioTest, OneStartPerClipAndFrameAndTheNullDeviceLetsVoicesEnd) {

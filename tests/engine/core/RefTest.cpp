@@ -1,10 +1,9 @@
+#include "engine/app/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Runtime.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
 
 using engine::Ref;
 using engine::SceneObject;
@@ -38,14 +37,13 @@ TEST_F(RefTest, HandlesEmptyOnDestroyAndCompareByIdentity) {
     // A handle taken from a dead object's pointer is never made: destroyed objects are freed.
 }
 
-TEST_F(RefTest, HandlesOutliveTheEngine) {
+TEST(RefOutsideTest, HandlesOutliveTheEngine) {
     Ref<SceneObject> kept;
     {
-        support::LogCapture capture;
+        engine::Engine e;
         kept = SceneObject::Create("x");
+        EXPECT_TRUE(kept);
     }
-    EXPECT_TRUE(kept);
-    engine::Runtime::Reset(); // what a new engine does
     EXPECT_FALSE(kept);
 }
 

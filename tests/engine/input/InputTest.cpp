@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/app/Engine.h"
 
 #include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
@@ -17,14 +18,8 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        engine::Log::SetEchoLevel(engine::LogLevel::Exception);
-    }
-    void TearDown() override {
-        Input::Reset();
-        engine::Log::SetEchoLevel(engine::LogLevel::Warning);
-    }
+    void SetUp() override { engine::Log::SetEchoLevel(engine::LogLevel::Exception); }
+    void TearDown() override { engine::Log::SetEchoLevel(engine::LogLevel::Warning); }
 };
 
 struct Seen {
@@ -60,7 +55,7 @@ const std::vector<std::vector<FrameStep>> kSequences = {
 
 TEST_F(InputTest, PointerAndKeysFollowThePerFrameRules) {
     for (size_t s = 0; s < kSequences.size(); ++s) {
-        Input::Reset();
+        engine::Engine fresh; // a new engine: nothing held, nothing pending
         for (size_t f = 0; f < kSequences[s].size(); ++f) {
             const FrameStep& step = kSequences[s][f];
             for (const char* c = step.events; *c; ++c) {
@@ -143,14 +138,14 @@ TEST_F(InputTest, KeyAxesRepeatsAndUnknownAxes) {
         {{KeyCode::DownArrow, KeyCode::S}, 0, -1},
     };
     for (const Case& c : cases) {
-        Input::Reset();
+        engine::Engine fresh; // a new engine: nothing held, nothing pending
         for (KeyCode k : c.held) Input::FeedKeyDown(k);
         Input::BeginFrame();
         EXPECT_EQ(Input::GetAxis("Horizontal"), c.horizontal) << c.held.size();
         EXPECT_EQ(Input::GetAxis("Vertical"), c.vertical) << c.held.size();
     }
 
-    Input::Reset();
+    engine::Engine fresh; // a new engine: nothing held, nothing pending
     Input::FeedKeyDown(KeyCode::Q);
     Input::BeginFrame();
     Input::FeedKeyDown(KeyCode::Q, /*repeat=*/true);

@@ -17,14 +17,6 @@ constexpr int W = 200, H = 100;
 
 class SdlInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        SdlInput::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        SdlInput::Reset();
-    }
     static bool Send(const SDL_Event& e) { return SdlInput::Translate(e, W, H); }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/platform/Analytics.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ProgressionLog.h"
 #include "engine/platform/RemoteConfig.h"
@@ -26,14 +27,8 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        Analytics::Reset();
-        ProgressionLog::Reset();
     }
-    void TearDown() override {
-        Analytics::Reset();
-        ProgressionLog::Reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& text) {
         fs::path p = dir / name;
         std::ofstream(p) << text;
@@ -86,7 +81,7 @@ TEST_F(AnalyticsTest, UnusableRemoteConfigIsNeverReadyAndGivesFallbacks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Analytics::Reset();
+        engine::Engine launch; // each case a new launch: nothing fetched, nothing warned yet
         RemoteConfig::SetSource(c.path);
         ::testing::internal::CaptureStderr();
         Analytics::Initialize();

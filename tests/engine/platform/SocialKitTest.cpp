@@ -7,7 +7,6 @@ using namespace engine;
 namespace {
 
 TEST(SocialKitTest, InitialisesAtOnceAndCountsActivations) {
-    SocialKit::Reset();
     EXPECT_FALSE(SocialKit::IsInitialized());
     bool completedInitialised = false;
     std::vector<bool> shown;
@@ -20,18 +19,15 @@ TEST(SocialKitTest, InitialisesAtOnceAndCountsActivations) {
     SocialKit::ShowOwnInterface(false);
     SocialKit::ShowOwnInterface(true);
     EXPECT_EQ(shown, (std::vector<bool>{false, true}));
-    SocialKit::Reset();
 }
 
 TEST(SocialKitTest, FailedInitialisationStillCallsBack) {
-    SocialKit::Reset();
     SocialKit::FailNextInit();
     int calls = 0;
     SocialKit::Init([&] { ++calls; }, nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(SocialKit::IsInitialized());
     SocialKit::ShowOwnInterface(false); // no hide callback: nothing happens
-    SocialKit::Reset();
 }
 
 } // namespace

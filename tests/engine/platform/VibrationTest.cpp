@@ -7,7 +7,6 @@ using namespace engine;
 namespace {
 
 TEST(VibrationTest, RecordsPulsesAndPatterns) {
-    Vibration::Reset();
     Vibration::Vibrate(15);
     EXPECT_EQ(Vibration::LastPattern(), (std::vector<std::int64_t>{0, 15}));
     Vibration::Vibrate({20, 20, 20}, -1);
@@ -15,8 +14,6 @@ TEST(VibrationTest, RecordsPulsesAndPatterns) {
     EXPECT_EQ(Vibration::Requests(), 2);
     Vibration::Vibrate(-5); // a nonsense length is clamped for the device, still recorded
     EXPECT_EQ(Vibration::Requests(), 3);
-    Vibration::Reset();
-    EXPECT_EQ(Vibration::Requests(), 0);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "support/EngineFixture.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>

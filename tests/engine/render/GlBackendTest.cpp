@@ -1,5 +1,5 @@
-#include "engine/platform/Window.h"
 #include "engine/render/GlBackend.h"
+#include "engine/platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@ protected:
         ws.width = 64;
         ws.height = 48;
         ws.hidden = true;
-        std::string error;
-        window = engine::Window::Open(ws, &error);
-        ASSERT_NE(window, nullptr) << error;
-        backend = engine::GlBackend::Create(&error);
-        ASSERT_NE(backend, nullptr) << error;
+        auto opened = engine::Window::Open(ws);
+        ASSERT_TRUE(opened) << opened.Error();
+        window = std::move(opened).Value();
+        auto created = engine::GlBackend::Create();
+        ASSERT_TRUE(created) << created.Error();
+        backend = std::move(created).Value();
     }
 
     std::array<int, 4> Pixel(const std::vector<std::uint8_t>& px, int w, int x, int y) {
@@ -32,7 +33,9 @@ protected:
     std::unique_ptr<engine::GlBackend> backend;
 };
 
-TEST_F(GlBackendTest, ShadersAlsoCompileAsGlslEs) { EXPECT_EQ(engine::GlBackend::CheckEsSources(), ""); }
+TEST_F(GlBackendTest, ShadersAlsoCompileAsGlslEs) {
+    EXPECT_EQ(engine::GlBackend::CheckEsSources(), "");
+}
 
 // A clockwise quad in clip space covering the left half; the right half keeps the clear colour.
 TEST_F(GlBackendTest, DrawsUnlitQuadOverClearColour) {

@@ -20,8 +20,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                  std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
@@ -32,8 +32,8 @@ void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
 std::size_t Chunk(const std::vector<std::uint8_t>& b, const char* type) {
     for (std::size_t at = 8; at + 8 <= b.size();) {
         if (std::equal(b.begin() + at + 4, b.begin() + at + 8, type)) return at;
-        at += 12 + ((std::size_t(b[at]) << 24) | (std::size_t(b[at + 1]) << 16) | (std::size_t(b[at + 2]) << 8) |
-                    std::size_t(b[at + 3]));
+        at += 12 + ((std::size_t(b[at]) << 24) | (std::size_t(b[at + 1]) << 16) |
+                    (std::size_t(b[at + 2]) << 8) | std::size_t(b[at + 3]));
     }
     return 0;
 }
@@ -76,13 +76,13 @@ TEST(Png, ReadsWhatItWroteAndRefusesHostileFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(dir.File("bad.png"), c.bytes);
-        std::string error;
-        EXPECT_FALSE(Png::Read(dir.File("bad.png"), w, h, back, &error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        engine::Result<> read = Png::Read(dir.File("bad.png"), w, h, back);
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.Error().find(c.reason), std::string::npos) << read.Error();
     }
-    std::string error;
-    EXPECT_FALSE(Png::Read(dir.File("missing.png"), w, h, back, &error));
-    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    engine::Result<> missing = Png::Read(dir.File("missing.png"), w, h, back);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("No such file"), std::string::npos) << missing.Error();
 }
 
 } // namespace

@@ -2,20 +2,20 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiStyle.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Trail.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Trail.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontAtlas.h"
 #include "engine/text/Text3D.h"
@@ -33,7 +33,6 @@ using engine::Vector3;
 class SceneRenderTest : public support::RenderFixture {
 protected:
     SceneRenderTest() {
-        engine::RenderSettings::Reset();
         engine::SceneObject* camObj = engine::SceneObject::Create("Main Camera");
         camObj->SetTag("MainCamera");
         camera = camObj->AddComponent<engine::Camera>();
@@ -217,7 +216,8 @@ TEST_F(EffectsRenderTest, ParticlesTrailsLinesAnd2DQuadsDraw) {
     EXPECT_GT(Pixel(static_cast<int>(t.x), static_cast<int>(t.y))[1], 150);
     Vector3 l = cam->WorldToScreenPoint(Vector3(0, 3, 0));
     int blue = 0;
-    for (int dy = -1; dy <= 1; ++dy) blue = std::max(blue, Pixel(static_cast<int>(l.x), static_cast<int>(l.y) + dy)[2]);
+    for (int dy = -1; dy <= 1; ++dy)
+        blue = std::max(blue, Pixel(static_cast<int>(l.x), static_cast<int>(l.y) + dy)[2]);
     EXPECT_GT(blue, 150);
     EXPECT_EQ(Pixel(10, height - 10), (std::array<int, 4>{255, 255, 255, 255}));
     EXPECT_EQ(Pixel(30, height - 10)[0], 0);
@@ -260,8 +260,8 @@ protected:
 
 TEST_F(MaterialRenderTest, MainTextureOffsetByNameScrollsTheTexture) {
     Frame();
-    EXPECT_GT(Pixel(width / 4, height / 2)[0], 200);     // left half red
-    EXPECT_GT(Pixel(3 * width / 4, height / 2)[2], 200); // right half blue
+    EXPECT_GT(Pixel(width / 4, height / 2)[0], 200);                  // left half red
+    EXPECT_GT(Pixel(3 * width / 4, height / 2)[2], 200);              // right half blue
     material->SetTextureOffset("_MainTex", engine::Vector2(0.5f, 0)); // repeats: halves swap
     Frame();
     EXPECT_GT(Pixel(width / 4, height / 2)[2], 200);
@@ -269,7 +269,6 @@ TEST_F(MaterialRenderTest, MainTextureOffsetByNameScrollsTheTexture) {
 }
 
 TEST_F(MaterialRenderTest, FogHidesFarObjectsAndTransparentMaterialsBlend) {
-    engine::RenderSettings::Reset();
     material->SetMainTexture(nullptr);
     material->SetColor(Color(1, 0, 0, 0.5f));
     material->SetBlendMode(engine::BlendMode::Fade);
@@ -288,7 +287,6 @@ TEST_F(MaterialRenderTest, FogHidesFarObjectsAndTransparentMaterialsBlend) {
     p = Pixel(width / 2, height / 2);
     EXPECT_EQ(p[0], 0);
     EXPECT_EQ(p[1], 255);
-    engine::RenderSettings::Reset();
 }
 
 } // namespace

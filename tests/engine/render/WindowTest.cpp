@@ -1,5 +1,5 @@
-#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/FramePacer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ TEST(Window, OpensPortraitAndLandscapeResizesAndTogglesFullscreen) {
         ws.width = w;
         ws.height = h;
         ws.hidden = true;
-        std::string error;
-        auto window = engine::Window::Open(ws, &error);
-        ASSERT_NE(window, nullptr) << error;
+        auto opened = engine::Window::Open(ws);
+        ASSERT_TRUE(opened) << opened.Error();
+        std::unique_ptr<engine::Window> window = std::move(opened).Value();
         EXPECT_EQ(window->Width(), w);
         EXPECT_EQ(window->Height(), h);
         EXPECT_FALSE(window->RendererName().empty());

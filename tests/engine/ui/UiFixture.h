@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Batcher2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -20,15 +20,10 @@ class UiFixture : public support::EngineFixture {
 protected:
     UiFixture() {
         engine::Screen::SetSize(1080, 1920);
-        engine::EventSystem::Reset();
         engine::UiModule::SetDrawWhenHeadless(true); // these tests read the screen batches
         canvasRect = engine::RectTransform::Create("Canvas");
         canvas = canvasRect->GetSceneObject().AddComponent<engine::Canvas>();
         canvas->referenceResolution = engine::Vector2(1080, 1920);
-    }
-    ~UiFixture() override {
-        engine::EventSystem::Reset();
-        engine::UiModule::SetDrawWhenHeadless(false);
     }
 
     // A child rectangle: anchors at `anchor`, pivot, anchored position and size.

@@ -16,17 +16,7 @@
 
 namespace {
 
-class SfxTest : public GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Audio::Reset();
-    }
-    void TearDown() override {
-        engine::Audio::Reset();
-        GameFixture::TearDown();
-    }
-};
+using SfxTest = GameFixture;
 
 TEST_F(SfxTest, EveryCueStartsItsOwnSoundAndHapticOnce) {
     std::set<std::string> names;
@@ -37,11 +27,11 @@ TEST_F(SfxTest, EveryCueStartsItsOwnSoundAndHapticOnce) {
         EXPECT_TRUE(names.insert(clip->Name()).second) << "two cues share " << clip->Name();
         EXPECT_GT(clip->Seconds(), 0.02f);
         EXPECT_LT(clip->Seconds(), 1.2f) << clip->Name() << ": effects stay short";
-        engine::Vibration::Reset();
+        const int before = engine::Vibration::Requests();
         Sfx::Play(cue);
         Sfx::Play(cue); // the same frame: once
         EXPECT_EQ(engine::Audio::Starts(clip->Name()), 1) << clip->Name();
-        EXPECT_EQ(engine::Vibration::Requests(), Sfx::Haptic(cue) ? 2 : 0) << clip->Name();
+        EXPECT_EQ(engine::Vibration::Requests() - before, Sfx::Haptic(cue) ? 2 : 0) << clip->Name();
     }
     EXPECT_EQ(Sfx::Haptic(Cue::IronPickUp), Vib::Light);
     EXPECT_EQ(Sfx::Haptic(Cue::IronKnockedOff), Vib::Warning);
@@ -50,10 +40,10 @@ TEST_F(SfxTest, EveryCueStartsItsOwnSoundAndHapticOnce) {
     EXPECT_EQ(Sfx::Haptic(Cue::LevelCompleted), Vib::Success);
     // The vibration switch silences the pulses, not the sounds.
     GameController::IsVibration = false;
-    engine::Vibration::Reset();
+    const int before = engine::Vibration::Requests();
     Frame();
     Sfx::Play(Cue::Kill);
-    EXPECT_EQ(engine::Vibration::Requests(), 0);
+    EXPECT_EQ(engine::Vibration::Requests(), before);
     EXPECT_EQ(engine::Audio::Starts("kill"), 2);
 }
 
@@ -64,7 +54,8 @@ TEST_F(SfxTest, SwitchesAreStoredAndApplied) {
     EXPECT_EQ(engine::Prefs::GetInt("IsMusic", 1), 0);
     EXPECT_FALSE(engine::Audio::BusOn(engine::AudioBus::Music));
     EXPECT_TRUE(engine::Audio::BusOn(engine::AudioBus::Sound));
-    engine::Audio::Reset(); // as at a new start
+    Frame();    // the switch reaches the disk
+    Relaunch(); // a new start
     Sfx::LoadSwitches();
     EXPECT_FALSE(engine::Audio::BusOn(engine::AudioBus::Music));
     Sfx::SetMusic(true);

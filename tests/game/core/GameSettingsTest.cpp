@@ -1,9 +1,9 @@
 #include "game/core/GameSettings.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Screen::SetSize(800, 600);
-        engine::EventSystem::Reset();
         gc = engine::SceneObject::Create("GameController")->AddComponent<GameController>();
         canvas = engine::RectTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<engine::Canvas>()->referenceResolution = Vector2(800, 600);
@@ -53,7 +52,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        engine::EventSystem::Reset();
         GameFixture::TearDown();
     }
     template <class T> T* Control(const char* kind) {

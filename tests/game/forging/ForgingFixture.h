@@ -28,17 +28,12 @@ protected:
     static inline const engine::Color kSteel{0.2f, 0.4f, 0.6f, 1};
     static inline const engine::Color kTipSteel{0.7f, 0.7f, 0.8f, 1};
 
-    void SetUp() override {
-        PlayerFixture::SetUp();
+    void Launched() override {
+        PlayerFixture::Launched();
         engine::Random::Seed(7);
         engine::Physics::IgnoreLayerCollision(kTableLayer, kSwordLayer);
         engine::Physics::IgnoreLayerCollision(kTableLayer, kIronLayer);
         engine::Templates::Register(kSwordPath, [] { return MakeSwordObject(); });
-    }
-    void TearDown() override {
-        engine::Physics::IgnoreLayerCollision(kTableLayer, kSwordLayer, false);
-        engine::Physics::IgnoreLayerCollision(kTableLayer, kIronLayer, false);
-        PlayerFixture::TearDown();
     }
 
     static constexpr const char* kSwordPath = "ForgingTest/Sword";

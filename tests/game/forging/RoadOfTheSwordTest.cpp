@@ -18,10 +18,13 @@ protected:
     std::vector<engine::Ref<Enemy>> enemies;
     engine::Ref<Enemy> target;
 
-    void SetUp() override {
-        ForgingFixture::SetUp();
+    void Launched() override {
+        ForgingFixture::Launched();
         // The runner does not bump into its own sword while taking it.
         engine::Physics::IgnoreLayerCollision(kPlayerLayer, kSwordLayer);
+    }
+    void SetUp() override {
+        ForgingFixture::SetUp();
         track = [this] {
             player->SetLayer(kPlayerLayer);
             hand->GetTransform().SetLocalPosition({0.8f, 1, 0.3f});
@@ -31,10 +34,6 @@ protected:
             target = MakeEnemy({0.8f, 0, 130}, true, 20);
             Box("Finish", {0, 1.5f, 220}, {20, 3, 120}, true, "Finish");
         };
-    }
-    void TearDown() override {
-        engine::Physics::IgnoreLayerCollision(kPlayerLayer, kSwordLayer, false);
-        ForgingFixture::TearDown();
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {

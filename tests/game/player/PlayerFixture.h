@@ -42,8 +42,7 @@ protected:
     engine::SceneObject* backpack = nullptr;
     engine::SceneObject* hand = nullptr;
 
-    void SetUp() override {
-        GameFixture::SetUp();
+    void Launched() override {
         engine::SceneManager::Register(kScene, [this](engine::Scene&) { Build(); });
     }
 
@@ -52,10 +51,12 @@ protected:
         engine::SceneManager::LoadSceneNow(kScene);
         Frame();
     }
-    // Loads and starts play with a touch at x, then lets go.
+    // Loads and starts play with a touch at x, then lets go. A second round is a new launch, so
+    // nothing is held from the first.
     void LoadAndPlay(float x = 360) {
+        if (played_) Relaunch();
+        played_ = true;
         Load();
-        engine::Input::Reset();
         engine::Input::FeedPointerDown({x, 300});
         Frame();
     }
@@ -127,4 +128,7 @@ private:
 
         if (track) track();
     }
+
+private:
+    bool played_ = false;
 };

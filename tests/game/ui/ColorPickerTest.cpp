@@ -1,7 +1,7 @@
 #include "game/ui/ColorPicker.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -30,16 +30,12 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Screen::SetSize(800, 600);
-        engine::EventSystem::Reset();
         canvas = engine::RectTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<engine::Canvas>()->referenceResolution = Vector2(800, 600);
         picker = rig::BuildPicker(canvas);
         Frame();
     }
-    void TearDown() override {
-        engine::EventSystem::Reset();
-        GameFixture::TearDown();
-    }
+    void TearDown() override { GameFixture::TearDown(); }
     engine::Vector3 Knob(const char* path) const {
         return ExtensionEntity::Find(&picker->GetSceneObject(), path)->LocalPosition();
     }

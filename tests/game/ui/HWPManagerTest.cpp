@@ -1,8 +1,8 @@
 #include "game/ui/HWPManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Batcher2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"

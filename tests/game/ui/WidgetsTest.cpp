@@ -1,7 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -39,15 +39,11 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
-        engine::EventSystem::Reset();
         canvas = engine::RectTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<engine::Canvas>()->referenceResolution =
             engine::Vector2(1080, 1920);
     }
-    void TearDown() override {
-        engine::EventSystem::Reset();
-        GameFixture::TearDown();
-    }
+    void TearDown() override { GameFixture::TearDown(); }
     engine::RectTransform* canvas = nullptr;
 };
 

@@ -24,7 +24,6 @@ namespace {
 class MshRenderTest : public support::RenderFixture {
 protected:
     MshRenderTest() {
-        engine::RenderSettings::Reset();
         engine::SceneObject* camObj = engine::SceneObject::Create("Main Camera");
         camObj->SetTag("MainCamera");
         camera = camObj->AddComponent<engine::Camera>();

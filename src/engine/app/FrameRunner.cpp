@@ -1,4 +1,4 @@
-#include "engine/platform/FrameRunner.h"
+#include "engine/app/FrameRunner.h"
 
 #include "engine/app/Engine.h"
 #include "engine/render/Graphics.h"
