@@ -52,16 +52,7 @@ TEST(SkinProgressTest, TheLineNamesTheNextSkinAndItsPrice) {
 // choice still worn after two new launches on the same data directory.
 class SkinsTest : public GameFixture {
 protected:
-    // A new launch: a fresh engine on the same prefs file, the statics as at start-up.
-    void Relaunch() {
-        engine::Prefs::Flush();
-        engine.reset();
-        ResetGameStatics();
-        engine::Prefs::Reload();
-        engine::Input::Reset();
-        engine = std::make_unique<engine::Engine>();
-        content::RegisterScenes();
-    }
+    void Launched() override { content::RegisterScenes(); }
     void OpenMain() {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
         Frame(2);
@@ -100,7 +91,6 @@ protected:
 
 TEST_F(SkinsTest, CoinsEarnedBuyASkinThatStaysChosenAfterANewLaunch) {
     engine::Random::Seed(7);
-    content::RegisterScenes();
     auto& pilot = engine->AddModule(std::make_unique<content::Pilot>(3, false), content::Pilot::kOrder);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::StartScene));
     for (int i = 0; i < 60 * 60 * 8 && !pilot.Done(); ++i) Frame();
@@ -154,8 +144,10 @@ TEST_F(SkinsTest, CoinsEarnedBuyASkinThatStaysChosenAfterANewLaunch) {
 TEST_F(SkinsTest, AStoredSkinOutsideTheTableWearsTheFirst) {
     engine::Prefs::SetInt("PlayerSkinIdx", 99);
     engine::Prefs::SetInt(Skins::kOwnedKey, -1);
+    Frame(); // written at the end of the frame
     Relaunch();
     OpenMain();
+    EXPECT_EQ(GameController::PlayerSkinIdx, 99);
     EXPECT_EQ(Worn(), 0);
 }
 
