@@ -41,14 +41,22 @@ set(fr_web_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 if(NOT EXISTS ${fr_web_font})
     message(FATAL_ERROR "${fr_web_font} is missing (Debian package fonts-dejavu-core)")
 endif()
+find_program(FR_NODE node REQUIRED)
 function(fr_web_program target)
     set_target_properties(${target} PROPERTIES SUFFIX ".js")
     target_link_options(${target} PRIVATE "--embed-file=${fr_web_font}@/fonts/DejaVuSans.ttf"
                                           "--pre-js=${PROJECT_SOURCE_DIR}/web/storage.js"
-                                          "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']")
+                                          "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','UTF8ToString']")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js
-                                                              ${PROJECT_SOURCE_DIR}/web/link-flags.txt)
+                                                              ${PROJECT_SOURCE_DIR}/web/link-flags.txt
+                                                              ${PROJECT_SOURCE_DIR}/web/index.html
+                                                              ${PROJECT_SOURCE_DIR}/web/sw.js
+                                                              ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+                                                              ${PROJECT_SOURCE_DIR}/web/icons.cjs)
+    # The page, its installable app's manifest and icons (drawn by web/icons.cjs) and the
+    # offline worker, all named by the build's hash (web/stamp.cmake).
     add_custom_command(TARGET ${target} POST_BUILD
-                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html
-                               $<TARGET_FILE_DIR:${target}>/index.html)
+                       COMMAND ${FR_NODE} ${PROJECT_SOURCE_DIR}/web/icons.cjs $<TARGET_FILE_DIR:${target}>
+                       COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/web -DOUT=$<TARGET_FILE_DIR:${target}>
+                               -P ${PROJECT_SOURCE_DIR}/web/stamp.cmake)
 endfunction()

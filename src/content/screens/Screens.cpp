@@ -6,6 +6,7 @@
 #include "content/screens/CanvasFit.h"
 #include "content/screens/MenuSwitches.h"
 #include "content/screens/PauseKey.h"
+#include "content/screens/SafeArea.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/UiKit.h"
 #include "content/feel/BladeHint.h"
@@ -101,14 +102,22 @@ LeaderBoard* Board(RectTransform* parent, const char* name, Vector2 anchor, Vect
     return lb;
 }
 
+// A screen's controls stay inside the safe area; its shade still covers the whole screen.
+RectTransform* Inset(RectTransform* r) {
+    r->GetSceneObject().AddComponent<SafeArea>();
+    return r;
+}
+
 RectTransform* Screen(RectTransform* canvas, const char* name, const Color& shade) {
-    auto* r = Stretch(canvas, name);
-    Panel(r, shade, false)->raycastTarget = false;
+    auto* r = Inset(Stretch(canvas, name));
+    auto* back = Stretch(r, "Shade");
+    back->GetSceneObject().AddComponent<SafeArea>()->bleed = true;
+    Panel(back, shade, false)->raycastTarget = false;
     return r;
 }
 
 RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
-    auto* menu = Stretch(canvas, "Menu");
+    auto* menu = Inset(Stretch(canvas, "Menu"));
     cc.menu = R(&menu->GetSceneObject());
     auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300), Vector2(0.5f, 1));
     Panel(band, Color(0.05f, 0.08f, 0.16f, 0.45f), false)->raycastTarget = false;
@@ -153,7 +162,7 @@ RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
 }
 
 void BuildHud(RectTransform* canvas, CanvasController& cc) {
-    auto* hud = Stretch(canvas, "Hud");
+    auto* hud = Inset(Stretch(canvas, "Hud"));
     cc.hud = R(&hud->GetSceneObject());
 
     // Level bar: the current level, the progress to the boss, the next level.

@@ -1,6 +1,7 @@
 #include "content/screens/SettingsScreen.h"
 
 #include "content/art/Palette.h"
+#include "content/screens/SafeArea.h"
 #include "content/screens/UiKit.h"
 #include "content/feel/DevMode.h"
 #include "engine/core/SceneObject.h"
@@ -141,8 +142,13 @@ void Button(RectTransform* card, const char* name, float x, const Color& c, cons
 void SettingsScreen::Build(RectTransform* canvas, RectTransform* menu) {
     // Last on the canvas, so that it lies over every screen.
     auto* holder = ui::Stretch(canvas, "GameSettings");
+    // The card keeps clear of a notch and the home bar; the shade around it covers the screen
+    // and takes the presses around the card.
     auto* panel = ui::Stretch(holder, "Panel");
-    ui::Panel(panel, Color(0.02f, 0.03f, 0.06f, 0.45f), false); // takes the presses around the card
+    panel->GetSceneObject().AddComponent<SafeArea>();
+    auto* shade = ui::Stretch(panel, "Shade");
+    shade->GetSceneObject().AddComponent<SafeArea>()->bleed = true;
+    ui::Panel(shade, Color(0.02f, 0.03f, 0.06f, 0.45f), false);
     auto* card = ui::Rect(panel, "Card", Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -40),
                           Vector2(1000, 1640), Vector2(0.5f, 1));
     ui::Panel(card, kCard);

@@ -1,11 +1,13 @@
 #include "engine/app/WindowLoop.h"
 #include "engine/core/EngineState.h"
 
+#include "engine/app/BrowserCanvas.h"
 #include "engine/app/Engine.h"
+#include "engine/app/FrameRunner.h"
+#include "engine/app/PageVisibility.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
-#include "engine/app/FrameRunner.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlBackend.h"
@@ -27,9 +29,10 @@
 EM_JS(void, fr_notify_end, (int result), {
     if (Module['onGameEnd']) Module['onGameEnd'](result);
 });
-// Tells the page how many game frames have run (its loading screen goes at the first).
-EM_JS(void, fr_notify_frames, (double frames), {
-    if (Module['onGameFrame']) Module['onGameFrame'](frames);
+// Tells the page how many game frames have run (its loading screen goes at the first) and the
+// game time (scaled: it stands still while the game is paused).
+EM_JS(void, fr_notify_frames, (double frames, double gameTime), {
+    if (Module['onGameFrame']) Module['onGameFrame'](frames, gameTime);
 });
 #endif
 
@@ -118,7 +121,12 @@ void WindowLoop::HandleEvent(const SDL_Event& e, bool& quit) {
     default:
         break;
     }
-    if (!options_.deltas) SdlInput::Translate(e, window_->Handle());
+    if (!options_.deltas) {
+        // Window units to drawing pixels: in the browser the canvas's own size (BrowserCanvas).
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_->Handle(), &w, &h);
+        SdlInput::Translate(e, w, h, window_->Width(), window_->Height());
+    }
     for (auto& [id, listener] : Listeners()) listener(e);
 }
 
@@ -129,11 +137,17 @@ void WindowLoop::BrowserTick(void* self) {
 #else
     double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 #endif
+    // A hidden page runs no frames and draws nothing; its silence is not slowness.
+    if (PageVisibility::Hidden()) {
+        BrowserCanvas::Restart();
+        return;
+    }
     loop.stepper_.SetRate(Time::TargetFrameRate());
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) loop.HandleEvent(e, quit);
-    for (int n = loop.stepper_.Tick(now); n > 0 && !quit; --n) {
+    const int due = loop.stepper_.Tick(now);
+    for (int n = due; n > 0 && !quit; --n) {
         if (QuitSignals::Pending()) break;
         Screen::SetSize(loop.window_->Width(), loop.window_->Height());
         loop.browserEngine_->Frame(static_cast<float>(loop.stepper_.Step()));
@@ -143,8 +157,9 @@ void WindowLoop::BrowserTick(void* self) {
             quit = true;
     }
     if (QuitSignals::Pending()) quit = true;
+    BrowserCanvas::Tick(now, due);
 #ifdef __EMSCRIPTEN__
-    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_));
+    if (loop.browserFrame_ > 0) fr_notify_frames(static_cast<double>(loop.browserFrame_), Time::NowPrecise());
 #endif
     if (quit) loop.EndInBrowser(0);
 }
@@ -162,6 +177,8 @@ void WindowLoop::EndInBrowser(int result) {
 int WindowLoop::Run(Engine& engine) {
 #ifdef __EMSCRIPTEN__
     browserEngine_ = &engine;
+    PageVisibility::Install();
+    BrowserCanvas::Tick(emscripten_get_now() / 1000.0, 0);
     // Called once per displayed frame; the call does not return (the page owns the loop now).
     emscripten_set_main_loop_arg(&WindowLoop::BrowserTick, this, 0, 1);
     return 0;

@@ -22,6 +22,7 @@ struct State {
     SDL_AudioDeviceID device = 0;
     bool triedDevice = false;
     bool muted = false;
+    bool outputPaused = false;
     bool busOn[2] = {true, true};
     std::vector<std::shared_ptr<const AudioClip>> kept; // clips a voice may still read
     std::map<std::string, int, std::less<>> starts;
@@ -176,7 +177,7 @@ bool Audio::OpenDevice() {
     }
     s.device = dev;
     s.triedDevice = true;
-    SDL_PauseAudioDevice(dev, 0);
+    SDL_PauseAudioDevice(dev, s.outputPaused ? 1 : 0);
     return true;
 }
 
@@ -190,6 +191,16 @@ void Audio::CloseDevice() {
 
 bool Audio::HasDevice() {
     return S().device != 0;
+}
+
+void Audio::SetOutputPaused(bool paused) {
+    State& s = S();
+    s.outputPaused = paused;
+    if (s.device) SDL_PauseAudioDevice(s.device, paused ? 1 : 0);
+}
+
+bool Audio::OutputPaused() {
+    return S().outputPaused;
 }
 
 int Audio::Starts(const std::string& clipName) {

@@ -33,6 +33,10 @@ public:
     static bool OpenDevice();
     static void CloseDevice();
     static bool HasDevice();
+    // Silences the device's output without touching the voices (a hidden page); a device opened
+    // later starts paused too. Nothing on the null device.
+    static void SetOutputPaused(bool paused);
+    static bool OutputPaused();
 
     // How often a clip of that name was started in this engine.
     static int Starts(const std::string& clipName);

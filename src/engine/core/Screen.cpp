@@ -11,6 +11,7 @@ struct ScreenState {
     int height = 1280;
     float dpi = 96.0f;
     bool fullscreen = false;
+    SafeInsets insets;
 };
 ScreenState& State() {
     return EngineState::Get<ScreenState>();
@@ -33,6 +34,15 @@ bool Screen::IsFullscreen() noexcept {
 void Screen::SetSize(int width, int height) noexcept {
     State().width = std::max(1, width);
     State().height = std::max(1, height);
+}
+
+SafeInsets Screen::Insets() noexcept {
+    return State().insets;
+}
+
+void Screen::SetInsets(const SafeInsets& in) noexcept {
+    State().insets = {std::max(0, in.left), std::max(0, in.top), std::max(0, in.right),
+                      std::max(0, in.bottom)};
 }
 
 void Screen::SetDpi(float dpi) noexcept {

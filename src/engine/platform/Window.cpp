@@ -70,7 +70,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
         width = std::max(16, static_cast<int>(width * k));
         height = std::max(16, static_cast<int>(height * k));
     }
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // In the page the canvas's drawing size is BrowserCanvas's to choose.
+    Uint32 flags = SDL_WINDOW_OPENGL | (kGlEs ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -103,15 +104,27 @@ Window::~Window() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// The drawing size: in the page the canvas's own, which SDL does not follow.
+void DrawableSize(SDL_Window* window, int& w, int& h) {
+#ifdef __EMSCRIPTEN__
+    (void)window;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+#else
+    SDL_GL_GetDrawableSize(window, &w, &h);
+#endif
+}
+} // namespace
+
 int Window::Width() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    DrawableSize(window_, w, h);
     return w;
 }
 
 int Window::Height() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    DrawableSize(window_, w, h);
     return h;
 }
 

@@ -1,16 +1,22 @@
-#include "content/level/Scenes.h"
 #include "content/feel/DevMode.h"
+#include "content/level/Scenes.h"
+#include "engine/app/PageVisibility.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameFixture.h"
 #include "game/core/A.h"
+#include "game/core/ExtensionData.h"
 #include "game/core/ExtensionTypeCast.h"
 #include "game/player/Movement.h"
 #include "game/player/Player.h"
+#include "game/ui/CanvasController.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +45,11 @@ protected:
         Frame();
         engine::Input::FeedPointerUp(at);
         Frame();
+    }
+    void TearDown() override {
+        engine::PageVisibility::SetHidden(false);
+        engine::Screen::SetInsets({});
+        GameFixture::TearDown();
     }
     void Key(engine::KeyCode k) {
         engine::Input::FeedKeyDown(k);
@@ -93,6 +104,70 @@ TEST_F(MainControlsTest, ADragSteersAndEscapePausesAndResumes) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     Frame(10);
     EXPECT_GT(p->GetTransform().Position().z, z);
+}
+
+TEST_F(MainControlsTest, HidingThePageMidRunPausesOnThePauseScreenWithTheCountdownHeld) {
+    Frame(10);
+    engine::PageVisibility::SetHidden(true); // on the menu: nothing to pause
+    engine::PageVisibility::SetHidden(false);
+    Frame();
+    EXPECT_TRUE(A::IsStarting());
+    Tap(Centre("PlayButton"));
+    ASSERT_TRUE(A::IsPlaying());
+    Frame(30);
+    ExtensionData::Set(Data::Coin, 7); // progress not yet written
+    ASSERT_TRUE(engine::Prefs::IsDirty());
+    const float counted = A::CC().time;
+    engine::PageVisibility::SetHidden(true);
+    EXPECT_TRUE(engine::Audio::OutputPaused());
+    EXPECT_FALSE(engine::Prefs::IsDirty()) << "the progress is written as the page goes";
+    // No frames run while hidden; the first ones after the return show the pause screen.
+    engine::PageVisibility::SetHidden(false);
+    EXPECT_FALSE(engine::Audio::OutputPaused());
+    Frame(30);
+    EXPECT_TRUE(A::IsPause());
+    engine::SceneObject* pause = engine::SceneManager::Find("Pause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(A::CC().time, counted);
+    Tap(Centre("ResumeButton"));
+    EXPECT_TRUE(A::IsPlaying());
+    Frame(30);
+    EXPECT_GT(A::CC().time, counted);
+}
+
+TEST_F(MainControlsTest, WithInsetsEveryButtonStaysInsideTheSafeAreaAndShadesStillCoverTheScreen) {
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    const engine::SafeInsets in{30, 120, 40, 90};
+    engine::Screen::SetInsets(in);
+    content::DevMode::on = true; // the settings button too
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
+    Frame(2);
+    content::DevMode::on = false;
+    auto inside = [&](const char* name) {
+        engine::SceneObject* o = engine::SceneManager::Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto c = o->GetComponent<engine::RectTransform>()->WorldCorners();
+        EXPECT_GE(c[0].x, in.left - 0.5f) << name;
+        EXPECT_GE(c[0].y, in.bottom - 0.5f) << name;
+        EXPECT_LE(c[2].x, w - in.right + 0.5f) << name;
+        EXPECT_LE(c[2].y, h - in.top + 0.5f) << name;
+    };
+    for (const char* name : {"PlayButton", "SettingsButton", "PlayerName"}) inside(name);
+    Tap(Centre("PlayButton"));
+    ASSERT_TRUE(A::IsPlaying());
+    Frame(2);
+    for (const char* name : {"PauseButton", "LevelBar", "Score"}) inside(name);
+    Tap(Centre("PauseButton"));
+    ASSERT_TRUE(A::IsPause());
+    inside("ResumeButton");
+    engine::Transform* shade = engine::SceneManager::Find("Pause")->GetTransform().Find("Shade");
+    ASSERT_NE(shade, nullptr);
+    auto c = shade->GetSceneObject().GetComponent<engine::RectTransform>()->WorldCorners();
+    EXPECT_NEAR(c[0].x, 0, 0.5f);
+    EXPECT_NEAR(c[0].y, 0, 0.5f);
+    EXPECT_NEAR(c[2].x, w, 0.5f);
+    EXPECT_NEAR(c[2].y, h, 0.5f);
 }
 
 // Swipes past the corridor's edge are not stored: after three full-width swipes to the left the
