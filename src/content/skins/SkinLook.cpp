@@ -20,6 +20,8 @@ using engine::Color;
 using engine::Vector3;
 using H = Skins::Hat;
 
+constexpr float kHatScale = 1.4f;
+
 // The hat's mesh, sitting on the head's top (the head's ball is centred 0.15 up, radius 0.17).
 std::shared_ptr<engine::Mesh> HatMesh(H hat, const Color& c, const Color& trim) {
     switch (hat) {
@@ -89,7 +91,11 @@ void SkinLook::Dress(int skin) {
     hat_ = {};
     engine::Transform* head = ExtensionEntity::Find(model, "Hips/Spine/Head");
     if (auto mesh = HatMesh(s.hat, s.trail, s.limbs); mesh && head) {
-        engine::SceneObject* hat = art::Part(head, "Hat", std::move(mesh), art::Lit(Color::White()));
+        // Larger than life, so that it reads from the camera behind the runner; scaled about the
+        // head's centre and lowered so that it still sits on the head's top (0.32 up).
+        engine::SceneObject* hat = art::Part(head, "Hat", std::move(mesh), art::Lit(Color::White()),
+                                             Vector3(0, -0.32f * (kHatScale - 1), 0));
+        hat->GetTransform().SetLocalScale(Vector3::One() * kHatScale);
         hat->SetLayer(GetSceneObject().Layer());
         hat_ = engine::Ref<engine::SceneObject>(hat);
     }

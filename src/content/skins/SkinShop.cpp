@@ -1,6 +1,7 @@
 #include "content/skins/SkinShop.h"
 
 #include "content/art/Palette.h"
+#include "content/screens/SafeArea.h"
 #include "content/screens/UiKit.h"
 #include "content/skins/SkinTap.h"
 #include "content/skins/Skins.h"
@@ -42,9 +43,13 @@ SkinShop* SkinShop::Build(RectTransform* canvas, RectTransform* menu) {
     auto* shop = screen->GetSceneObject().AddComponent<SkinShop>();
     shop->menu_ = engine::Ref<engine::SceneObject>(&menu->GetSceneObject());
 
-    // A plate over the top of the screen takes the presses there; the runner stays in view
-    // below it, wearing what is chosen.
-    auto* plate = ui::Rect(screen, "Plate", Vector2(0, 1), Vector2(1, 1), Vector2(0, 0), Vector2(0, 1000),
+    // The cards keep clear of a notch and the home bar. A plate over the top of the screen (out
+    // to its edges) takes the presses there; the runner stays in view below it, wearing what is
+    // chosen.
+    screen->GetSceneObject().AddComponent<SafeArea>();
+    auto* shade = ui::Stretch(screen, "Shade");
+    shade->GetSceneObject().AddComponent<SafeArea>()->bleed = true;
+    auto* plate = ui::Rect(shade, "Plate", Vector2(0, 1), Vector2(1, 1), Vector2(0, 0), Vector2(0, 930),
                            Vector2(0.5f, 1));
     ui::Panel(plate, Color(0.05f, 0.07f, 0.12f, 0.8f), false);
     ui::Label(ui::At(screen, "Title", Vector2(0.5f, 1), Vector2(0, -110), Vector2(900, 120)), "SKINS", 100,
