@@ -16,7 +16,6 @@
 #include "content/feel/Countdown.h"
 #include "content/feel/Feel.h"
 #include "content/skins/Purse.h"
-#include "game/forging/ForgeTable.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelLayout.h"
 #include "engine/render/Camera.h"
@@ -109,7 +108,6 @@ void BuildMain() {
     Feel::Build(*player);
     auto* purse = Make<Purse>("Purse");
     purse->player = engine::Ref<Player>(player);
-    purse->forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
 }
 
 void RegisterScenes() {

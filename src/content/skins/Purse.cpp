@@ -1,6 +1,7 @@
 #include "content/skins/Purse.h"
 
 #include "content/finish/FinishReward.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/A.h"
 #include "game/core/Data.h"
 #include "game/core/ExtensionData.h"
@@ -27,6 +28,11 @@ int Purse::Coins(int segment, int level, int kills) {
 void Purse::Awake() {
     LastCoins = 0;
     LastDiamonds = 0;
+}
+
+void Purse::Start() {
+    // Looked up once the scene is built: while it is being built the search does not see it.
+    if (!forge) forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
 }
 
 void Purse::Update() {

@@ -18,7 +18,7 @@ public:
     static constexpr int kPerKill = 2; // coins per kill
 
     engine::Ref<Player> player;
-    engine::Ref<ForgeTable> forge;
+    engine::Ref<ForgeTable> forge; // found at the start when not given
 
     // The last paid run's coins and diamonds (0 before a payment in this scene).
     static inline int LastCoins = 0;
@@ -30,6 +30,7 @@ public:
     static bool Flawless(int hits, int lost, int kills) { return hits == 0 && lost <= kills / 2; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

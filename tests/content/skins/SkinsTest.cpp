@@ -103,9 +103,12 @@ TEST_F(SkinsTest, CoinsEarnedBuyASkinThatStaysChosenAfterANewLaunch) {
     ASSERT_GE(completed, 2);
     EXPECT_EQ(ExtensionTypeCast::I(Data::Coin), coins);
     EXPECT_EQ(GameController::Coin, coins);
+    // Level 1 has no saws or balls and the pilot loses no more than the sword's rule takes: a
+    // diamond at least there (the forge taking the stack is no hit).
     const int diamonds = ExtensionTypeCast::I(Data::Diamond);
-    EXPECT_GE(diamonds, 0);
+    EXPECT_GE(diamonds, 1);
     EXPECT_LE(diamonds, completed);
+    EXPECT_EQ(GameController::Diamond, diamonds);
     ASSERT_GE(coins, Skins::All()[1].price);
 
     Relaunch();
@@ -138,6 +141,20 @@ TEST_F(SkinsTest, CoinsEarnedBuyASkinThatStaysChosenAfterANewLaunch) {
     EXPECT_EQ(GameController::PlayerSkinIdx, 1);
     EXPECT_EQ(Worn(), 1);
     EXPECT_EQ(ExtensionTypeCast::I(Data::Coin), coins - Skins::All()[1].price);
+}
+
+// A run that fails pays nothing: without iron the sword breaks in the first row.
+TEST_F(SkinsTest, AFailedRunEarnsNeitherCoinsNorADiamond) {
+    engine::Random::Seed(3);
+    auto& pilot = engine->AddModule(
+        std::make_unique<content::Pilot>(1, false, content::Pilot::Style::AvoidIron), content::Pilot::kOrder);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::StartScene));
+    for (int i = 0; i < 60 * 60 * 3 && !pilot.Done(); ++i) Frame();
+    ASSERT_TRUE(pilot.Done());
+    ASSERT_EQ(pilot.Attempts().size(), 1u);
+    EXPECT_FALSE(pilot.Attempts()[0].completed);
+    EXPECT_EQ(ExtensionTypeCast::I(Data::Coin), 0);
+    EXPECT_EQ(ExtensionTypeCast::I(Data::Diamond), 0);
 }
 
 // A store edited by hand: a skin index outside the table wears the first skin.
