@@ -67,13 +67,14 @@ void Paint(engine::SceneObject* model, const char* path, const Color& c) {
 } // namespace
 
 void SkinLook::Start() {
+    player_ = engine::Ref<Player>(GetComponent<Player>());
     Dress(Skins::Chosen());
 }
 
 void SkinLook::Update() {
     const int skin = Skins::Chosen();
     if (skin != shown_) Dress(skin);
-    const Player* p = GetComponent<Player>();
+    const Player* p = player_.Get();
     const int blades = p && p->grabbingSword ? static_cast<int>(p->grabbingSword->Blades.size()) : 0;
     if (blades != blades_) TrailColour(skin);
 }
@@ -103,7 +104,7 @@ void SkinLook::Dress(int skin) {
 }
 
 void SkinLook::TrailColour(int skin) {
-    const Player* p = GetComponent<Player>();
+    const Player* p = player_.Get();
     const Sword* sword = p ? p->grabbingSword.Get() : nullptr;
     blades_ = sword ? static_cast<int>(sword->Blades.size()) : 0;
     if (!sword) return;

@@ -28,6 +28,7 @@ private:
     int shown_ = -1;
     int blades_ = 0; // of the sword whose trails were coloured
     engine::Ref<engine::SceneObject> hat_;
+    engine::Ref<Player> player_; // on the same object
 };
 
 } // namespace content
