@@ -1,6 +1,7 @@
-// Whole levels of "Main": played by the pilot headless (ms per frame and times faster than
-// real time), the reload of "Main", and frames per second of "Main" in a 720x1280 window
-// through SDL's offscreen driver with the pilot playing.
+// Whole levels of "Main": played by the pilot headless (ms per frame, times faster than real
+// time, instructions per frame where the counters can be read, the pilot's own share), the
+// reload of "Main", and frames per second of "Main" in a 720x1280 window through SDL's offscreen
+// driver with the pilot playing.
 #include "content/level/Scenes.h"
 #include "content/pilot/Pilot.h"
 #include "engine/app/Engine.h"
@@ -16,6 +17,7 @@
 #include "game/core/GameController.h"
 
 #include "FreshGame.h"
+#include "InstructionCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,35 +27,66 @@
 
 namespace {
 
+// The pilot with its frame hook timed (and counted) apart from the rest of the frame.
+class TimedPilot : public content::Pilot {
+public:
+    TimedPilot(int levels, const InstructionCount& count) : Pilot(levels, false), count_(count) {}
+    void FrameBegin() override {
+        const std::uint64_t i0 = count_.Read();
+        const auto t0 = std::chrono::steady_clock::now();
+        Pilot::FrameBegin();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        instructions += count_.Read() - i0;
+    }
+    double seconds = 0;
+    std::uint64_t instructions = 0;
+
+private:
+    const InstructionCount& count_;
+};
+
 // Levels played in a row by the pilot in one engine, 1/60 s per frame: the start-up scene once,
 // then every level a reload of "Main" as in the game. Times faster than real time by the wall
 // clock and by the process's CPU time (the machine may be busy with other work).
 void LevelWithPilot(benchmark::State& state) {
     const int levels = static_cast<int>(state.range(0));
     long frames = 0;
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, pilotSeconds = 0;
+    std::uint64_t instructions = 0, pilotInstructions = 0;
+    const InstructionCount count;
     unsigned seed = 1;
     for (auto _ : state) {
         FreshGame("level");
         engine::Engine engine;
         content::RegisterScenes(); // registrations belong to the engine
         engine::Random::Seed(seed++);
-        auto& pilot =
-            engine.AddModule(std::make_unique<content::Pilot>(levels, false), content::Pilot::kOrder);
+        auto& pilot = engine.AddModule(std::make_unique<TimedPilot>(levels, count), content::Pilot::kOrder);
         engine::SceneManager::LoadSceneNow(content::StartScene);
         auto t0 = std::chrono::steady_clock::now();
         std::clock_t c0 = std::clock();
+        const std::uint64_t i0 = count.Read();
         long n = 0;
         while (!pilot.Done() && n < 60 * 60 * 5 * levels) engine.Frame(1.0f / 60.0f), ++n;
+        instructions += count.Read() - i0;
         cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         frames += n;
+        pilotSeconds += pilot.seconds;
+        pilotInstructions += pilot.instructions;
         engine.Quit();
     }
     const double played = static_cast<double>(frames) / 60.0;
     state.counters["ms_per_frame"] = frames ? 1000.0 * wall / static_cast<double>(frames) : 0;
     state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
     state.counters["x_real_time_cpu"] = cpu > 0 ? played / cpu : 0;
+    // The pilot's share of the frame: target below 3 %.
+    state.counters["pilot_percent"] = wall > 0 ? 100.0 * pilotSeconds / wall : 0;
+    if (count.Available() && frames) {
+        state.counters["instr_per_frame"] = static_cast<double>(instructions) / static_cast<double>(frames);
+        state.counters["pilot_instr_percent"] =
+            instructions ? 100.0 * static_cast<double>(pilotInstructions) / static_cast<double>(instructions)
+                         : 0;
+    }
     state.counters["frames_per_level"] =
         static_cast<double>(frames) / static_cast<double>(state.iterations() * levels);
 }

@@ -2,12 +2,12 @@
 
 #include "content/enemies/Waker.h"
 #include "content/level/Layout.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
-#include "game/forging/Enemy.h"
 #include "content/levels/Armour.h"
 #include "content/levels/LevelLayout.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/forging/Enemy.h"
 #include "game/forging/Saw.h"
 #include "game/forging/Sword.h"
 #include "game/level/LevelSpawner.h"
@@ -23,9 +23,9 @@ constexpr float kRunSpeed = 12;     // units per second at full speed
 constexpr float kReach = 7.2f;      // the corridor's usable half width
 constexpr float kBallClear = 1.45f; // spiked ball + body + margin
 // Where a runner now at px, steering to x, is after t seconds: the movement closes the
-// distance at a rate of 10 per second.
-float Across(float x, float px, float t) {
-    return x + (px - x) * std::exp(-10.0f * t);
+// distance at a rate of 10 per second, x + (px - x) * Fall(t).
+float Fall(float t) {
+    return std::exp(-10.0f * t);
 }
 } // namespace
 
@@ -57,40 +57,55 @@ float PilotSteering::SawX(const Saw& s, float dt) const {
     return 4.0f * std::sin(theta + s.speed * dt);
 }
 
-// How bad it is to be at x when passing what lies just ahead.
-float PilotSteering::Danger(float x, float px, float pz, float zFrom, float zTo) const {
-    float d = 0;
-    // Sampled around the moment the runner passes the hazard's z (a body and a blade have
-    // thickness), with the runner where its steering has taken it by then.
+// The moments around which the runner passes each hazard ahead (a body and a blade have
+// thickness), with the runner where its steering has taken it by then.
+void PilotSteering::Ahead(float pz, float zFrom, float zTo) {
+    samples_.clear();
+    hazards_.clear();
     for (const SawAt& at : sawsNow_) {
         const Saw& s = *at.saw;
         float z = at.z;
         if (z < zFrom || z > zTo) continue;
+        Hazard h{static_cast<std::uint16_t>(samples_.size()), 0, 50};
         float arrive = (z - pz) / kRunSpeed;
         for (float dt = -0.12f; dt <= 0.121f; dt += 0.04f) {
             float t = std::max(0.0f, arrive + dt);
-            float at = Across(x, px, t);
             float blade = s.moving ? SawX(s, t) : 0;
             // Not swinging yet: it may start at any moment.
             float reach = s.moving ? 0 : 4.0f * std::sin(std::min(s.speed * t, 1.5708f));
-            if (std::abs(at - blade) < reach + s.clear) {
-                d += 50;
-                break;
-            }
+            samples_.push_back({Fall(t), blade, reach + s.clear});
+            ++h.count;
         }
+        hazards_.push_back(h);
     }
     for (const auto& [p, clear] : ballsNow_) {
         if (p.z < zFrom - clear || p.z > zTo) continue;
+        Hazard h{static_cast<std::uint16_t>(samples_.size()), 0, 60};
         float arrive = (p.z - pz) / kRunSpeed;
         // A turning bar reaches as far along the road as across it.
         float window = 0.1f + (clear - kBallClear) / kRunSpeed;
-        for (float dt = -window; dt <= window + 0.001f; dt += 0.05f)
-            if (std::abs(Across(x, px, std::max(0.0f, arrive + dt)) - p.x) < clear) {
-                d += 60;
+        for (float dt = -window; dt <= window + 0.001f; dt += 0.05f) {
+            samples_.push_back({Fall(std::max(0.0f, arrive + dt)), p.x, clear});
+            ++h.count;
+        }
+        hazards_.push_back(h);
+    }
+}
+
+float PilotSteering::Meet(float sum, const std::vector<Hazard>& hazards, float x, float px) const {
+    for (const Hazard& h : hazards)
+        for (int i = h.first; i < h.first + h.count; ++i) {
+            const Sample& m = samples_[static_cast<std::size_t>(i)];
+            if (std::abs(x + (px - x) * m.fall - m.at) < m.clear) {
+                sum += h.cost;
                 break;
             }
-    }
-    return d;
+        }
+    return sum;
+}
+
+float PilotSteering::Danger(float x, float px) const {
+    return Meet(0, hazards_, x, px);
 }
 
 int PilotSteering::Segments(const Player& player) {
@@ -105,26 +120,19 @@ int PilotSteering::KillsLeft(const Player& player) {
 }
 
 // Enemies ahead: a pull towards those the sword can spare, a push away from the others.
-float PilotSteering::EnemyCost(float x, float pz, int left) const {
+float PilotSteering::EnemyCost(float x, int left) const {
     float cost = 0;
-    const float bossZ = level_ ? level_->plan.bossZ : layout::BossZ;
-    const float spinZ = level_ ? level_->plan.spinZ : layout::SpinZ;
-    for (const EnemyAt& e : enemiesNow_) {
-        const engine::Vector3& p = e.p;
-        if (p.z < pz || p.z > pz + 16 || p.z > bossZ - 1) continue;
-        bool near = std::abs(x - p.x) < 2.2f;
-        // The crowd is cut while spinning; keep enough for it when choosing among the rows.
-        int reserve = p.z < spinZ ? 10 : 1;
-        if (near) cost += left - (e.armoured ? 2 : 1) >= reserve ? -3 : (e.armoured ? 60 : 40);
-    }
+    for (const EnemyAt& e : enemiesNow_)
+        if (std::abs(x - e.x) < 2.2f)
+            cost += left - (e.armoured ? 2 : 1) >= e.reserve ? -3 : (e.armoured ? 60 : 40);
     return cost;
 }
 
 float PilotSteering::WallCost(float x, float pz) const {
     if (!level_) return 0;
     float cost = 0;
-    for (const LevelLayout::Wall& w : level_->walls) {
-        if (w.to < pz - 0.5f || w.from > pz + 14) continue;
+    for (std::uint32_t i : wallsNow_) {
+        const LevelLayout::Wall& w = level_->walls[i];
         bool through = false;
         for (const LevelLayout::Gap& g : w.gaps) through = through || (x > g.from + 0.5f && x < g.to - 0.5f);
         // Nearer walls weigh more: line up with the first gap before the next.
@@ -151,7 +159,7 @@ void PilotSteering::FindHazards(engine::Transform& root) {
     }
 }
 
-void PilotSteering::TakePositions() {
+void PilotSteering::TakePositions(float pz) {
     sawsNow_.clear();
     for (const Saw& s : saws_)
         if (s.blade) sawsNow_.push_back({&s, s.blade->Position().z});
@@ -159,11 +167,25 @@ void PilotSteering::TakePositions() {
     for (const auto& b : balls_)
         if (b.at) ballsNow_.emplace_back(b.at->Position(), b.clear);
     enemiesNow_.clear();
+    const float bossZ = level_ ? level_->plan.bossZ : layout::BossZ;
+    const float spinZ = level_ ? level_->plan.spinZ : layout::SpinZ;
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
         const auto& e = enemies_[i];
-        if (e && e->IsAlive && !e->ThrowEnemy)
-            enemiesNow_.push_back({e->GetTransform().Position(), armoured_[i]});
+        if (!e || !e->IsAlive || e->ThrowEnemy) continue;
+        const engine::Vector3 p = e->GetTransform().Position();
+        if (p.z < pz || p.z > pz + 16 || p.z > bossZ - 1) continue;
+        // The crowd is cut while spinning; keep enough for it when choosing among the rows.
+        enemiesNow_.push_back({p.x, p.z < spinZ ? 10 : 1, armoured_[i]});
     }
+    wallsNow_.clear();
+    if (level_)
+        for (std::size_t i = 0; i < level_->walls.size(); ++i) {
+            const LevelLayout::Wall& w = level_->walls[i];
+            if (w.to < pz - 0.5f || w.from > pz + 14) continue;
+            wallsNow_.push_back(static_cast<std::uint32_t>(i));
+        }
+    ironNow_.clear();
+    for (const auto& t : iron_) ironNow_.push_back(t->Position());
 }
 
 float PilotSteering::TargetX(const Player& player) {
@@ -186,38 +208,41 @@ float PilotSteering::TargetX(const Player& player) {
         }
     }
 
-    TakePositions();
+    TakePositions(pz);
     // Where it would like to be: the nearest iron ahead, or the centre.
     float want = 0;
     float bestZ = std::numeric_limits<float>::max();
-    for (const auto& t : iron_) {
-        if (avoidIron) break;
-        engine::Vector3 p = t->Position();
-        if (p.z < pz + 0.6f || p.z > pz + 30 || p.z >= bestZ) continue;
-        if (Danger(p.x, p.x, pz, p.z - 1.5f, p.z + 1.5f) > 0) continue; // guarded when we get there
-        bestZ = p.z;
-        want = p.x;
-    }
+    if (!avoidIron)
+        for (const engine::Vector3& p : ironNow_) {
+            if (p.z < pz + 0.6f || p.z > pz + 30 || p.z >= bestZ) continue;
+            Ahead(pz, p.z - 1.5f, p.z + 1.5f);
+            if (Danger(p.x, p.x) > 0) continue; // guarded when we get there
+            bestZ = p.z;
+            want = p.x;
+        }
     // Without a level's walls: through the funnel and its gap, the first row is not a choice.
     if (!level_ && pz > layout::ForgeZoneEnd + 8 && pz < layout::Row1Z + 6) return 0;
 
+    Ahead(pz, pz - 1.5f, pz + 9);
+    // An empty stack loses nothing on obstacles: keeping off the iron comes first.
+    ironHazards_.clear();
+    if (avoidIron)
+        for (const engine::Vector3& p : ironNow_) {
+            if (p.z < pz - 1 || p.z > pz + 10) continue;
+            Hazard h{static_cast<std::uint16_t>(samples_.size()), 0, 200};
+            float arrive = (p.z - pz) / kRunSpeed;
+            for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f) {
+                samples_.push_back({Fall(std::max(0.0f, arrive + dt)), p.x, 1.4f});
+                ++h.count;
+            }
+            ironHazards_.push_back(h);
+        }
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
     const int left = KillsLeft(player);
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
-        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f +
-                     Danger(x, pos.x, pz, pz - 1.5f, pz + 9) + EnemyCost(x, pz, left) + WallCost(x, pz);
-        // An empty stack loses nothing on obstacles: keeping off the iron comes first.
-        if (avoidIron)
-            for (const auto& t : iron_) {
-                engine::Vector3 p = t->Position();
-                if (p.z < pz - 1 || p.z > pz + 10) continue;
-                float arrive = (p.z - pz) / kRunSpeed;
-                for (float dt = -0.1f; dt <= 0.101f; dt += 0.05f)
-                    if (std::abs(Across(x, pos.x, std::max(0.0f, arrive + dt)) - p.x) < 1.4f) {
-                        cost += 200;
-                        break;
-                    }
-            }
+        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pos.x) +
+                     EnemyCost(x, left) + WallCost(x, pz);
+        cost = Meet(cost, ironHazards_, x, pos.x);
         if (cost < bestCost) bestCost = cost, best = x;
     }
     for (Saw& s : saws_)

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -45,19 +46,38 @@ private:
         float clear; // its reach + body + margin
     };
     struct EnemyAt {
-        engine::Vector3 p;
+        float x;
+        int reserve;   // kills to keep for the crowd ahead of it
         bool armoured; // a segment per kill
     };
     struct SawAt {
         const Saw* saw;
         float z;
     };
-    // Hazards between zFrom and zTo that the runner at (px, pz) steering to x would meet.
-    float Danger(float x, float px, float pz, float zFrom, float zTo) const;
+    // One moment at which a hazard is passed: the runner is at x + (px - x) * fall then, and
+    // meets the hazard when that lies within `clear` of `at`.
+    struct Sample {
+        float fall;
+        float at;
+        float clear;
+    };
+    // One hazard's moments; `cost` counts once however many of them meet it.
+    struct Hazard {
+        std::uint16_t first, count;
+        float cost;
+    };
+    // Works out the moments of the hazards between zFrom and zTo for a runner at z = pz: none
+    // of it depends on the x it steers to, so every candidate x reuses it.
+    void Ahead(float pz, float zFrom, float zTo);
+    // How bad steering from px to x is among the hazards of the last Ahead.
+    float Danger(float x, float px) const;
+    // sum plus the cost of each of `hazards` that steering from px to x meets, in their order.
+    float Meet(float sum, const std::vector<Hazard>& hazards, float x, float px) const;
     float SawX(const Saw& s, float dt) const;
-    float EnemyCost(float x, float pz, int killsLeft) const;
-    // Where the hazards and the enemies are this frame: read once, not per candidate x.
-    void TakePositions();
+    float EnemyCost(float x, int killsLeft) const;
+    // Where the hazards, the enemies and the walls near a runner at z = pz are this frame: read
+    // once, not per candidate x.
+    void TakePositions(float pz);
     void FindHazards(engine::Transform& root);
     // A cost for standing at x while a wall across the road lies just ahead and x is in none of
     // its gaps.
@@ -72,7 +92,12 @@ private:
     std::vector<engine::Ref<Enemy>> enemies_;
     std::vector<SawAt> sawsNow_;
     std::vector<std::pair<engine::Vector3, float>> ballsNow_;
-    std::vector<EnemyAt> enemiesNow_; // alive, not the throw's
+    std::vector<EnemyAt> enemiesNow_;     // alive, not the throw's, within reach ahead
+    std::vector<std::uint32_t> wallsNow_; // the level's walls near enough to cost anything
+    std::vector<engine::Vector3> ironNow_;
+    std::vector<Sample> samples_;
+    std::vector<Hazard> hazards_;     // of the last Ahead
+    std::vector<Hazard> ironHazards_; // the iron to keep off, from the candidate loop's Ahead
 };
 
 } // namespace content

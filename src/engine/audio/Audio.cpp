@@ -97,6 +97,9 @@ int Audio::Play(const std::shared_ptr<const AudioClip>& clip, float gain, bool l
                 float pitch) {
     if (!clip) return 0;
     State& s = S();
+    // The device's thread must find the samples made: a deferred clip is made here, outside
+    // the lock, the first time it plays through a device.
+    if (s.device) clip->Samples();
     Lock lock;
     if (int id = s.mixer.StartedThisFrame(clip.get())) return id;
     const int id = s.mixer.Play(clip.get(), gain, loop, bus, pitch);
@@ -162,6 +165,8 @@ bool Audio::OpenDevice() {
     // Sound libraries probing for a device print their own errors on stderr (ALSA's "Unknown
     // PCM default" on a machine without sound); the one line in our log says it instead.
     QuietStderr quiet;
+    // Voices started on the null device may read deferred clips from the device's thread now.
+    for (const auto& clip : s.kept) clip->Samples();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
     SDL_AudioSpec want{};
     want.freq = AudioClip::Rate;

@@ -20,7 +20,12 @@ bool PhysicsWorld::ChildPairAllowed(const btCollisionShape* a, const btCollision
 
 PhysicsWorld::PhysicsWorld() {
     layerMasks_.fill(0xFFFFFFFFu);
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 contact manifolds and algorithms (4.4 MiB) up front; a
+    // level has a few hundred, and past the pool Bullet allocates them one by one.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<Dispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<PairFilter>(*this);

@@ -118,10 +118,13 @@ std::shared_ptr<const AudioClip> BuildSpin() {
     return AudioClip::Create("spin", std::move(s));
 }
 
+// The loops are long: made when a device first plays them (Sequence gives exactly `seconds`).
+constexpr float kPlaySeconds = 8.0f, kMenuSeconds = 12.0f;
+
 // Four bars at 120 beats a minute over C, A minor, F and G: a plucked bass on the beats, a soft
 // arpeggio on the eighths and a faint tick on the off-beats.
-std::shared_ptr<const AudioClip> BuildPlay() {
-    const float beat = 0.5f, bar = 4 * beat, seconds = 4 * bar;
+Samples BuildPlay() {
+    const float beat = 0.5f, bar = 4 * beat, seconds = kPlaySeconds;
     const float roots[4] = {48, 45, 41, 43};
     const int chord[4][3] = {{0, 4, 7}, {0, 3, 7}, {0, 4, 7}, {0, 4, 7}};
     std::vector<Synth::Note> notes;
@@ -140,12 +143,13 @@ std::shared_ptr<const AudioClip> BuildPlay() {
         const size_t at = static_cast<size_t>(Synth::Frames(i * beat + beat / 2));
         for (size_t k = 0; k < tick.size() && at + k < s.size(); ++k) s[at + k] += tick[k];
     }
-    return Make("music-play", s, 0.5f);
+    Synth::Finish(s, 0.5f);
+    return s;
 }
 
 // Slow chords at 80 beats a minute: C major 7, A minor 7, F major 7, G, three seconds each.
-std::shared_ptr<const AudioClip> BuildMenu() {
-    const float chordLength = 3.0f, seconds = 4 * chordLength;
+Samples BuildMenu() {
+    const float chordLength = kMenuSeconds / 4, seconds = kMenuSeconds;
     const float chords[4][4] = {{60, 64, 67, 71}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 62, 67}};
     std::vector<Synth::Note> notes;
     for (int c = 0; c < 4; ++c)
@@ -153,7 +157,9 @@ std::shared_ptr<const AudioClip> BuildMenu() {
             notes.push_back({N(chords[c][k]), c * chordLength + k * 0.12f, 2.7f - k * 0.12f, 0.07f, W::Sine});
     for (int c = 0; c < 4; ++c)
         notes.push_back({N(chords[c][0] - 24), c * chordLength, 2.8f, 0.12f, W::Triangle});
-    return Make("music-menu", Synth::Sequence(notes, seconds), 0.4f);
+    Samples s = Synth::Sequence(notes, seconds);
+    Synth::Finish(s, 0.4f);
+    return s;
 }
 
 } // namespace
@@ -172,12 +178,14 @@ const std::shared_ptr<const AudioClip>& Spin() {
 }
 
 const std::shared_ptr<const AudioClip>& PlayMusic() {
-    static const std::shared_ptr<const AudioClip> clip = BuildPlay();
+    static const std::shared_ptr<const AudioClip> clip =
+        AudioClip::Deferred("music-play", Synth::Frames(kPlaySeconds), BuildPlay);
     return clip;
 }
 
 const std::shared_ptr<const AudioClip>& MenuMusic() {
-    static const std::shared_ptr<const AudioClip> clip = BuildMenu();
+    static const std::shared_ptr<const AudioClip> clip =
+        AudioClip::Deferred("music-menu", Synth::Frames(kMenuSeconds), BuildMenu);
     return clip;
 }
 

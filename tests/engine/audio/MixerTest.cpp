@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -107,6 +108,41 @@ TEST_F(AudioTest, OneStartPerClipAndFrameAndTheNullDeviceLetsVoicesEnd) {
     EXPECT_TRUE(engine::Audio::IsPlaying(loop));
     engine.Quit();
     EXPECT_FALSE(engine::Audio::IsPlaying(loop));
+}
+
+TEST_F(AudioTest, ADeferredClipIsMadeOnlyWhenADeviceCanReadIt) {
+    int made = 0;
+    auto make = [&made] {
+        ++made;
+        return std::vector<float>(100, 0.25f); // shorter than said: padded with silence
+    };
+    // The null device runs the voice for its length without the samples.
+    auto clip = AudioClip::Deferred("later", Synth::Frames(0.05f), make);
+    EXPECT_EQ(clip->Length(), Synth::Frames(0.05f));
+    const int id = engine::Audio::Play(clip);
+    Step(2);
+    EXPECT_TRUE(engine::Audio::IsPlaying(id));
+    Step(4);
+    EXPECT_FALSE(engine::Audio::IsPlaying(id));
+    EXPECT_FALSE(clip->Made());
+    EXPECT_EQ(made, 0);
+    // A device opened later finds it made; asked again, it is not made twice.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool device = engine::Audio::OpenDevice();
+    if (device) {
+        EXPECT_TRUE(clip->Made());
+        auto other = AudioClip::Deferred("played", 10, make);
+        engine::Audio::Play(other);
+        EXPECT_TRUE(other->Made());
+        engine::Audio::CloseDevice();
+        EXPECT_EQ(made, 2);
+    }
+    const auto& s = clip->Samples();
+    ASSERT_EQ(static_cast<int>(s.size()), clip->Length());
+    EXPECT_EQ(s[99], 0.25f);
+    EXPECT_EQ(s[100], 0.0f);
+    clip->Samples();
+    EXPECT_EQ(made, device ? 2 : 1);
 }
 
 TEST_F(AudioTest, SwitchesAndMute) {

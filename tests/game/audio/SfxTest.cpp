@@ -96,4 +96,25 @@ TEST_F(SfxTest, TheSpinWhirrLoopsFollowsItsSpeedAndStops) {
     EXPECT_LT(std::fabs(s.front() - s.back()), 0.02f);
 }
 
+TEST_F(SfxTest, TheMusicIsMadeOnlyWhenADevicePlaysIt) {
+    ASSERT_FALSE(engine::Audio::HasDevice());
+    const auto& menu = SoundBank::MenuMusic();
+    const auto& play = SoundBank::PlayMusic();
+    EXPECT_FALSE(menu->Made());
+    EXPECT_FALSE(play->Made());
+    EXPECT_NEAR(menu->Seconds(), 12.0f, 1e-3f);
+    EXPECT_NEAR(play->Seconds(), 8.0f, 1e-3f);
+    // Made, they fill their length with sound and loop without a click.
+    for (const auto* clip : {menu.get(), play.get()}) {
+        const auto& s = clip->Samples();
+        ASSERT_EQ(static_cast<int>(s.size()), clip->Length()) << clip->Name();
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.1f) << clip->Name();
+        EXPECT_LE(peak, 0.5f) << clip->Name();
+        EXPECT_EQ(s.front(), 0.0f);
+        EXPECT_EQ(s.back(), 0.0f);
+    }
+}
+
 } // namespace
