@@ -127,7 +127,9 @@ void SkinShop::Update() {
 void SkinShop::Refresh() {
     shownCoins_ = GameController::Coin;
     shownSkin_ = Skins::Chosen();
-    if (coins_) coins_->text = "COINS  " + std::to_string(shownCoins_);
+    if (coins_)
+        coins_->text = "COINS  " + std::to_string(shownCoins_) + "     DIAMONDS  " +
+                       std::to_string(GameController::Diamond);
     const auto& skins = Skins::All();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const int idx = static_cast<int>(i);

@@ -1,4 +1,5 @@
 #include "content/skins/Skins.h"
+#include "content/feel/ResultBreakdown.h"
 #include "content/level/Scenes.h"
 #include "content/pilot/Pilot.h"
 #include "content/skins/Purse.h"
@@ -46,6 +47,19 @@ TEST(SkinProgressTest, TheLineNamesTheNextSkinAndItsPrice) {
     EXPECT_EQ(content::SkinProgress::Line(5, -1), "EVERY SKIN IS YOURS");
     EXPECT_FLOAT_EQ(content::SkinProgress::Fill(40, 1), 0.4f);
     EXPECT_FLOAT_EQ(content::SkinProgress::Fill(400, 1), 1.0f);
+}
+
+TEST(ResultCoinsTest, TheBreakdownCountsTheCoinsInAndNamesAFlawlessRunsDiamond) {
+    using content::ResultBreakdown;
+    const float end = 4 * ResultBreakdown::kLineDelay + ResultBreakdown::kCountTime;
+    EXPECT_EQ(ResultBreakdown::At(end, 7, 8, 23, 23, 102, 1).coins, "COINS   +102");
+    EXPECT_EQ(ResultBreakdown::At(end, 7, 8, 23, 23, 102, 1).diamond, "FLAWLESS   +1 DIAMOND");
+    EXPECT_EQ(ResultBreakdown::At(end, 7, 8, 23, 23, 102, 0).diamond, "");
+    // Counting: nothing before its line, part of it halfway through.
+    EXPECT_EQ(ResultBreakdown::At(end - ResultBreakdown::kCountTime - 0.01f, 7, 8, 23, 23, 102, 1).coins, "");
+    EXPECT_EQ(ResultBreakdown::At(end - ResultBreakdown::kCountTime / 2, 7, 8, 23, 23, 102, 1).coins,
+              "COINS   +51");
+    EXPECT_EQ(ResultBreakdown::At(end - 0.01f, 7, 8, 23, 23, 102, 1).diamond, "");
 }
 
 // Coins earned by the pilot's runs, a skin bought and chosen by taps on the skin screen, and the
