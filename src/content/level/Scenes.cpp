@@ -98,8 +98,6 @@ void BuildMain() {
     Scenery::Build(level.plan.end);
     gc->gameTime = level.plan.countdown;
     Look::BuildCameraRig(player->GetTransform());
-    if (auto* cam = engine::SceneManager::FindFirstOfType<engine::Camera>())
-        cam->backgroundColor = LevelBuilder::Sky(level.recipe.theme);
     auto* progress = Make<RunProgress>("Rules");
     progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());
     progress->endZ = level.plan.bossZ;
