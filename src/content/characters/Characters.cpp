@@ -9,6 +9,7 @@
 #include "content/characters/Rigging.h"
 #include "content/characters/SteeringFit.h"
 #include "content/level/Layers.h"
+#include "content/skins/SkinLook.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -123,6 +124,7 @@ Player* Characters::BuildPlayer() {
     movement->animationController = engine::Ref<AnimationController>(ac);
     movement->speedX = 10;
     auto* player = root->AddComponent<Player>();
+    root->AddComponent<SkinLook>(); // after the player: it reads the held sword
     player->Inventory = engine::Ref<::Inventory>(inventory);
     player->hand = engine::Ref<engine::SceneObject>(h.hand);
     player->uurgewch = engine::Ref<engine::SceneObject>(pack);

@@ -15,6 +15,7 @@
 #include "content/track/Track.h"
 #include "content/feel/Countdown.h"
 #include "content/feel/Feel.h"
+#include "content/skins/Purse.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelLayout.h"
 #include "engine/render/Camera.h"
@@ -97,14 +98,14 @@ void BuildMain() {
     Scenery::Build(level.plan.end);
     gc->gameTime = level.plan.countdown;
     Look::BuildCameraRig(player->GetTransform());
-    if (auto* cam = engine::SceneManager::FindFirstOfType<engine::Camera>())
-        cam->backgroundColor = LevelBuilder::Sky(level.recipe.theme);
     auto* progress = Make<RunProgress>("Rules");
     progress->runner = engine::Ref<engine::Transform>(&player->GetTransform());
     progress->endZ = level.plan.bossZ;
     Make<BotSpawner>("BotSpawner");
     Screens::Build();
     Feel::Build(*player);
+    auto* purse = Make<Purse>("Purse");
+    purse->player = engine::Ref<Player>(player);
 }
 
 void RegisterScenes() {

@@ -33,6 +33,8 @@ using engine::Vector3;
 
 constexpr float kWallHalf = 7.6f;  // walls reach under the kerbs: no way round along the edge
 constexpr float kWallDepth = 1.0f; // along the road
+constexpr float kFunnelGuardIn = 0.6f;  // |x| of a runner held against a wall of the funnel's gap
+constexpr float kFunnelGuardOut = 1.6f; // the right guard, past the gap's wall
 
 // A wall block sliding across the road in the saw's groove: the saw's rule with a block for a
 // blade, tagged "Obstacle" (a hit costs iron).
@@ -140,6 +142,12 @@ private:
             out_.walls.push_back({row - 12, row + 6, {{-Track::FunnelGap, Track::FunnelGap}}});
             enemies_.push_back({0, row - 0.5f, false});
             enemies_.push_back({0, row + 2.5f, false});
+            // A runner held against a wall of the gap leans its sword into that wall and shoulders
+            // past the two. Against the left wall the sword points ahead: a guard stands on that
+            // line in the gap. Against the right one it reaches into the wall: a guard stands
+            // where that wall ends.
+            enemies_.push_back({-kFunnelGuardIn, row + 5, false});
+            enemies_.push_back({kFunnelGuardOut, row + 7.2f, false});
             break;
         }
         case SectionKind::Gate: {

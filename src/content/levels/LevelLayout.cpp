@@ -1,15 +1,22 @@
 #include "content/levels/LevelLayout.h"
 
+#include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelRng.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/level/LevelSpawner.h"
 
 #include <cmath>
 #include <vector>
 
 namespace content {
+
+void LevelLayout::Start() {
+    // Here and not while "Main" is built: no search sees the scene's objects until then.
+    if (engine::Camera* cam = engine::Camera::Main()) cam->backgroundColor = LevelBuilder::Sky(recipe.theme);
+}
 
 void LevelLayout::Update() {
     if (trimmed_) return;

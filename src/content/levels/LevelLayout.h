@@ -18,6 +18,7 @@ namespace content {
 // report): its recipe, where the parts stand, and the walls across the road with their gaps.
 // On its first frame, after the level spawner's layout, it keeps as many of the spawner's iron
 // pieces, saws and spiked balls as the recipe asks and puts them where the level number says.
+// At its start it gives the main camera the sky of the recipe's theme.
 class LevelLayout : public engine::Behaviour {
 public:
     struct Gap {
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Transform> hazards;
     engine::Ref<LevelSpawner> spawner;
 
+    void Start() override;
     void Update() override;
     bool Trimmed() const { return trimmed_; }
 

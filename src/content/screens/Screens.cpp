@@ -18,6 +18,8 @@
 #include "content/feel/Pulse.h"
 #include "content/feel/ResultBreakdown.h"
 #include "content/feel/ResultCanvas.h"
+#include "content/skins/SkinProgress.h"
+#include "content/skins/SkinShop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -285,13 +287,23 @@ LevelCompleted* BuildLevelCompleted(RectTransform* canvas) {
     // The score's breakdown, counted up line by line.
     auto* breakdown = p->GetSceneObject().AddComponent<ResultBreakdown>();
     engine::Ref<engine::Text>* lines[] = {&breakdown->kills, &breakdown->finish, &breakdown->total,
-                                          &breakdown->best};
-    const char* names[] = {"Kills", "FinishBonus", "Total", "BestLine"};
-    for (int i = 0; i < 4; ++i)
+                                          &breakdown->best, &breakdown->coins, &breakdown->diamond};
+    const char* names[] = {"Kills", "FinishBonus", "Total", "BestLine", "CoinsLine", "DiamondLine"};
+    for (int i = 0; i < 6; ++i)
         *lines[i] = R(Label(At(p, names[i], Vector2(0.5f, 1),
                                Vector2(0, -640 - 100.0f * static_cast<float>(i)), Vector2(900, 90)),
-                            "", i == 2 ? 84 : 64, i == 2 ? kGold : kWhite));
-    lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -1060), 760, 80, 5, false));
+                            "", i == 2 ? 84 : 64, i == 2 || i >= 4 ? kGold : kWhite));
+    // The way to the next skin, filling as the coins come in.
+    auto* toSkin = At(p, "SkinProgress", Vector2(0.5f, 1), Vector2(0, -1240), Vector2(760, 36));
+    Panel(toSkin, Color(0, 0, 0, 0.35f));
+    auto* skinFill = Panel(Stretch(toSkin, "Fill"), kGold, false);
+    skinFill->type = engine::Image::Type::Filled;
+    skinFill->SetFillAmount(0);
+    auto* progress = p->GetSceneObject().AddComponent<SkinProgress>();
+    progress->fill = R(skinFill);
+    progress->text = R(Label(
+        At(p, "SkinProgressText", Vector2(0.5f, 1), Vector2(0, -1305), Vector2(1000, 70)), "", 48, kWhite));
+    lc->leaderBoard = R(Board(p, "Board", Vector2(0.5f, 1), Vector2(0, -1380), 760, 80, 5, false));
     lc->time = 4.5f;
     // One tap anywhere goes on at once; otherwise the next level comes by itself.
     auto* next = Stretch(p, "NextButton");
@@ -318,6 +330,7 @@ void Screens::Build() {
     cc->gameOverUnCompleted = R(BuildGameOver(canvas, "LevelFailed", "LEVEL FAILED", "try it once more"));
     cc->newBest = R(BuildNewBest(canvas));
     cc->levelCompleted = R(BuildLevelCompleted(canvas));
+    SkinShop::Build(canvas, menu);
     SettingsScreen::Build(canvas, menu);
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,9 +35,17 @@ protected:
     static bool InGap(const engine::Vector3& p) { return p.z > kGapFrom && p.z < kGapTo; }
 };
 
-TEST_F(MainWallsTest, SteeringHardIntoTheFunnelWallsDoesNotBypassTheRow) {
-    for (float side : {1.0f, -1.0f}) {
-        SCOPED_TRACE(side);
+TEST_F(MainWallsTest, SteeringHardIntoTheFunnelWallsBypassesNeitherTheRowNorItsEnemies) {
+    // Each wall with the bare blade (no iron picked up on the way) and with a long sword.
+    for (auto [side, longSword] : {std::pair{1.0f, false},
+                                   {-1.0f, false},
+                                   {1.0f, true},
+                                   {-1.0f, true},
+                                   {0.3f, false},
+                                   {-0.3f, false},
+                                   {0.3f, true},
+                                   {-0.3f, true}}) {
+        SCOPED_TRACE(testing::Message() << "side " << side << (longSword ? ", long sword" : ", bare blade"));
         TearDown();
         SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(content::MainScene));
@@ -54,6 +63,12 @@ TEST_F(MainWallsTest, SteeringHardIntoTheFunnelWallsDoesNotBypassTheRow) {
         auto z = [&] { return p->GetTransform().Position().z; };
         for (int i = 0; i < 60 * 60 && z() < content::layout::Row1Z - 14; ++i) Frame();
         ASSERT_TRUE(p->GetComponent<Movement>()->ControlAble) << z();
+        ASSERT_NE(p->grabbingSword, nullptr);
+        if (longSword) { // the developers' key: ten segments more
+            engine::Input::FeedKeyDown(engine::KeyCode::Q);
+            Frame();
+            engine::Input::FeedKeyUp(engine::KeyCode::Q);
+        }
         // Press, then drag half the screen towards the side wall and hold there: the runner
         // wants to be at x = ±10, beyond the funnel's walls.
         engine::Vector2 finger(engine::Screen::Width() * 0.5f, 300);
@@ -66,17 +81,19 @@ TEST_F(MainWallsTest, SteeringHardIntoTheFunnelWallsDoesNotBypassTheRow) {
             Frame();
         }
         float widest = 0;
-        for (int i = 0; i < 60 * 5 && z() < kGapTo && A::IsPlaying(); ++i) {
+        for (int i = 0; i < 60 * 5 && z() < kGapTo + 4 && A::IsPlaying(); ++i) {
             Frame();
             engine::Vector3 pos = p->GetTransform().Position();
             if (InGap(pos)) widest = std::max(widest, std::abs(pos.x));
         }
         engine::Input::FeedPointerUp(finger);
         // Led along the angled wall into the gap and through it, where row 1 stands, held
-        // against the gap's wall all the way.
+        // against the gap's wall all the way; leaning the sword into the wall does not get it
+        // past row 1 without a kill.
         EXPECT_GT(z(), kGapTo);
         EXPECT_GT(widest, kGapHalf - 0.4f);
         EXPECT_LT(widest, kGapHalf - 0.3f);
+        EXPECT_GE(GameController::Kills, 1);
     }
 }
 
