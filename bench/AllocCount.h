@@ -9,7 +9,9 @@
 
 namespace alloc_count {
 inline std::atomic<long> count{0};
-inline long Now() { return count.load(std::memory_order_relaxed); }
+inline long Now() {
+    return count.load(std::memory_order_relaxed);
+}
 } // namespace alloc_count
 
 // malloc and free underneath are exactly what these pair with.
@@ -20,6 +22,10 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop

@@ -32,7 +32,8 @@ std::shared_ptr<engine::AnimatorController> MakeController() {
     auto run = std::make_shared<AnimationClip>("run", 0.6f);
     for (const char* p : parts) {
         idle->SetCurve(p, AnimationChannel::PositionY, Curve::EaseInOut(0, 0, 1, 0.05f));
-        run->SetRotation(p, Curve::Linear(0, -40, 0.6f, 40), Curve::Constant(0, 0.6f, 0), Curve::Constant(0, 0.6f, 0));
+        run->SetRotation(p, Curve::Linear(0, -40, 0.6f, 40), Curve::Constant(0, 0.6f, 0),
+                         Curve::Constant(0, 0.6f, 0));
     }
     int i = c->AddState("Idle", idle);
     int r = c->AddState("Run", run);

@@ -54,8 +54,10 @@ void BM_FrameThousandRoutines(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         auto* l = SceneObject::Create("r")->AddComponent<Looper>();
         for (int k = 0; k < 10; ++k) {
-            if (state.range(0) == 0) l->StartRoutine(l->EveryFrame());
-            else l->StartRoutine(l->EverySecondOrSo(0.001f * static_cast<float>(i * 10 + k)));
+            if (state.range(0) == 0)
+                l->StartRoutine(l->EveryFrame());
+            else
+                l->StartRoutine(l->EverySecondOrSo(0.001f * static_cast<float>(i * 10 + k)));
         }
     }
     eng.Frame(1.0f / 60.0f);

@@ -2,9 +2,10 @@
 // enemies, finish and road, then the first frame, where the spawner lays out and the level keeps
 // what its recipe asks), with the worst level's time. The first load of the process is counted
 // apart (first_ms): it also fills what a process fills once (before the music was made only when
-// a device plays it, the menu music's synthesis was most of it), which no later level pays again. Beside the worst wall time (worst_ms, worst_level)
-// stands the worst processor time (worst_cpu_ms): on a busy machine the wall time also holds what
-// other work and the disk took. A level that logs an error or a warning stops the benchmark.
+// a device plays it, the menu music's synthesis was most of it), which no later level pays again. Beside the
+// worst wall time (worst_ms, worst_level) stands the worst processor time (worst_cpu_ms): on a busy machine
+// the wall time also holds what other work and the disk took. A level that logs an error or a warning stops
+// the benchmark.
 #include "content/level/Scenes.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"

@@ -26,7 +26,9 @@ void* CountedAlloc(size_t size) {
     ++g_allocs;
     return std::malloc(size);
 }
-void CountedFree(void* p) { std::free(p); }
+void CountedFree(void* p) {
+    std::free(p);
+}
 
 const bool g_bulletCounted = [] {
     btAlignedAllocSetCustom(CountedAlloc, CountedFree);
@@ -42,18 +44,32 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using engine::PhysicsWorld;
 
 namespace {
 
-btTransform At(float x, float y, float z) { return btTransform(btQuaternion::getIdentity(), btVector3(x, y, z)); }
-float BoxX(int i) { return float(i % 20) * 1.5f - 15.0f; }
-float BoxZ(int i) { return float(i / 20) * 1.5f - 11.0f; }
-float ZoneX(int i) { return float(i % 10) * 3.0f - 15.0f; }
-float ZoneZ(int i) { return float(i / 10) * 4.5f - 11.0f; }
+btTransform At(float x, float y, float z) {
+    return btTransform(btQuaternion::getIdentity(), btVector3(x, y, z));
+}
+float BoxX(int i) {
+    return float(i % 20) * 1.5f - 15.0f;
+}
+float BoxZ(int i) {
+    return float(i / 20) * 1.5f - 11.0f;
+}
+float ZoneX(int i) {
+    return float(i % 10) * 3.0f - 15.0f;
+}
+float ZoneZ(int i) {
+    return float(i / 10) * 4.5f - 11.0f;
+}
 
 std::unique_ptr<PhysicsWorld> MakeWorld(bool keepAwake, float dropHeight) {
     auto w = std::make_unique<PhysicsWorld>();
@@ -62,7 +78,8 @@ std::unique_ptr<PhysicsWorld> MakeWorld(bool keepAwake, float dropHeight) {
     floor.pose = At(0, -0.5f, 0);
     w->AddCollider(floor);
     for (int i = 0; i < 300; ++i) {
-        PhysicsWorld::Id body = w->AddBody({}, At(BoxX(i), 0.5f + dropHeight + 0.01f * float(i % 7), BoxZ(i)));
+        PhysicsWorld::Id body =
+            w->AddBody({}, At(BoxX(i), 0.5f + dropHeight + 0.01f * float(i % 7), BoxZ(i)));
         PhysicsWorld::ColliderDesc box;
         box.body = body;
         w->AddCollider(box);

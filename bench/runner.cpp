@@ -123,8 +123,10 @@ struct Enemy : engine::Behaviour {
     void Update() override {
         if (stress) {
             const int f = int((engine::Time::FrameCount() + std::uint64_t(offset)) % 600);
-            if (!dead && f == 0) Die();
-            else if (dead && f == 300) Revive();
+            if (!dead && f == 0)
+                Die();
+            else if (dead && f == 300)
+                Revive();
             return;
         }
         if (dead && run != g_runs) Revive();
@@ -164,15 +166,16 @@ void BuildEnemy(Vector3 at, int offset, Transform* player, bool stress) {
         int axis;
     };
     const Spec specs[10] = {
-        {"Hips", -1, {0, 1.0f, 0}, 0.18f, 0.5f, 0},     {"Chest", 0, {0, 0.35f, 0}, 0.2f, 0.6f, 1},
-        {"Head", 1, {0, 0.45f, 0}, 0.15f, 0.3f, 1},     {"ArmL", 1, {-0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
+        {"Hips", -1, {0, 1.0f, 0}, 0.18f, 0.5f, 0},      {"Chest", 0, {0, 0.35f, 0}, 0.2f, 0.6f, 1},
+        {"Head", 1, {0, 0.45f, 0}, 0.15f, 0.3f, 1},      {"ArmL", 1, {-0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
         {"ForearmL", 3, {-0.35f, 0, 0}, 0.06f, 0.4f, 0}, {"ArmR", 1, {0.3f, 0.2f, 0}, 0.07f, 0.4f, 0},
-        {"ForearmR", 5, {0.35f, 0, 0}, 0.06f, 0.4f, 0}, {"LegL", 0, {-0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
-        {"ShinL", 7, {0, -0.45f, 0}, 0.07f, 0.5f, 1},   {"LegR", 0, {0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
+        {"ForearmR", 5, {0.35f, 0, 0}, 0.06f, 0.4f, 0},  {"LegL", 0, {-0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
+        {"ShinL", 7, {0, -0.45f, 0}, 0.07f, 0.5f, 1},    {"LegR", 0, {0.12f, -0.1f, 0}, 0.09f, 0.5f, 1},
     };
     std::vector<SceneObject*> made;
     for (const Spec& s : specs) {
-        Transform* parent = s.parent < 0 ? &root->GetTransform() : &made[std::size_t(s.parent)]->GetTransform();
+        Transform* parent =
+            s.parent < 0 ? &root->GetTransform() : &made[std::size_t(s.parent)]->GetTransform();
         SceneObject* part = SceneObject::Create(s.name, parent);
         part->SetLayer(kRagdollLayer);
         part->GetTransform().SetLocalPosition(s.pos);
@@ -196,7 +199,8 @@ void BuildLevel(bool stress) {
     Physics::IgnoreLayerCollision(kRagdollLayer, kEnemyLayer);
     for (int i = 0; i < 5; ++i) Box("Floor", {0, -0.5f, 20.0f + 40.0f * float(i)}, {12, 1, 40});
     for (int i = 0; i < 10; ++i) {
-        SceneObject* p = Box("Pickup", {float(i % 3) - 1.0f, 0.5f, 12.0f + 17.0f * float(i)}, {0.5f, 0.5f, 0.5f});
+        SceneObject* p =
+            Box("Pickup", {float(i % 3) - 1.0f, 0.5f, 12.0f + 17.0f * float(i)}, {0.5f, 0.5f, 0.5f});
         p->GetComponent<BoxCollider>()->SetTrigger(true);
         Kinematic(p);
     }
@@ -205,7 +209,8 @@ void BuildLevel(bool stress) {
         Kinematic(saw);
         saw->AddComponent<Spinner>()->phase = float(i);
     }
-    for (int i = 0; i < 7; ++i) Box("Obstacle", {-3.5f + float(i % 2) * 7.0f, 0.5f, 20.0f + 25.0f * float(i)}, {1, 1, 1});
+    for (int i = 0; i < 7; ++i)
+        Box("Obstacle", {-3.5f + float(i % 2) * 7.0f, 0.5f, 20.0f + 25.0f * float(i)}, {1, 1, 1});
     for (int i = 0; i < 4; ++i) {
         SceneObject* bot = SceneObject::Create("Bot");
         bot->GetTransform().SetPosition({0, 1.0f, 25.0f + 45.0f * float(i)});
@@ -221,14 +226,16 @@ void BuildLevel(bool stress) {
     Kinematic(player);
     auto* pl = player->AddComponent<Player>();
     for (int i = 0; i < 10; ++i)
-        pl->stack.push_back(&Box("Iron", {0, 2.2f + 0.4f * float(i), -0.6f}, {0.6f, 0.3f, 0.3f}, &player->GetTransform())
-                                 ->GetTransform());
+        pl->stack.push_back(
+            &Box("Iron", {0, 2.2f + 0.4f * float(i), -0.6f}, {0.6f, 0.3f, 0.3f}, &player->GetTransform())
+                 ->GetTransform());
     for (int i = 0; i < 3; ++i) {
         SceneObject* zone = Box("Zone", {0, 1, 60.0f + 50.0f * float(i)}, {10, 2, 4});
         zone->GetComponent<BoxCollider>()->SetTrigger(true);
     }
     for (int i = 0; i < 20; ++i)
-        BuildEnemy({float(i % 4) * 2.0f - 3.0f, 0, 40.0f + 7.0f * float(i)}, i * 30, &player->GetTransform(), stress);
+        BuildEnemy({float(i % 4) * 2.0f - 3.0f, 0, 40.0f + 7.0f * float(i)}, i * 30, &player->GetTransform(),
+                   stress);
 }
 
 void BM_RunnerLevel3600Frames(benchmark::State& state) {

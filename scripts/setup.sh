@@ -14,5 +14,7 @@ packages=(
     xvfb xauth
     # clang with its fuzzer runtime, for the fuzz targets and the clang preset
     clang libclang-rt-14-dev
+    # the formatting check
+    clang-format
 )
 exec bash scripts/apt-install.sh setup "${packages[@]}"

@@ -24,7 +24,8 @@ CommandLine::Table Table(Options& o) {
     };
     // "FROM-TO", whole numbers 1..1000000 with FROM <= TO.
     auto report = [&o](const std::string& v) {
-        const std::string bad = "invalid value for --level-report: " + CommandLine::Quote(v) + " (expected FROM-TO, e.g. 1-20)";
+        const std::string bad =
+            "invalid value for --level-report: " + CommandLine::Quote(v) + " (expected FROM-TO, e.g. 1-20)";
         auto whole = [](const std::string& s, int& out) {
             if (s.empty() || s.size() > 7 || s.find_first_not_of("0123456789") != std::string::npos)
                 return false;

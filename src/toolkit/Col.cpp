@@ -83,7 +83,9 @@ engine::Color Hsva(engine::Color c, float h, float s, float v, float a, float dh
     return out;
 }
 
-engine::Color HsvRgb(float h, float s, float v, bool hdr) { return engine::Color::HSVToRGB(h, s, v, hdr); }
+engine::Color HsvRgb(float h, float s, float v, bool hdr) {
+    return engine::Color::HSVToRGB(h, s, v, hdr);
+}
 
 void RgbHsv(engine::Color c, float& h, float& s, float& v) {
     engine::Color::RGBToHSV(c, h, s, v);

@@ -25,12 +25,26 @@ inline void Constraints(engine::RigidBody& a, bool isFrzPosX = false, bool isFrz
                         bool isFrzRotZ = false) {
     Constraints(&a, isFrzPosX, isFrzPosY, isFrzPosZ, isFrzRotX, isFrzRotY, isFrzRotZ);
 }
-inline void FreezeAll(engine::RigidBody& a) { FreezeAll(&a); }
-inline void FreezePos(engine::RigidBody& a) { FreezePos(&a); }
-inline void FreezeRot(engine::RigidBody& a) { FreezeRot(&a); }
-inline void None(engine::RigidBody& a) { None(&a); }
-inline void V0(engine::RigidBody& a) { V0(&a); }
-inline void UseG(engine::RigidBody& a, bool useGravity = true) { UseG(&a, useGravity); }
-inline void NoG(engine::RigidBody& a) { NoG(&a); }
+inline void FreezeAll(engine::RigidBody& a) {
+    FreezeAll(&a);
+}
+inline void FreezePos(engine::RigidBody& a) {
+    FreezePos(&a);
+}
+inline void FreezeRot(engine::RigidBody& a) {
+    FreezeRot(&a);
+}
+inline void None(engine::RigidBody& a) {
+    None(&a);
+}
+inline void V0(engine::RigidBody& a) {
+    V0(&a);
+}
+inline void UseG(engine::RigidBody& a, bool useGravity = true) {
+    UseG(&a, useGravity);
+}
+inline void NoG(engine::RigidBody& a) {
+    NoG(&a);
+}
 
 } // namespace ExtensionRigidbody

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3) return 0;
     const int w = 1 + data[0] % 48, h = 1 + data[1] % 48;
     const bool corners = data[2] & 1;
-    static const Color palette[4] = {Color(0, 0, 0, 1), Color(1, 0, 0, 1), Color(1, 1, 1, 1), Color(0, 0, 1, 1)};
+    static const Color palette[4] = {Color(0, 0, 0, 1), Color(1, 0, 0, 1), Color(1, 1, 1, 1),
+                                     Color(0, 0, 1, 1)};
     const Color& border = palette[0];
     const Color& empty = palette[2];
     std::vector<Color> pixels(std::size_t(w) * std::size_t(h), empty);
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(levelSize.x >= 0 && levelSize.y >= 0 && levelSize.x <= w && levelSize.y <= h);
         FUZZ_CHECK(colors->size() == std::size_t(levelSize.x) * std::size_t(levelSize.y));
         for (const LevelTile& tile : A::TexGetTiles(*colors, levelSize, empty, corners))
-            FUZZ_CHECK(tile.pos.x >= 0 && tile.pos.x < levelSize.x && tile.pos.y >= 0 && tile.pos.y < levelSize.y);
+            FUZZ_CHECK(tile.pos.x >= 0 && tile.pos.x < levelSize.x && tile.pos.y >= 0 &&
+                       tile.pos.y < levelSize.y);
     }
     return 0;
 }

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::isfinite(fixedBack));
         FUZZ_CHECK(std::fabs(fixedBack - v) <= 0.5 * std::pow(10.0, -decimals) + std::fabs(v) * 1e-14);
         std::size_t point = fixed.find('.');
-        FUZZ_CHECK(decimals == 0 ? point == std::string::npos : fixed.size() - point - 1 == std::size_t(decimals));
+        FUZZ_CHECK(decimals == 0 ? point == std::string::npos
+                                 : fixed.size() - point - 1 == std::size_t(decimals));
     } else {
         FUZZ_CHECK(Same(Read(fixed), v));
     }

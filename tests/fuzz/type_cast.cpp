@@ -15,12 +15,24 @@ namespace ETC = ExtensionTypeCast;
 
 namespace {
 
-std::vector<double> Parts(const engine::Vector2& v) { return {v.x, v.y}; }
-std::vector<double> Parts(const engine::Vector2Int& v) { return {double(v.x), double(v.y)}; }
-std::vector<double> Parts(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
-std::vector<double> Parts(const engine::Vector3Int& v) { return {double(v.x), double(v.y), double(v.z)}; }
-std::vector<double> Parts(const engine::Vector4& v) { return {v.x, v.y, v.z, v.w}; }
-std::vector<double> Parts(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+std::vector<double> Parts(const engine::Vector2& v) {
+    return {v.x, v.y};
+}
+std::vector<double> Parts(const engine::Vector2Int& v) {
+    return {double(v.x), double(v.y)};
+}
+std::vector<double> Parts(const engine::Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+std::vector<double> Parts(const engine::Vector3Int& v) {
+    return {double(v.x), double(v.y), double(v.z)};
+}
+std::vector<double> Parts(const engine::Vector4& v) {
+    return {v.x, v.y, v.z, v.w};
+}
+std::vector<double> Parts(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // What the store writes must read back, as closely as its text form can say: vectors carry 7
 // significant digits (so a value can move by one step in the 7th digit), colours 3 decimals,
@@ -48,12 +60,18 @@ void ReadsBack(const std::string& text, Parse parse, double relative, double abs
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     const double digits7 = 1e-6, tiny = 1e-37;
-    ReadsBack(text, [](const std::string& t) { return ETC::V2(t); }, digits7, tiny);
-    ReadsBack(text, [](const std::string& t) { return ETC::V2I(t); }, 0, 0);
-    ReadsBack(text, [](const std::string& t) { return ETC::V3(t); }, digits7, tiny);
-    ReadsBack(text, [](const std::string& t) { return ETC::V3I(t); }, 0, 0);
-    ReadsBack(text, [](const std::string& t) { return ETC::V4(t); }, digits7, tiny);
-    ReadsBack(text, [](const std::string& t) { return ETC::Col(t); }, 1e-6, 0.0005);
+    ReadsBack(
+        text, [](const std::string& t) { return ETC::V2(t); }, digits7, tiny);
+    ReadsBack(
+        text, [](const std::string& t) { return ETC::V2I(t); }, 0, 0);
+    ReadsBack(
+        text, [](const std::string& t) { return ETC::V3(t); }, digits7, tiny);
+    ReadsBack(
+        text, [](const std::string& t) { return ETC::V3I(t); }, 0, 0);
+    ReadsBack(
+        text, [](const std::string& t) { return ETC::V4(t); }, digits7, tiny);
+    ReadsBack(
+        text, [](const std::string& t) { return ETC::Col(t); }, 1e-6, 0.0005);
 
     int i = ETC::I(text);
     FUZZ_CHECK(ETC::I(std::to_string(i)) == i);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TempDir.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

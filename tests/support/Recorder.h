@@ -30,7 +30,8 @@ public:
     std::string label;
     bool recordFixed = false;
     bool recordGui = false;
-    std::function<void(Recorder&)> onAwake, onStart, onUpdate, onLateUpdate, onFixedUpdate, onDisable, onDestroy;
+    std::function<void(Recorder&)> onAwake, onStart, onUpdate, onLateUpdate, onFixedUpdate, onDisable,
+        onDestroy;
 
     void Awake() override { Note("Awake", onAwake); }
     void OnEnable() override { Note("OnEnable", nullptr); }

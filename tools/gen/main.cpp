@@ -3,8 +3,8 @@
 #include "toolkit/IO.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {

@@ -46,7 +46,8 @@ std::shared_ptr<engine::Mesh> Baked(const std::shared_ptr<engine::Mesh>& mesh, c
     std::vector<engine::Vector3> v = mesh->Vertices();
     for (auto& p : v) p = rotation * engine::Vector3::Scale(p, scale) + offset;
     std::vector<engine::Vector3> n = mesh->Normals();
-    for (auto& d : n) d = (rotation * engine::Vector3(d.x / scale.x, d.y / scale.y, d.z / scale.z)).Normalized();
+    for (auto& d : n)
+        d = (rotation * engine::Vector3(d.x / scale.x, d.y / scale.y, d.z / scale.z)).Normalized();
     out->SetVertices(std::move(v));
     out->SetNormals(std::move(n));
     out->SetTriangles(mesh->Triangles());
@@ -70,11 +71,15 @@ std::shared_ptr<engine::Mesh> Merged(std::initializer_list<std::shared_ptr<engin
         int base = static_cast<int>(v.size());
         v.insert(v.end(), m->Vertices().begin(), m->Vertices().end());
         n.insert(n.end(), m->Normals().begin(), m->Normals().end());
-        if (m->Uv().size() == m->VertexCount()) uv.insert(uv.end(), m->Uv().begin(), m->Uv().end());
-        else uv.resize(v.size());
+        if (m->Uv().size() == m->VertexCount())
+            uv.insert(uv.end(), m->Uv().begin(), m->Uv().end());
+        else
+            uv.resize(v.size());
         if (anyColour) {
-            if (m->Colors().empty()) col.resize(v.size(), engine::Color::White());
-            else col.insert(col.end(), m->Colors().begin(), m->Colors().end());
+            if (m->Colors().empty())
+                col.resize(v.size(), engine::Color::White());
+            else
+                col.insert(col.end(), m->Colors().begin(), m->Colors().end());
         }
         for (int i : m->Triangles()) tri.push_back(base + i);
     }
@@ -113,7 +118,8 @@ std::shared_ptr<engine::Mesh> Spike(float radius, float length) {
     return m;
 }
 
-void Show(engine::SceneObject& obj, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> mat) {
+void Show(engine::SceneObject& obj, std::shared_ptr<engine::Mesh> mesh,
+          std::shared_ptr<engine::Material> mat) {
     obj.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
     obj.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(mat));
 }
@@ -134,8 +140,8 @@ engine::SceneObject* Empty(engine::Transform* parent, std::string name, const en
     return o;
 }
 
-engine::BoxCollider* BoxCol(engine::SceneObject& obj, const engine::Vector3& size, const engine::Vector3& center,
-                            bool trigger) {
+engine::BoxCollider* BoxCol(engine::SceneObject& obj, const engine::Vector3& size,
+                            const engine::Vector3& center, bool trigger) {
     auto* c = obj.AddComponent<engine::BoxCollider>();
     c->SetSize(size);
     c->SetCenter(center);
@@ -175,9 +181,9 @@ std::shared_ptr<engine::Mesh> SpikedBall(float radius, float spike) {
     using engine::Quaternion;
     using engine::Vector3;
     auto out = Ball(radius);
-    const Vector3 dirs[] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},   {0, -1, 0},  {0, 0, 1},
-                            {0, 0, -1}, {1, 0, 1},  {-1, 0, 1},  {1, 0, -1},  {-1, 0, -1},
-                            {1, 1, 0},  {-1, 1, 0}, {0, 1, 1},   {0, 1, -1}};
+    const Vector3 dirs[] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},  {0, -1, 0}, {0, 0, 1},
+                            {0, 0, -1}, {1, 0, 1},  {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
+                            {1, 1, 0},  {-1, 1, 0}, {0, 1, 1},  {0, 1, -1}};
     for (const Vector3& d : dirs) {
         Vector3 n = d.Normalized();
         // A cone along y, base inside the ball, tip out along n.

@@ -45,7 +45,8 @@ std::shared_ptr<engine::Mesh> Rod(float radius, float height, const engine::Vect
 std::shared_ptr<engine::Mesh> Spike(float radius, float length);
 
 // Mesh filter and renderer on `obj`.
-void Show(engine::SceneObject& obj, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> mat);
+void Show(engine::SceneObject& obj, std::shared_ptr<engine::Mesh> mesh,
+          std::shared_ptr<engine::Material> mat);
 // A new child with a mesh, at a local position and Euler rotation.
 engine::SceneObject* Part(engine::Transform* parent, std::string name, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> mat, const engine::Vector3& pos = {},
@@ -54,8 +55,8 @@ engine::SceneObject* Part(engine::Transform* parent, std::string name, std::shar
 engine::SceneObject* Empty(engine::Transform* parent, std::string name, const engine::Vector3& pos = {},
                            const engine::Vector3& euler = {});
 // A box collider of `size` centred at `center` on `obj`.
-engine::BoxCollider* BoxCol(engine::SceneObject& obj, const engine::Vector3& size, const engine::Vector3& center,
-                            bool trigger = false);
+engine::BoxCollider* BoxCol(engine::SceneObject& obj, const engine::Vector3& size,
+                            const engine::Vector3& center, bool trigger = false);
 // `obj` and its whole subtree on `layer`.
 void SetLayerDeep(engine::SceneObject& obj, int layer);
 

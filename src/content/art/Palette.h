@@ -7,7 +7,9 @@
 // The colours of the game: bright toy colours on a pale sky.
 namespace content::palette {
 
-constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+constexpr engine::Color Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
 inline constexpr engine::Color Sky = Rgb(150, 210, 245);
 inline constexpr engine::Color Fog = Rgb(196, 228, 248);

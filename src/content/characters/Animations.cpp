@@ -23,7 +23,8 @@ Curve Keys(std::initializer_list<std::pair<float, float>> kv) {
     std::vector<CurveKey> keys;
     for (std::size_t i = 0; i < k.size(); ++i) {
         float slope = 0;
-        if (i > 0 && i + 1 < k.size()) slope = (k[i + 1].second - k[i - 1].second) / (k[i + 1].first - k[i - 1].first);
+        if (i > 0 && i + 1 < k.size())
+            slope = (k[i + 1].second - k[i - 1].second) / (k[i + 1].first - k[i - 1].first);
         keys.push_back({k[i].first, k[i].second, slope, slope});
     }
     return Curve(std::move(keys));

@@ -1,6 +1,6 @@
 #include "content/characters/Characters.h"
-#include "content/screens/Markers.h"
 #include "content/feel/Pop.h"
+#include "content/screens/Markers.h"
 
 #include "content/art/Art.h"
 #include "content/art/Palette.h"
@@ -100,15 +100,17 @@ void Characters::RegisterTemplates() {
 
 Player* Characters::BuildPlayer() {
     auto* root = engine::SceneObject::Create("Player");
-    Humanoid h = Humanoid::Build(root->GetTransform(), {palette::Player, palette::PlayerDark, palette::Skin, 1});
+    Humanoid h =
+        Humanoid::Build(root->GetTransform(), {palette::Player, palette::PlayerDark, palette::Skin, 1});
     AnimationController* ac = Animate(h);
 
     // The backpack is hidden once a sword is held; the stack rises from just above it.
-    auto* pack = art::Part(&h.back->GetTransform(), "Backpack",
-                           art::Merged({art::Box(Vector3(0.36f, 0.42f, 0.16f), Vector3(0, 0, -0.02f)),
-                                        art::Tinted(art::Box(Vector3(0.3f, 0.12f, 0.05f), Vector3(0, -0.08f, -0.11f)),
-                                                    palette::Gold)}),
-                           art::Lit(palette::Wood));
+    auto* pack =
+        art::Part(&h.back->GetTransform(), "Backpack",
+                  art::Merged({art::Box(Vector3(0.36f, 0.42f, 0.16f), Vector3(0, 0, -0.02f)),
+                               art::Tinted(art::Box(Vector3(0.3f, 0.12f, 0.05f), Vector3(0, -0.08f, -0.11f)),
+                                           palette::Gold)}),
+                  art::Lit(palette::Wood));
     auto* stack = art::Empty(&h.back->GetTransform(), "Inventory", Vector3(0, 0.26f, -0.12f));
     auto* inventory = stack->AddComponent<Inventory>();
     art::SetLayerDeep(*root, layers::Player);

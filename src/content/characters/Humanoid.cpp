@@ -96,13 +96,16 @@ Humanoid Humanoid::Build(engine::Transform& character, const Look& look) {
     auto* armL = b.Limb(sp, "ArmL", Vector3(-0.29f, 0.52f, 0), 0.07f, 0.3f, look.body, 1);
     b.Limb(&armL->GetTransform(), "ForeArmL", Vector3(0, -0.3f, 0), 0.06f, 0.28f, look.skin, 0.8f);
     auto* armR = b.Limb(sp, "ArmR", Vector3(0.29f, 0.52f, 0), 0.07f, 0.3f, look.body, 1);
-    auto* foreR = b.Limb(&armR->GetTransform(), "ForeArmR", Vector3(0, -0.3f, 0), 0.06f, 0.28f, look.skin, 0.8f);
+    auto* foreR =
+        b.Limb(&armR->GetTransform(), "ForeArmR", Vector3(0, -0.3f, 0), 0.06f, 0.28f, look.skin, 0.8f);
     h.hand = art::Empty(&foreR->GetTransform(), "Hand", Vector3(0, -0.3f, 0));
     h.back = art::Empty(sp, "Back", Vector3(0, 0.25f, -0.24f));
 
-    auto* legL = b.Limb(&hips->GetTransform(), "LegL", Vector3(-0.11f, -0.06f, 0), 0.09f, 0.44f, look.limbs, 1.5f);
+    auto* legL =
+        b.Limb(&hips->GetTransform(), "LegL", Vector3(-0.11f, -0.06f, 0), 0.09f, 0.44f, look.limbs, 1.5f);
     b.Limb(&legL->GetTransform(), "ShinL", Vector3(0, -0.44f, 0), 0.08f, 0.42f, look.limbs, 1);
-    auto* legR = b.Limb(&hips->GetTransform(), "LegR", Vector3(0.11f, -0.06f, 0), 0.09f, 0.44f, look.limbs, 1.5f);
+    auto* legR =
+        b.Limb(&hips->GetTransform(), "LegR", Vector3(0.11f, -0.06f, 0), 0.09f, 0.44f, look.limbs, 1.5f);
     b.Limb(&legR->GetTransform(), "ShinR", Vector3(0, -0.44f, 0), 0.08f, 0.42f, look.limbs, 1);
     return h;
 }

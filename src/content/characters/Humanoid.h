@@ -30,8 +30,8 @@ struct Humanoid {
 
     engine::SceneObject* model = nullptr; // child 0 of the character: the animator's object
     engine::SceneObject* spine = nullptr;
-    engine::SceneObject* hand = nullptr; // at the end of the right forearm
-    engine::SceneObject* back = nullptr; // between the shoulder blades
+    engine::SceneObject* hand = nullptr;    // at the end of the right forearm
+    engine::SceneObject* back = nullptr;    // between the shoulder blades
     std::vector<engine::Collider*> ragdoll; // one per part, spine included
     std::vector<engine::Joint*> joints;     // switched off: see RagdollGate
     std::vector<engine::RigidBody*> bodies; // switched off: see RagdollGate

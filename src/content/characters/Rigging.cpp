@@ -70,5 +70,4 @@ engine::ParticleSystem* Puff(engine::Transform* parent, const char* name, const 
     return ps;
 }
 
-
 } // namespace content::rig

@@ -1,7 +1,7 @@
 #include "content/feel/ResultCanvas.h"
 
-#include "content/finish/FinishReward.h"
 #include "content/feel/QuickRetry.h"
+#include "content/finish/FinishReward.h"
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
 

@@ -1,6 +1,5 @@
 #include "content/finish/Finish.h"
 
-#include "game/forging/Finish.h"
 #include "content/art/Art.h"
 #include "content/art/Palette.h"
 #include "content/level/Layers.h"
@@ -11,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Text3D.h"
 #include "game/forging/Chest.h"
+#include "game/forging/Finish.h"
 
 #include <string>
 

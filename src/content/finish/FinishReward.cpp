@@ -35,7 +35,6 @@ int FinishReward::SegmentAt(const engine::Transform& finish, float z) {
     return i < 0 ? 1 : (i >= n ? n : i + 1);
 }
 
-
 void FinishReward::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& segment = other.GetSceneObject();
     if (rested_ || !segment.CompareTag("Finish")) return;
@@ -81,8 +80,8 @@ void FinishReward::Rest() {
     }
     if (finish_ && static_cast<std::size_t>(k) <= finish_->ChildCount())
         Pop::Text(finish_->GetChild(static_cast<std::size_t>(k - 1))->Position() +
-                               engine::Vector3(0, 1.2f, 0),
-                           "x" + std::to_string(k), Pop::Style::Multiplier);
+                      engine::Vector3(0, 1.2f, 0),
+                  "x" + std::to_string(k), Pop::Style::Multiplier);
 }
 
 } // namespace content

@@ -31,8 +31,8 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr float kWallHalf = 7.6f;  // walls reach under the kerbs: no way round along the edge
-constexpr float kWallDepth = 1.0f; // along the road
+constexpr float kWallHalf = 7.6f;       // walls reach under the kerbs: no way round along the edge
+constexpr float kWallDepth = 1.0f;      // along the road
 constexpr float kFunnelGuardIn = 0.6f;  // |x| of a runner held against a wall of the funnel's gap
 constexpr float kFunnelGuardOut = 1.6f; // the right guard, past the gap's wall
 

@@ -1,8 +1,8 @@
 #include "content/screens/PauseKey.h"
 
+#include "engine/app/PageVisibility.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/app/PageVisibility.h"
 #include "game/core/A.h"
 #include "game/ui/CanvasController.h"
 

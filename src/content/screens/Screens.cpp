@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "content/art/Palette.h"
+#include "content/feel/BladeHint.h"
+#include "content/feel/Countdown.h"
+#include "content/feel/DevMode.h"
+#include "content/feel/FailReason.h"
+#include "content/feel/IronShine.h"
+#include "content/feel/KeyHint.h"
+#include "content/feel/Pulse.h"
+#include "content/feel/ResultBreakdown.h"
+#include "content/feel/ResultCanvas.h"
 #include "content/screens/CanvasFit.h"
 #include "content/screens/MenuSwitches.h"
 #include "content/screens/PauseKey.h"
 #include "content/screens/SafeArea.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/UiKit.h"
-#include "content/feel/BladeHint.h"
-#include "content/feel/Countdown.h"
-#include "content/feel/IronShine.h"
-#include "content/feel/DevMode.h"
-#include "content/feel/FailReason.h"
-#include "content/feel/KeyHint.h"
-#include "content/feel/Pulse.h"
-#include "content/feel/ResultBreakdown.h"
-#include "content/feel/ResultCanvas.h"
 #include "content/skins/SkinProgress.h"
 #include "content/skins/SkinShop.h"
 #include "engine/core/SceneObject.h"
@@ -59,7 +59,9 @@ const Color kGold = palette::Gold;
 const Color kRed = palette::Rgb(239, 83, 80);
 const Color kGreen = palette::Rgb(102, 187, 106);
 
-template <class T> engine::Ref<T> R(T* p) { return engine::Ref<T>(p); }
+template <class T> engine::Ref<T> R(T* p) {
+    return engine::Ref<T>(p);
+}
 
 FormatTxt* Format(engine::Text* t, const char* format) {
     auto* f = t->GetSceneObject().AddComponent<FormatTxt>();
@@ -82,8 +84,8 @@ RectTransform* Button(RectTransform* parent, const char* name, Vector2 anchor, V
 }
 
 // A board of `slots` rows: background image, the name as child 0, the score as child 1.
-LeaderBoard* Board(RectTransform* parent, const char* name, Vector2 anchor, Vector2 pos, float width, float rowH,
-                   int slots, bool hud) {
+LeaderBoard* Board(RectTransform* parent, const char* name, Vector2 anchor, Vector2 pos, float width,
+                   float rowH, int slots, bool hud) {
     auto* r = Rect(parent, name, anchor, anchor, pos, Vector2(width, rowH * slots), Vector2(0.5f, 1));
     for (int i = 0; i < slots; ++i) {
         auto* row = Rect(r, "Row" + std::to_string(i), Vector2(0, 1), Vector2(1, 1), Vector2(0, -rowH * i),
@@ -120,14 +122,17 @@ RectTransform* Screen(RectTransform* canvas, const char* name, const Color& shad
 RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
     auto* menu = Inset(Stretch(canvas, "Menu"));
     cc.menu = R(&menu->GetSceneObject());
-    auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300), Vector2(0.5f, 1));
+    auto* band = Rect(menu, "TitleBand", Vector2(0, 1), Vector2(1, 1), Vector2(0, -235), Vector2(0, 300),
+                      Vector2(0.5f, 1));
     Panel(band, Color(0.05f, 0.08f, 0.16f, 0.45f), false)->raycastTarget = false;
-    Label(At(menu, "Title", Vector2(0.5f, 1), Vector2(0, -330), Vector2(1000, 160)), "FORGE RUNNER", 132, kGold);
+    Label(At(menu, "Title", Vector2(0.5f, 1), Vector2(0, -330), Vector2(1000, 160)), "FORGE RUNNER", 132,
+          kGold);
     Label(At(menu, "Tagline", Vector2(0.5f, 1), Vector2(0, -460), Vector2(1000, 80)),
           "collect iron  -  forge a sword  -  cut through", 44, kWhite);
 
     // The name: a white field holding the stored name.
-    Label(At(menu, "NameCaption", Vector2(0.5f, 0.5f), Vector2(0, 330), Vector2(700, 70)), "YOUR NAME", 44, kWhite);
+    Label(At(menu, "NameCaption", Vector2(0.5f, 0.5f), Vector2(0, 330), Vector2(700, 70)), "YOUR NAME", 44,
+          kWhite);
     auto* field = At(menu, "PlayerName", Vector2(0.5f, 0.5f), Vector2(0, 230), Vector2(720, 130));
     Panel(field, Color(1, 1, 1, 0.95f));
     auto* text = Label(Stretch(field, "Text"), "", 60, kDark, TextAnchor::MiddleCenter, false);
@@ -149,13 +154,15 @@ RectTransform* BuildMenu(RectTransform* canvas, CanvasController& cc) {
     handShadow->effectDistance = Vector2(5, -6);
     auto* th = tutorial->GetSceneObject().AddComponent<TutorialHand>();
     th->handTf = engine::Ref<engine::Transform>(&handR->GetTransform());
-    th->points = {{-260, 0, 0}, {-150, 90, 0}, {0, 0, 0}, {150, -90, 0}, {260, 0, 0}, {150, 90, 0}, {0, 0, 0}, {-150, -90, 0}};
+    th->points = {{-260, 0, 0}, {-150, 90, 0}, {0, 0, 0}, {150, -90, 0},
+                  {260, 0, 0},  {150, 90, 0},  {0, 0, 0}, {-150, -90, 0}};
     th->speed = 420;
     th->spacing = 12;
-    Label(At(menu, "DragHint", Vector2(0.5f, 0.5f), Vector2(0, -430), Vector2(900, 70)), "drag to steer", 46, kWhite);
+    Label(At(menu, "DragHint", Vector2(0.5f, 0.5f), Vector2(0, -430), Vector2(900, 70)), "drag to steer", 46,
+          kWhite);
 
-    auto* play = Button(menu, "PlayButton", Vector2(0.5f, 0), Vector2(0, 300), Vector2(940, 210), kGold, "TAP TO PLAY",
-                        92, UIButtonType::Play);
+    auto* play = Button(menu, "PlayButton", Vector2(0.5f, 0), Vector2(0, 300), Vector2(940, 210), kGold,
+                        "TAP TO PLAY", 92, UIButtonType::Play);
     auto* caption = play->GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::Text>();
     caption->GetSceneObject().AddComponent<Pulse>();
     BuildMenuSwitches(menu);
@@ -196,12 +203,12 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     ht->txt = R(time);
     cc.hudTime = R(ht);
 
-    auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56, kGold,
-                        TextAnchor::MiddleRight);
+    auto* score = Label(At(hud, "Score", Vector2(1, 1), Vector2(-250, -225), Vector2(440, 80)), "0", 56,
+                        kGold, TextAnchor::MiddleRight);
     cc.hudScore = R(Format(score, "SCORE (data)"));
     // Pivoted at its right edge, so its bump on a kill grows into the screen, not off it.
-    auto* kills = Label(ui::Rect(hud, "Kills", Vector2(1, 1), Vector2(1, 1), Vector2(-30, -300), Vector2(440, 70),
-                                 Vector2(1, 0.5f)),
+    auto* kills = Label(ui::Rect(hud, "Kills", Vector2(1, 1), Vector2(1, 1), Vector2(-30, -300),
+                                 Vector2(440, 70), Vector2(1, 0.5f)),
                         "0", 46, kWhite, TextAnchor::MiddleRight);
     cc.hudKills = R(Format(kills, "KILLS (data)"));
     // The stack's iron, opposite the kills.
@@ -210,8 +217,8 @@ void BuildHud(RectTransform* canvas, CanvasController& cc) {
     auto* iron = Label(Stretch(ironBox, "Text"), "IRON 0", 46, palette::IronGlow.WithAlpha(1));
     hud->GetSceneObject().AddComponent<IronShine>()->count = R(iron);
 
-    Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f), "II", 60,
-           UIButtonType::Pause);
+    Button(hud, "PauseButton", Vector2(1, 1), Vector2(-85, -100), Vector2(120, 120), Color(0, 0, 0, 0.35f),
+           "II", 60, UIButtonType::Pause);
     if (DevMode::on) SettingsScreen::OpenButton(hud, Vector2(-95, -400));
     // "Main" has no bots: an in-play board would only ever hold the player's own row.
 
@@ -270,7 +277,8 @@ NewBest* BuildNewBest(RectTransform* canvas) {
     reason->title = R(why);
     reason->detail = R(what);
     Label(At(p, "Title", Vector2(0.5f, 0.5f), Vector2(0, 380), Vector2(1000, 170)), "NEW BEST!", 150, kGold);
-    auto* score = Label(At(p, "Score", Vector2(0.5f, 0.5f), Vector2(0, 200), Vector2(900, 110)), "", 90, kWhite);
+    auto* score =
+        Label(At(p, "Score", Vector2(0.5f, 0.5f), Vector2(0, 200), Vector2(900, 110)), "", 90, kWhite);
     auto* nb = p->GetSceneObject().AddComponent<NewBest>();
     nb->score = R(Format(score, "(data)"));
     Button(p, "ReplayButton", Vector2(0.5f, 0), Vector2(0, 320), Vector2(860, 210), kGreen, "PLAY AGAIN", 90,
@@ -287,7 +295,7 @@ LevelCompleted* BuildLevelCompleted(RectTransform* canvas) {
     // The score's breakdown, counted up line by line.
     auto* breakdown = p->GetSceneObject().AddComponent<ResultBreakdown>();
     engine::Ref<engine::Text>* lines[] = {&breakdown->kills, &breakdown->finish, &breakdown->total,
-                                          &breakdown->best, &breakdown->coins, &breakdown->diamond};
+                                          &breakdown->best,  &breakdown->coins,  &breakdown->diamond};
     const char* names[] = {"Kills", "FinishBonus", "Total", "BestLine", "CoinsLine", "DiamondLine"};
     for (int i = 0; i < 6; ++i)
         *lines[i] = R(Label(At(p, names[i], Vector2(0.5f, 1),

@@ -1,9 +1,9 @@
 #include "content/screens/SettingsScreen.h"
 
 #include "content/art/Palette.h"
+#include "content/feel/DevMode.h"
 #include "content/screens/SafeArea.h"
 #include "content/screens/UiKit.h"
-#include "content/feel/DevMode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"

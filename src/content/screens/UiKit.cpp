@@ -15,12 +15,15 @@ namespace content::ui {
 
 namespace {
 // Coverage of a shape given by its signed distance (negative inside), antialiased over a pixel.
-float Cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Cover(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 std::shared_ptr<engine::Texture> Shape(int n, float (*sdf)(float x, float y, int n), const char* name) {
     auto t = engine::Texture::Create(n, n, name);
     for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) t->SetPixel(x, y, engine::Color(1, 1, 1, Cover(sdf(x + 0.5f, y + 0.5f, n))));
+        for (int x = 0; x < n; ++x)
+            t->SetPixel(x, y, engine::Color(1, 1, 1, Cover(sdf(x + 0.5f, y + 0.5f, n))));
     t->Apply();
     return t;
 }
@@ -50,8 +53,8 @@ float Hand(float x, float y, int n) {
 }
 } // namespace
 
-engine::RectTransform* Rect(engine::RectTransform* parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 pos, Vector2 size, Vector2 pivot) {
+engine::RectTransform* Rect(engine::RectTransform* parent, std::string name, Vector2 anchorMin,
+                            Vector2 anchorMax, Vector2 pos, Vector2 size, Vector2 pivot) {
     auto* r = engine::RectTransform::Create(std::move(name), parent);
     r->SetAnchors(anchorMin, anchorMax);
     r->SetPivot(pivot);
@@ -64,7 +67,8 @@ engine::RectTransform* Stretch(engine::RectTransform* parent, std::string name) 
     return Rect(parent, std::move(name), Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(0, 0));
 }
 
-engine::RectTransform* At(engine::RectTransform* parent, std::string name, Vector2 anchor, Vector2 pos, Vector2 size) {
+engine::RectTransform* At(engine::RectTransform* parent, std::string name, Vector2 anchor, Vector2 pos,
+                          Vector2 size) {
     return Rect(parent, std::move(name), anchor, anchor, pos, size);
 }
 

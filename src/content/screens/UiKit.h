@@ -20,12 +20,14 @@ namespace content::ui {
 using engine::Vector2;
 
 // A rectangle under `parent`: anchors min/max, anchored position, size delta, pivot.
-engine::RectTransform* Rect(engine::RectTransform* parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 pos, Vector2 size, Vector2 pivot = Vector2(0.5f, 0.5f));
+engine::RectTransform* Rect(engine::RectTransform* parent, std::string name, Vector2 anchorMin,
+                            Vector2 anchorMax, Vector2 pos, Vector2 size,
+                            Vector2 pivot = Vector2(0.5f, 0.5f));
 // Fills the parent.
 engine::RectTransform* Stretch(engine::RectTransform* parent, std::string name);
 // A rectangle anchored at one point of the parent.
-engine::RectTransform* At(engine::RectTransform* parent, std::string name, Vector2 anchor, Vector2 pos, Vector2 size);
+engine::RectTransform* At(engine::RectTransform* parent, std::string name, Vector2 anchor, Vector2 pos,
+                          Vector2 size);
 
 // A rounded panel (nine-sliced) in a colour; `round` false gives a plain rectangle.
 engine::Image* Panel(engine::RectTransform* r, const engine::Color& c, bool round = true);

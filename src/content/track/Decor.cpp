@@ -6,7 +6,8 @@
 namespace content {
 
 void Decor::Update() {
-    for (engine::Collider* c : GetSceneObject().GetComponentsInChildren<engine::Collider>()) c->SetEnabled(false);
+    for (engine::Collider* c : GetSceneObject().GetComponentsInChildren<engine::Collider>())
+        c->SetEnabled(false);
     SetEnabled(false);
 }
 

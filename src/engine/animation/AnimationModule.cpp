@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void AnimationModule::Animate() { Animator::EvaluateAll(Time::DeltaTime()); }
+void AnimationModule::Animate() {
+    Animator::EvaluateAll(Time::DeltaTime());
+}
 
 } // namespace engine

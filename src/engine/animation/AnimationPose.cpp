@@ -41,7 +41,8 @@ void AnimationPose::Blend(const AnimationPose& a, const AnimationPose& b, float 
         const TransformPose& pa = a.transforms[i];
         const TransformPose& pb = b.transforms[i];
         out.transforms[i] = {Vector3::Lerp(pa.position, pb.position, w),
-                             Quaternion::Slerp(pa.rotation, pb.rotation, w), Vector3::Lerp(pa.scale, pb.scale, w)};
+                             Quaternion::Slerp(pa.rotation, pb.rotation, w),
+                             Vector3::Lerp(pa.scale, pb.scale, w)};
     }
 }
 

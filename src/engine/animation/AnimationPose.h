@@ -26,7 +26,8 @@ public:
     // of track i, or -1) is overwritten by its curves at `time` seconds. Rotation axes the clip
     // leaves out keep the default's Euler angle.
     static void Sample(const AnimationClip& clip, const std::vector<int>& trackTargets, float time,
-                       const AnimationPose& defaults, const std::vector<Vector3>& defaultEulers, AnimationPose& out);
+                       const AnimationPose& defaults, const std::vector<Vector3>& defaultEulers,
+                       AnimationPose& out);
     // out = a blended towards b by weight w (0 = a, 1 = b): positions and scales lerp, rotations slerp.
     // out may alias a.
     static void Blend(const AnimationPose& a, const AnimationPose& b, float w, AnimationPose& out);

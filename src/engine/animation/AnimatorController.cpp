@@ -30,8 +30,8 @@ int AnimatorController::AddTrigger(std::string_view name) {
     return AddParameter(name, AnimatorParameterType::Trigger, 0.0f);
 }
 
-int AnimatorController::AddState(std::string_view name, std::shared_ptr<const AnimationClip> clip, float speed,
-                                 bool loop) {
+int AnimatorController::AddState(std::string_view name, std::shared_ptr<const AnimationClip> clip,
+                                 float speed, bool loop) {
     std::uint32_t h = Hash(name);
     if (FindState(h) >= 0) throw Error("duplicate state name (or hash clash)", name);
     AnimatorState s;
@@ -116,10 +116,16 @@ AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Ad
     AnimatorParameterType type = controller_.parameters_[static_cast<std::size_t>(p)].type;
     bool ok = false;
     switch (mode) {
-    case AnimatorConditionMode::If: ok = type != AnimatorParameterType::Float; break;
-    case AnimatorConditionMode::IfNot: ok = type == AnimatorParameterType::Bool; break;
+    case AnimatorConditionMode::If:
+        ok = type != AnimatorParameterType::Float;
+        break;
+    case AnimatorConditionMode::IfNot:
+        ok = type == AnimatorParameterType::Bool;
+        break;
     case AnimatorConditionMode::Greater:
-    case AnimatorConditionMode::Less: ok = type == AnimatorParameterType::Float; break;
+    case AnimatorConditionMode::Less:
+        ok = type == AnimatorParameterType::Float;
+        break;
     }
     if (!ok) throw Error("condition does not fit the type of parameter", parameter);
     controller_.transitions_[static_cast<std::size_t>(index_)].conditions.push_back({mode, p, threshold});
@@ -127,12 +133,13 @@ AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Ad
     return *this;
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::When(std::string_view parameter) {
+AnimatorController::TransitionBuilder&
+AnimatorController::TransitionBuilder::When(std::string_view parameter) {
     return Add(parameter, AnimatorConditionMode::If, 0.0f);
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::WhenBool(std::string_view parameter,
-                                                                                      bool value) {
+AnimatorController::TransitionBuilder&
+AnimatorController::TransitionBuilder::WhenBool(std::string_view parameter, bool value) {
     return Add(parameter, value ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot, 0.0f);
 }
 
@@ -141,8 +148,8 @@ AnimatorController::TransitionBuilder::WhenGreater(std::string_view parameter, f
     return Add(parameter, AnimatorConditionMode::Greater, threshold);
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::WhenLess(std::string_view parameter,
-                                                                                      float threshold) {
+AnimatorController::TransitionBuilder&
+AnimatorController::TransitionBuilder::WhenLess(std::string_view parameter, float threshold) {
     return Add(parameter, AnimatorConditionMode::Less, threshold);
 }
 
@@ -160,7 +167,8 @@ AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Du
     return *this;
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::CanTransitionToSelf(bool value) {
+AnimatorController::TransitionBuilder&
+AnimatorController::TransitionBuilder::CanTransitionToSelf(bool value) {
     controller_.transitions_[static_cast<std::size_t>(index_)].canTransitionToSelf = value;
     ++controller_.version_;
     return *this;

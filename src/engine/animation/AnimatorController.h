@@ -69,7 +69,8 @@ public:
     // Chains conditions and settings onto a transition just added.
     class TransitionBuilder {
     public:
-        TransitionBuilder(AnimatorController& controller, int index) : controller_(controller), index_(index) {}
+        TransitionBuilder(AnimatorController& controller, int index)
+            : controller_(controller), index_(index) {}
         // Trigger set, or bool true.
         TransitionBuilder& When(std::string_view parameter);
         TransitionBuilder& WhenBool(std::string_view parameter, bool value);

@@ -102,10 +102,18 @@ bool AnimatorStateMachine::Holds(int transition) const {
         float v = values_[static_cast<std::size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-        case AnimatorConditionMode::If: ok = v != 0.0f; break;
-        case AnimatorConditionMode::IfNot: ok = v == 0.0f; break;
-        case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-        case AnimatorConditionMode::Less: ok = v < c.threshold; break;
+        case AnimatorConditionMode::If:
+            ok = v != 0.0f;
+            break;
+        case AnimatorConditionMode::IfNot:
+            ok = v == 0.0f;
+            break;
+        case AnimatorConditionMode::Greater:
+            ok = v > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            ok = v < c.threshold;
+            break;
         }
         if (!ok) return false;
     }
@@ -160,7 +168,8 @@ void AnimatorStateMachine::Evaluate(float dt) {
         if (t >= 0) {
             const AnimatorTransition& tr = g.Transitions()[static_cast<std::size_t>(t)];
             for (const AnimatorCondition& c : tr.conditions)
-                if (g.Parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+                if (g.Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+                    AnimatorParameterType::Trigger)
                     values_[static_cast<std::size_t>(c.parameter)] = 0.0f;
             Playing dest;
             dest.state = tr.destination;

@@ -76,8 +76,7 @@ public:
     // --- delayed calls by name ------------------------------------------------------------
     // Register callable methods once (the constructor or Awake is a good place); copies made by
     // Instantiate keep the table.
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)()) {
+    template <class T> void RegisterMethod(std::string name, void (T::*method)()) {
         static_assert(std::is_base_of_v<Behaviour, T>);
         methods_.emplace_back(std::move(name), static_cast<Method>(method));
     }
@@ -124,28 +123,37 @@ private:
 namespace detail {
 
 // Bit i set when T overrides the callback of pass i. An inaccessible override counts as one.
-template <class T>
-constexpr std::uint8_t PassMaskOf() {
+template <class T> constexpr std::uint8_t PassMaskOf() {
     std::uint8_t m = 0;
-    if constexpr (!requires { &T::FixedUpdate; }) m |= 1u << kFixedPass;
-    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= 1u << kFixedPass;
-    if constexpr (!requires { &T::Update; }) m |= 1u << kUpdatePass;
-    else if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= 1u << kUpdatePass;
-    if constexpr (!requires { &T::LateUpdate; }) m |= 1u << kLatePass;
-    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= 1u << kLatePass;
-    if constexpr (!requires { &T::OnGui; }) m |= 1u << kGuiPass;
-    else if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Behaviour::*)()>) m |= 1u << kGuiPass;
+    if constexpr (!requires { &T::FixedUpdate; })
+        m |= 1u << kFixedPass;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+        m |= 1u << kFixedPass;
+    if constexpr (!requires { &T::Update; })
+        m |= 1u << kUpdatePass;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>)
+        m |= 1u << kUpdatePass;
+    if constexpr (!requires { &T::LateUpdate; })
+        m |= 1u << kLatePass;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+        m |= 1u << kLatePass;
+    if constexpr (!requires { &T::OnGui; })
+        m |= 1u << kGuiPass;
+    else if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Behaviour::*)()>)
+        m |= 1u << kGuiPass;
     using OnTrigger = void (Behaviour::*)(Collider&);
     using OnCollision = void (Behaviour::*)(Collision&);
-    if constexpr (!requires { &T::OnTriggerEnter; } || !requires { &T::OnTriggerStay; } ||
-                  !requires { &T::OnTriggerExit; })
+    if constexpr (
+        !requires { &T::OnTriggerEnter; } || !requires { &T::OnTriggerStay; } ||
+        !requires { &T::OnTriggerExit; })
         m |= kTriggerEventsBit;
     else if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> ||
                        !std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger> ||
                        !std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>)
         m |= kTriggerEventsBit;
-    if constexpr (!requires { &T::OnCollisionEnter; } || !requires { &T::OnCollisionStay; } ||
-                  !requires { &T::OnCollisionExit; })
+    if constexpr (
+        !requires { &T::OnCollisionEnter; } || !requires { &T::OnCollisionStay; } ||
+        !requires { &T::OnCollisionExit; })
         m |= kCollisionEventsBit;
     else if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> ||
                        !std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> ||

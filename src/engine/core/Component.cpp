@@ -11,13 +11,19 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const noexcept { return object_->GetTransform(); }
+Transform& Component::GetTransform() const noexcept {
+    return object_->GetTransform();
+}
 
-const std::string& Component::Name() const { return object_ ? object_->Name() : Object::Name(); }
+const std::string& Component::Name() const {
+    return object_ ? object_->Name() : Object::Name();
+}
 
 void Component::SetName(std::string name) {
-    if (object_) object_->SetName(std::move(name));
-    else Object::SetName(std::move(name));
+    if (object_)
+        object_->SetName(std::move(name));
+    else
+        Object::SetName(std::move(name));
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -26,7 +32,9 @@ void Component::SetEnabled(bool enabled) {
     if (object_) Reconcile();
 }
 
-Component* Component::Clone() const { return cloneFn_ ? cloneFn_(*this) : nullptr; }
+Component* Component::Clone() const {
+    return cloneFn_ ? cloneFn_(*this) : nullptr;
+}
 
 void Component::Reconcile() {
     if (!object_) return;
@@ -36,8 +44,10 @@ void Component::Reconcile() {
     bool want = !dying_ && enabled_ && object_->IsLiveInHierarchy();
     if (want == live_) return;
     live_ = want;
-    if (want) OnEnabledInHierarchy();
-    else OnDisabledInHierarchy();
+    if (want)
+        OnEnabledInHierarchy();
+    else
+        OnDisabledInHierarchy();
 }
 
 void Component::DestroyNow() {

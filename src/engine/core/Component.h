@@ -43,8 +43,7 @@ public:
     void SetName(std::string name) override;
 
     // Convenience forwards to the scene object.
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     bool IsEnabled() const noexcept { return enabled_; }
     // Transforms cannot be disabled: the call is ignored for them.

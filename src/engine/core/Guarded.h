@@ -9,8 +9,7 @@ namespace engine {
 
 // Runs fn and logs whatever it throws, so that one failing callback never stops the frame.
 // `unknown` is the message for something thrown that is not a std::exception.
-template <class Fn>
-void Guarded(Fn&& fn, std::string_view unknown = "unknown exception in a callback") {
+template <class Fn> void Guarded(Fn&& fn, std::string_view unknown = "unknown exception in a callback") {
     try {
         fn();
     } catch (const std::exception& e) {

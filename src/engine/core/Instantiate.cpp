@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-#include <typeinfo>
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -36,7 +36,9 @@ struct Cloner {
         std::sort(impl.blocks.begin(), impl.blocks.end());
     }
     void ReserveTree(const SceneObject& src) {
-        auto reserve = [&](const Object& o) { impl.blocks.emplace_back(o.Control(), new ObjectControl{nullptr, 1}); };
+        auto reserve = [&](const Object& o) {
+            impl.blocks.emplace_back(o.Control(), new ObjectControl{nullptr, 1});
+        };
         reserve(src);
         for (std::size_t i = 0; i < src.components_.size(); ++i)
             if (!src.components_[i]->dying_) reserve(*src.components_[i]);
@@ -67,7 +69,8 @@ struct Cloner {
             if (sc.dying_) continue;
             Component* c = sc.Clone();
             if (!c) {
-                Log::Error("Instantiate: a component of '" + src.Name() + "' cannot be copied; it is left out");
+                Log::Error("Instantiate: a component of '" + src.Name() +
+                           "' cannot be copied; it is left out");
                 continue;
             }
             c->object_ = copy.get();
@@ -75,7 +78,8 @@ struct Cloner {
             c->dying_ = false;
             copy->components_.emplace_back(c);
             // A Clone() override that did not copy-construct still takes its block.
-            if (ObjectControl* b = BlockFor(sc); b && c->Control() != b && b->target == nullptr) c->AdoptControl(b);
+            if (ObjectControl* b = BlockFor(sc); b && c->Control() != b && b->target == nullptr)
+                c->AdoptControl(b);
         }
         for (auto& child : st.children_) {
             if (child->destroying_) continue;
@@ -86,8 +90,8 @@ struct Cloner {
         return copy;
     }
 
-    static SceneObject* Run(const SceneObject* original, Transform* parent, bool keepWorld, const Vector3* pos,
-                            const Quaternion* rot) {
+    static SceneObject* Run(const SceneObject* original, Transform* parent, bool keepWorld,
+                            const Vector3* pos, const Quaternion* rot) {
         if (!original || !original->IsAlive()) {
             Log::Error("Instantiate: the original is empty or destroyed");
             return nullptr;
@@ -114,8 +118,10 @@ struct Cloner {
         const Transform& st = original->GetTransform();
         Vector3 worldPos = pos ? *pos : st.Position();
         Quaternion worldRot = rot ? *rot : st.Rotation();
-        if (parent) parent->AdoptChild(std::move(root), parent->ChildCount());
-        else Runtime::Get().CreationTarget().AdoptRoot(std::move(root), ~std::size_t{0});
+        if (parent)
+            parent->AdoptChild(std::move(root), parent->ChildCount());
+        else
+            Runtime::Get().CreationTarget().AdoptRoot(std::move(root), ~std::size_t{0});
         Transform& t = raw->GetTransform();
         t.dirty_ = false;
         t.MarkDirty();

@@ -26,10 +26,14 @@ LogState& S() {
 
 const char* LevelName(LogLevel l) {
     switch (l) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
     }
     return "?";
 }
@@ -42,24 +46,35 @@ std::string Demangle(const char* symbol) {
     if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return s;
     std::string mangled = s.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> out(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     if (status != 0 || !out) return s;
     return std::string(out.get()) + " (" + s.substr(0, open) + ")";
 }
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
-void Log::Exception(std::string_view message) { Write(LogLevel::Exception, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, error.what());
+}
+void Log::Exception(std::string_view message) {
+    Write(LogLevel::Exception, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = S();
     ++s.counts[static_cast<int>(level)];
     if (level >= s.echo) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
     if (s.listeners.empty() || s.depth > 0) return;
     ++s.depth;
@@ -84,7 +99,9 @@ int Log::Subscribe(Listener listener) {
     return id;
 }
 
-void Log::Unsubscribe(int id) { std::erase_if(S().listeners, [id](auto& p) { return p.first == id; }); }
+void Log::Unsubscribe(int id) {
+    std::erase_if(S().listeners, [id](auto& p) { return p.first == id; });
+}
 
 std::string Log::StackText(int skip) {
     void* frames[48];
@@ -99,8 +116,12 @@ std::string Log::StackText(int skip) {
     return out;
 }
 
-void Log::SetEchoLevel(LogLevel level) noexcept { S().echo = level; }
+void Log::SetEchoLevel(LogLevel level) noexcept {
+    S().echo = level;
+}
 
-int Log::Count(LogLevel level) noexcept { return S().counts[static_cast<int>(level)]; }
+int Log::Count(LogLevel level) noexcept {
+    return S().counts[static_cast<int>(level)];
+}
 
 } // namespace engine

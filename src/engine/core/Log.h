@@ -14,7 +14,8 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
 // but not sent to the listeners again.
 class Log {
 public:
-    using Listener = std::function<void(const std::string& message, const std::string& stack, LogLevel level)>;
+    using Listener =
+        std::function<void(const std::string& message, const std::string& stack, LogLevel level)>;
 
     static void Info(std::string_view message);
     static void Warning(std::string_view message);

@@ -28,8 +28,7 @@ public:
     // Request destruction at the end of the first frame at which `delay` scaled seconds have
     // passed. The object stays alive (found, called) until then. Null or dead objects are ignored.
     static void Destroy(Object* obj, float delay = 0.0f);
-    template <class T>
-    static void Destroy(const Ref<T>& obj, float delay = 0.0f) {
+    template <class T> static void Destroy(const Ref<T>& obj, float delay = 0.0f) {
         Destroy(static_cast<Object*>(obj.Get()), delay);
     }
     // Destroy now, with the same callbacks. Never call it on the object whose callback is running.

@@ -20,8 +20,10 @@ struct ObjectControl {
     std::uint32_t count = 1;
     void Retain() noexcept { ++count; }
     void Release() noexcept {
-        if (count == 1) Free(this);
-        else --count;
+        if (count == 1)
+            Free(this);
+        else
+            --count;
     }
     static void Free(ObjectControl* c) noexcept; // out of line: keeps the deletion opaque to inlining
     // Blocks come from a free list: every object has one, they are small and made and freed often.
@@ -90,33 +92,26 @@ protected:
 // Handles are neither hashed nor ordered: Instantiate gives the handles of a copied component
 // the copies' identities while the component is copied, which would break a hashed or sorted
 // container's layout in the copy. Keep handles in vectors (or key containers by something else).
-template <class T>
-class Ref : public detail::RefBase {
+template <class T> class Ref : public detail::RefBase {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     Ref(T* p) noexcept; // defined in Object.h (needs the complete Object)
     Ref(T& p) noexcept : Ref(&p) {}
     template <class U>
-        requires std::is_base_of_v<T, U> && (!std::is_same_v<T, U>)
-    Ref(const Ref<U>& o) noexcept : RefBase(static_cast<const detail::RefBase&>(o)) {}
+    requires std::is_base_of_v<T, U> &&(!std::is_same_v<T, U>)Ref(const Ref<U>& o) noexcept
+        : RefBase(static_cast<const detail::RefBase&>(o)) {}
 
     T* Get() const noexcept { return static_cast<T*>(GetObjectPtr()); }
     T* operator->() const noexcept { return Get(); }
     T& operator*() const noexcept { return *Get(); }
     explicit operator bool() const noexcept { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const noexcept { return Get() == nullptr; }
-    template <class U>
-    bool operator==(const Ref<U>& o) const noexcept {
-        return c_ == o.Control();
-    }
+    template <class U> bool operator==(const Ref<U>& o) const noexcept { return c_ == o.Control(); }
     bool operator==(const T* p) const noexcept { return Get() == p; }
 
     // Checked downcast: empty when the target is not a U.
-    template <class U>
-    Ref<U> As() const noexcept {
-        return Ref<U>(dynamic_cast<U*>(Get()));
-    }
+    template <class U> Ref<U> As() const noexcept { return Ref<U>(dynamic_cast<U*>(Get())); }
 };
 
 } // namespace engine

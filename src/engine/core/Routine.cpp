@@ -30,7 +30,9 @@ RoutinePromise::JoinAwaiter RoutinePromise::await_transform(const RoutineHandle&
     return {state, other.State()};
 }
 
-bool RoutinePromise::JoinAwaiter::await_ready() const noexcept { return !other || other->dead; }
+bool RoutinePromise::JoinAwaiter::await_ready() const noexcept {
+    return !other || other->dead;
+}
 
 void RoutinePromise::JoinAwaiter::await_suspend(std::coroutine_handle<>) const {
     ++state->token;
@@ -62,6 +64,8 @@ RoutineHandle::RoutineHandle(const RoutineHandle& o) noexcept {
     if (!detail::CloneContext::Active()) s_ = o.s_;
 }
 
-bool RoutineHandle::IsRunning() const noexcept { return s_ && !s_->dead; }
+bool RoutineHandle::IsRunning() const noexcept {
+    return s_ && !s_->dead;
+}
 
 } // namespace engine

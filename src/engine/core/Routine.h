@@ -17,10 +17,14 @@ namespace engine {
 class Behaviour;
 
 // What a routine can wait for (`co_await NextFrame{}` and so on).
-struct NextFrame {};                 // the routine pass of the next frame
-struct Seconds { float seconds = 0; };     // scaled game time; 0 means the next frame
-struct RealSeconds { float seconds = 0; }; // unscaled time
-struct FixedStep {};                 // after the next physics step
+struct NextFrame {}; // the routine pass of the next frame
+struct Seconds {
+    float seconds = 0;
+}; // scaled game time; 0 means the next frame
+struct RealSeconds {
+    float seconds = 0;
+};                   // unscaled time
+struct FixedStep {}; // after the next physics step
 
 class Routine;
 class RoutineHandle;
@@ -39,13 +43,11 @@ struct RoutinePromise {
     RoutinePromise() noexcept = default;
     // The compiler hands the promise the coroutine's parameters; for a member routine the first
     // one is the object itself.
-    template <class Self, class... Rest>
-    explicit RoutinePromise(Self& self, Rest&...) noexcept {
+    template <class Self, class... Rest> explicit RoutinePromise(Self& self, Rest&...) noexcept {
         using T = std::remove_cvref_t<Self>;
         if constexpr (std::is_base_of_v<Object, T>) Bind(const_cast<T&>(static_cast<const T&>(self)));
     }
-    template <class T>
-    void Bind(T& self) noexcept {
+    template <class T> void Bind(T& self) noexcept {
         boundTo = Ref<Object>(static_cast<Object*>(&self));
         if constexpr (std::is_base_of_v<Behaviour, T>) boundBehaviour = &self;
     }
@@ -136,42 +138,39 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<RoutinePromise> handle;
     Behaviour* owner = nullptr;
     std::weak_ptr<RoutineState> awaited; // the nested routine this one waits for: stopped with it
-    std::uint64_t seq = 0;      // start order: ties in the routine pass
-    std::uint32_t token = 0;    // bumped on every resume: stale wait entries are ignored
-    bool running = false;       // inside resume()
-    bool stopRequested = false; // stopped while running: destroyed after it suspends
-    bool dead = false;          // finished or stopped for good
+    std::uint64_t seq = 0;               // start order: ties in the routine pass
+    std::uint32_t token = 0;             // bumped on every resume: stale wait entries are ignored
+    bool running = false;                // inside resume()
+    bool stopRequested = false;          // stopped while running: destroyed after it suspends
+    bool dead = false;                   // finished or stopped for good
     std::vector<std::shared_ptr<RoutineState>> joiners; // routines waiting for this one
     ~RoutineState();
 };
 
 // Views dangle like references once the caller's statement has ended.
-template <class T>
-inline constexpr bool kViewDangles = false;
-template <class C, class Tr>
-inline constexpr bool kViewDangles<std::basic_string_view<C, Tr>> = true;
-template <class T, std::size_t N>
-inline constexpr bool kViewDangles<std::span<T, N>> = true;
+template <class T> inline constexpr bool kViewDangles = false;
+template <class C, class Tr> inline constexpr bool kViewDangles<std::basic_string_view<C, Tr>> = true;
+template <class T, std::size_t N> inline constexpr bool kViewDangles<std::span<T, N>> = true;
 
-template <class T>
-constexpr bool ParameterIsSafe() {
+template <class T> constexpr bool ParameterIsSafe() {
     return !std::is_reference_v<T> && !kViewDangles<std::remove_cv_t<T>>;
 }
-template <class T, class = void>
-struct IsComplete : std::false_type {};
-template <class T>
-struct IsComplete<T, decltype(void(sizeof(T)))> : std::true_type {};
+template <class T, class = void> struct IsComplete : std::false_type {};
+template <class T> struct IsComplete<T, decltype(void(sizeof(T)))> : std::true_type {};
 
 // The first parameter may be the engine object of a member routine: the routine is bound to it.
 // A member of another class would hold a `this` nothing watches. A lambda's closure is still
 // incomplete inside its body and passes: give routine lambdas no captures.
-template <class First>
-constexpr bool FirstParameterIsSafe() {
+template <class First> constexpr bool FirstParameterIsSafe() {
     using C = std::remove_cvref_t<First>;
-    if constexpr (!std::is_lvalue_reference_v<First>) return ParameterIsSafe<First>();
-    else if constexpr (!std::is_class_v<C>) return false;
-    else if constexpr (!IsComplete<C>::value) return true;
-    else return std::is_base_of_v<Object, C>;
+    if constexpr (!std::is_lvalue_reference_v<First>)
+        return ParameterIsSafe<First>();
+    else if constexpr (!std::is_class_v<C>)
+        return false;
+    else if constexpr (!IsComplete<C>::value)
+        return true;
+    else
+        return std::is_base_of_v<Object, C>;
 }
 
 } // namespace detail
@@ -181,12 +180,10 @@ constexpr bool FirstParameterIsSafe() {
 // Routines keep running after the caller's statement ended: a reference or view parameter would
 // dangle, so taking one is a compile error (take it by value), and so is a member routine of a
 // class that is not an engine object (nothing would notice its `this` going away).
-template <class... Args>
-struct std::coroutine_traits<engine::Routine, Args...> {
+template <class... Args> struct std::coroutine_traits<engine::Routine, Args...> {
     using promise_type = engine::detail::RoutinePromise;
 };
-template <class First, class... Rest>
-struct std::coroutine_traits<engine::Routine, First, Rest...> {
+template <class First, class... Rest> struct std::coroutine_traits<engine::Routine, First, Rest...> {
     static_assert(engine::detail::FirstParameterIsSafe<First>(),
                   "a routine parameter would dangle after the first suspension: take it by value");
     static_assert((engine::detail::ParameterIsSafe<Rest>() && ...),

@@ -40,8 +40,7 @@ public:
     static void VisitActiveObjects(const std::function<bool(SceneObject&)>& fn);
 
     // Components of type T on objects active in the hierarchy (disabled components included).
-    template <class T>
-    static std::vector<T*> FindAllOfType() {
+    template <class T> static std::vector<T*> FindAllOfType() {
         std::vector<T*> out;
         VisitActiveObjects([&](SceneObject& o) {
             for (std::size_t i = 0; i < o.ComponentCount(); ++i)
@@ -50,8 +49,7 @@ public:
         });
         return out;
     }
-    template <class T>
-    static T* FindFirstOfType() {
+    template <class T> static T* FindFirstOfType() {
         T* found = nullptr;
         VisitActiveObjects([&](SceneObject& o) {
             found = o.GetComponent<T>();

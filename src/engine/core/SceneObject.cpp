@@ -109,6 +109,8 @@ void SceneObject::ReconcileSubtree() {
         if (o) reconcile(*o);
 }
 
-void SceneObject::DestroyNow() { Runtime::Get().DestroyTree(*this); }
+void SceneObject::DestroyNow() {
+    Runtime::Get().DestroyTree(*this);
+}
 
 } // namespace engine

@@ -47,8 +47,7 @@ public:
     void SetActive(bool active);
 
     // Adds a component (live at once when the object is live: Awake and OnEnable run inside).
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
@@ -60,22 +59,19 @@ public:
         return raw;
     }
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first from this object; objects inactive in the hierarchy are skipped unless asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         if (!includeInactive && !IsActiveInHierarchy()) return nullptr;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
@@ -84,8 +80,7 @@ public:
         });
         return found;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         if (!includeInactive && !IsActiveInHierarchy()) return out;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
@@ -96,8 +91,7 @@ public:
         return out;
     }
     // This object, then its ancestors.
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->Parent())
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
@@ -108,8 +102,7 @@ public:
     SceneObject* Parent() const noexcept;
 
     // Visits this object and its descendants depth first while `fn` returns true.
-    template <class Fn>
-    bool VisitSubtree(bool includeInactive, Fn&& fn) const;
+    template <class Fn> bool VisitSubtree(bool includeInactive, Fn&& fn) const;
 
 protected:
     void DestroyNow() override;
@@ -145,8 +138,7 @@ private:
 
 #include "engine/core/Transform.h"
 
-template <class Fn>
-bool engine::SceneObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
+template <class Fn> bool engine::SceneObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeSelf_) return true;
     if (!fn(*this)) return false;
     for (std::size_t i = 0; i < transform_->ChildCount(); ++i)
@@ -154,7 +146,6 @@ bool engine::SceneObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
     return true;
 }
 
-template <class T>
-T* engine::Component::GetComponent() const {
+template <class T> T* engine::Component::GetComponent() const {
     return object_->GetComponent<T>();
 }

@@ -23,8 +23,7 @@ public:
     // The template's root, built on first use. Unknown path: logs an error naming it, null.
     static SceneObject* Load(std::string_view path);
     // The first component T of the root (null, with an error, if there is none).
-    template <class T>
-    static T* Load(std::string_view path) {
+    template <class T> static T* Load(std::string_view path) {
         SceneObject* root = Load(path);
         if (!root) return nullptr;
         T* t = root->GetComponent<T>();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void InputModule::FrameBegin() { Input::BeginFrame(); }
+void InputModule::FrameBegin() {
+    Input::BeginFrame();
+}
 
 } // namespace engine

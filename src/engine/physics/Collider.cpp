@@ -8,7 +8,9 @@ Collider::Collider(const Collider& other)
     : Component(other), center_(other.center_), friction_(other.friction_), bounciness_(other.bounciness_),
       isTrigger_(other.isTrigger_) {}
 
-Collider::~Collider() { PhysicsSystem::Get().Unregister(*this); }
+Collider::~Collider() {
+    PhysicsSystem::Get().Unregister(*this);
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
@@ -41,15 +43,21 @@ RigidBody* Collider::AttachedRigidBody() const {
     return PhysicsSystem::FindOwner(*this);
 }
 
-void Collider::OnEnabledInHierarchy() { PhysicsSystem::Get().Register(*this); }
+void Collider::OnEnabledInHierarchy() {
+    PhysicsSystem::Get().Register(*this);
+}
 
-void Collider::OnDisabledInHierarchy() { PhysicsSystem::Get().Unregister(*this); }
+void Collider::OnDisabledInHierarchy() {
+    PhysicsSystem::Get().Unregister(*this);
+}
 
 void Collider::OnHierarchyChanged() {
     ownerEpoch_ = 0;
     Changed();
 }
 
-void Collider::Changed() noexcept { PhysicsSystem::Get().Queue(*this); }
+void Collider::Changed() noexcept {
+    PhysicsSystem::Get().Queue(*this);
+}
 
 } // namespace engine

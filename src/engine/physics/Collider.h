@@ -59,11 +59,11 @@ private:
 
     // Physics bookkeeping (never copied).
     std::uint64_t worldId_ = ~std::uint64_t{0};
-    RigidBody* owner_ = nullptr;         // registered owner; valid while worldId_ is
-    std::uint64_t ownerEpoch_ = 0;       // body set version the owner was found at
+    RigidBody* owner_ = nullptr;   // registered owner; valid while worldId_ is
+    std::uint64_t ownerEpoch_ = 0; // body set version the owner was found at
     int registeredLayer_ = 0;
     bool shapeDirty_ = false;
-    bool structureDirty_ = false;        // trigger flag changed: re-add
+    bool structureDirty_ = false; // trigger flag changed: re-add
     bool materialDirty_ = false;
     Vector3 cachedPosition_, cachedScale_;
     float cachedRotation_[4] = {0, 0, 0, 0};

@@ -9,14 +9,18 @@ Joint::Joint(const Joint& other)
     : Component(other), connected_(other.connected_), anchor_(other.anchor_), axis_(other.axis_),
       swingAxis_(other.swingAxis_), swing1_(other.swing1_), swing2_(other.swing2_), twist_(other.twist_) {}
 
-Joint::~Joint() { PhysicsSystem::Get().Unregister(*this); }
+Joint::~Joint() {
+    PhysicsSystem::Get().Unregister(*this);
+}
 
 void Joint::MarkDirty() noexcept {
     dirty_ = true;
     PhysicsSystem::Get().JointsChanged();
 }
 
-RigidBody* Joint::ConnectedBody() const noexcept { return connected_.Get(); }
+RigidBody* Joint::ConnectedBody() const noexcept {
+    return connected_.Get();
+}
 
 void Joint::SetConnectedBody(RigidBody* body) {
     connected_ = body;
@@ -47,7 +51,11 @@ bool Joint::IsConnected() const {
     return sys.World().IsJoint(worldId_);
 }
 
-void Joint::OnEnabledInHierarchy() { PhysicsSystem::Get().Register(*this); }
-void Joint::OnDisabledInHierarchy() { PhysicsSystem::Get().Unregister(*this); }
+void Joint::OnEnabledInHierarchy() {
+    PhysicsSystem::Get().Register(*this);
+}
+void Joint::OnDisabledInHierarchy() {
+    PhysicsSystem::Get().Unregister(*this);
+}
 
 } // namespace engine

@@ -10,9 +10,15 @@ namespace engine {
 
 namespace {
 
-PhysicsWorld& W() { return PhysicsSystem::Get().World(); }
-btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+PhysicsWorld& W() {
+    return PhysicsSystem::Get().World();
+}
+btVector3 ToBt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+Vector3 FromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
 
 } // namespace
 
@@ -20,7 +26,9 @@ RigidBody::RigidBody(const RigidBody& other)
     : Component(other), mass_(other.mass_), drag_(other.drag_), angularDrag_(other.angularDrag_),
       useGravity_(other.useGravity_), isKinematic_(other.isKinematic_), constraints_(other.constraints_) {}
 
-RigidBody::~RigidBody() { PhysicsSystem::Get().Unregister(*this); }
+RigidBody::~RigidBody() {
+    PhysicsSystem::Get().Unregister(*this);
+}
 
 bool RigidBody::InWorld() const noexcept {
     return registryIndex_ != static_cast<std::size_t>(-1) && W().IsBody(worldId_);
@@ -51,7 +59,9 @@ void RigidBody::SetConstraints(int flags) {
     if (InWorld()) W().SetConstraints(worldId_, constraints_);
 }
 
-Vector3 RigidBody::Velocity() const { return InWorld() ? FromBt(W().Velocity(worldId_)) : Vector3::Zero(); }
+Vector3 RigidBody::Velocity() const {
+    return InWorld() ? FromBt(W().Velocity(worldId_)) : Vector3::Zero();
+}
 void RigidBody::SetVelocity(const Vector3& v) {
     if (InWorld()) W().SetVelocity(worldId_, ToBt(v));
 }
@@ -106,15 +116,25 @@ void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
 void RigidBody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (InWorld()) W().AddTorque(worldId_, ToBt(torque), mode);
 }
-void RigidBody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(Rotation() * force, mode); }
+void RigidBody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+    AddForce(Rotation() * force, mode);
+}
 
-bool RigidBody::IsSleeping() const { return InWorld() && W().IsSleeping(worldId_); }
+bool RigidBody::IsSleeping() const {
+    return InWorld() && W().IsSleeping(worldId_);
+}
 void RigidBody::WakeUp() {
     if (InWorld()) W().WakeUp(worldId_);
 }
 
-void RigidBody::OnEnabledInHierarchy() { PhysicsSystem::Get().Register(*this); }
-void RigidBody::OnDisabledInHierarchy() { PhysicsSystem::Get().Unregister(*this); }
-void RigidBody::OnHierarchyChanged() { PhysicsSystem::Get().BodiesChanged(); }
+void RigidBody::OnEnabledInHierarchy() {
+    PhysicsSystem::Get().Register(*this);
+}
+void RigidBody::OnDisabledInHierarchy() {
+    PhysicsSystem::Get().Unregister(*this);
+}
+void RigidBody::OnHierarchyChanged() {
+    PhysicsSystem::Get().BodiesChanged();
+}
 
 } // namespace engine

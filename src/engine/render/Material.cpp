@@ -7,22 +7,26 @@ namespace engine {
 
 namespace {
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 // Shaders drawn without lighting and, by default, blended.
 bool IsUnlitName(const std::string& s) {
-    return Contains(s, "Unlit") || Contains(s, "Particles") || Contains(s, "Sprites") || Contains(s, "Text") ||
-           Contains(s, "UI") || Contains(s, "GUI");
+    return Contains(s, "Unlit") || Contains(s, "Particles") || Contains(s, "Sprites") ||
+           Contains(s, "Text") || Contains(s, "UI") || Contains(s, "GUI");
 }
 
 bool IsBlendedName(const std::string& s) {
-    return Contains(s, "Transparent") || Contains(s, "Particles") || Contains(s, "Sprites") || Contains(s, "Text") ||
-           Contains(s, "UI") || Contains(s, "GUI");
+    return Contains(s, "Transparent") || Contains(s, "Particles") || Contains(s, "Sprites") ||
+           Contains(s, "Text") || Contains(s, "UI") || Contains(s, "GUI");
 }
 
 } // namespace
 
-std::shared_ptr<Material> Material::Create(std::string shader) { return std::make_shared<Material>(std::move(shader)); }
+std::shared_ptr<Material> Material::Create(std::string shader) {
+    return std::make_shared<Material>(std::move(shader));
+}
 
 std::shared_ptr<Material> Material::Instance(const Material& original) {
     auto m = std::make_shared<Material>(original);
@@ -40,21 +44,27 @@ Material::Material(const Material& other)
 
 Material::~Material() = default;
 
-bool Material::IsLit() const { return !IsUnlitName(shader_); }
+bool Material::IsLit() const {
+    return !IsUnlitName(shader_);
+}
 
 Color Material::GetColor(const std::string& name) const {
     auto it = colors_.find(name);
     return it == colors_.end() ? Color(1, 1, 1, 1) : it->second;
 }
 
-void Material::SetColor(const std::string& name, const Color& c) { colors_[name] = c; }
+void Material::SetColor(const std::string& name, const Color& c) {
+    colors_[name] = c;
+}
 
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Material::SetFloat(const std::string& name, float v) { floats_[name] = v; }
+void Material::SetFloat(const std::string& name, float v) {
+    floats_[name] = v;
+}
 
 bool Material::HasProperty(const std::string& name) const {
     return colors_.count(name) || floats_.count(name) || textures_.count(name);
@@ -65,21 +75,27 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second.texture;
 }
 
-void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> t) { textures_[name].texture = std::move(t); }
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> t) {
+    textures_[name].texture = std::move(t);
+}
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? Vector2(0, 0) : it->second.offset;
 }
 
-void Material::SetTextureOffset(const std::string& name, const Vector2& v) { textures_[name].offset = v; }
+void Material::SetTextureOffset(const std::string& name, const Vector2& v) {
+    textures_[name].offset = v;
+}
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? Vector2(1, 1) : it->second.scale;
 }
 
-void Material::SetTextureScale(const std::string& name, const Vector2& v) { textures_[name].scale = v; }
+void Material::SetTextureScale(const std::string& name, const Vector2& v) {
+    textures_[name].scale = v;
+}
 
 int Material::RenderQueue() const {
     if (renderQueue_ >= 0) return renderQueue_;
@@ -157,7 +173,8 @@ MaterialState Material::State() const {
     } else {
         s.cull = IsUnlitName(shader_) && blended ? CullMode::Off : CullMode::Back;
     }
-    if (IsKeywordEnabled("_ALPHATEST_ON")) s.alphaCutoff = HasProperty("_Cutoff") ? GetFloat("_Cutoff") : 0.5f;
+    if (IsKeywordEnabled("_ALPHATEST_ON"))
+        s.alphaCutoff = HasProperty("_Cutoff") ? GetFloat("_Cutoff") : 0.5f;
     if (IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) {
         s.color.r *= s.color.a;
         s.color.g *= s.color.a;

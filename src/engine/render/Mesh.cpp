@@ -13,15 +13,21 @@ static_assert(sizeof(Vector2) == 2 * sizeof(float));
 static_assert(sizeof(Color) == 4 * sizeof(float));
 static_assert(sizeof(int) == sizeof(std::uint32_t));
 
-std::shared_ptr<Mesh> Mesh::Create(std::string name) { return std::make_shared<Mesh>(std::move(name)); }
+std::shared_ptr<Mesh> Mesh::Create(std::string name) {
+    return std::make_shared<Mesh>(std::move(name));
+}
 
 Mesh::Mesh(const Mesh& other)
     : Object(other), vertices_(other.vertices_), normals_(other.normals_), uv_(other.uv_),
       colors_(other.colors_), triangles_(other.triangles_), bounds_(other.bounds_) {}
 
-Mesh::~Mesh() { Graphics::ReleaseGeometry(Id()); }
+Mesh::~Mesh() {
+    Graphics::ReleaseGeometry(Id());
+}
 
-void Mesh::Changed() { ++version_; }
+void Mesh::Changed() {
+    ++version_;
+}
 
 void Mesh::Clear() {
     vertices_.clear();

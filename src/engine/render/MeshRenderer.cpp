@@ -10,7 +10,8 @@ namespace engine {
 Bounds MeshRenderer::WorldBounds() const {
     auto* filter = GetSceneObject().GetComponent<MeshFilter>();
     if (!filter || !filter->SharedMesh()) return Bounds(GetTransform().Position(), Vector3(0, 0, 0));
-    return RenderCollector::TransformBounds(filter->SharedMesh()->GetBounds(), GetTransform().LocalToWorldMatrix());
+    return RenderCollector::TransformBounds(filter->SharedMesh()->GetBounds(),
+                                            GetTransform().LocalToWorldMatrix());
 }
 
 void MeshRenderer::Collect(RenderCollector& out) {

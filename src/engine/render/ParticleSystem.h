@@ -41,11 +41,11 @@ public:
     ParticleSpace simulationSpace = ParticleSpace::World;
     float rateOverTime = 10.0f; // particles per second while emitting
     std::vector<Burst> bursts;
-    float coneAngle = 25.0f;   // degrees around +z
-    float coneRadius = 0.2f;   // emission disc radius
+    float coneAngle = 25.0f; // degrees around +z
+    float coneRadius = 0.2f; // emission disc radius
     bool colorOverLifetime = false;
     Color colorAtEnd{1, 1, 1, 0}; // multiplied with the start colour, blended over the life
-    float sizeAtEnd = 1.0f;        // size multiplier reached at the end of the life
+    float sizeAtEnd = 1.0f;       // size multiplier reached at the end of the life
 
     void Play();
     void Stop(ParticleStop how = ParticleStop::StopEmitting);

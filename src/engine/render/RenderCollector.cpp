@@ -10,7 +10,8 @@
 
 namespace engine {
 
-RenderCollector::RenderCollector(const Camera& camera, std::vector<DrawItem>& items) : camera_(camera), items_(items) {
+RenderCollector::RenderCollector(const Camera& camera, std::vector<DrawItem>& items)
+    : camera_(camera), items_(items) {
     const Transform& t = camera.GetTransform();
     cameraPosition_ = t.Position();
     right_ = t.Right();

@@ -132,7 +132,7 @@ struct Vertex2D {
 };
 
 struct Batch2D {
-    TextureView texture; // key 0 = white
+    TextureView texture;            // key 0 = white
     std::vector<Vertex2D> vertices; // triangles
     bool scissor = false;
     int sx = 0, sy = 0, sw = 0, sh = 0; // pixels, origin top-left

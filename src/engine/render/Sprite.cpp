@@ -6,8 +6,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const Vector4& rect, const Vector2& pivot,
-                                       float pixelsPerUnit, const Vector4& border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const Vector4& rect,
+                                       const Vector2& pivot, float pixelsPerUnit, const Vector4& border) {
     auto s = std::make_shared<Sprite>();
     s->texture_ = std::move(texture);
     s->rect_ = rect;

@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-const stbtt_fontinfo* InfoOf(const Font& font) { return static_cast<const stbtt_fontinfo*>(font.Info()); }
+const stbtt_fontinfo* InfoOf(const Font& font) {
+    return static_cast<const stbtt_fontinfo*>(font.Info());
+}
 
 constexpr int kMaxAtlasHeight = 4096;
 
@@ -104,7 +106,8 @@ const Glyph& FontAtlas::GetGlyph(char32_t cp) {
             ++version_;
         } else if (!warnedFull_) {
             warnedFull_ = true;
-            Log::Warning("font: atlas for size " + std::to_string(size_) + " is full; further glyphs are not drawn");
+            Log::Warning("font: atlas for size " + std::to_string(size_) +
+                         " is full; further glyphs are not drawn");
         }
     }
     return glyphs_.emplace(cp, g).first->second;

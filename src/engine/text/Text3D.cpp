@@ -15,8 +15,8 @@ Text3D::Text3D() : mesh_(Mesh::Create("Text3D")) {
 
 // The copy draws the same text but builds its own mesh and has its own material.
 Text3D::Text3D(const Text3D& o)
-    : Renderer(o), text_(o.text_), color_(o.color_), size_(o.size_), alignment_(o.alignment_), anchor_(o.anchor_),
-      pixelSize_(o.pixelSize_), font_(o.font_), mesh_(Mesh::Create("Text3D")) {
+    : Renderer(o), text_(o.text_), color_(o.color_), size_(o.size_), alignment_(o.alignment_),
+      anchor_(o.anchor_), pixelSize_(o.pixelSize_), font_(o.font_), mesh_(Mesh::Create("Text3D")) {
     if (o.SharedMaterial()) SetSharedMaterial(Material::Instance(*o.SharedMaterial()));
 }
 
@@ -70,7 +70,7 @@ void Text3D::Rebuild() {
     // Horizontal: the layout is aligned around x = 0 already for centre/right; shift the block
     // so the anchor column sits at the origin.
     int col = static_cast<int>(anchor_) % 3, row = static_cast<int>(anchor_) / 3;
-    float alignX = alignment_ == TextAlignment::Left ? 0.0f
+    float alignX = alignment_ == TextAlignment::Left     ? 0.0f
                    : alignment_ == TextAlignment::Center ? -0.5f * layout.width
                                                          : -layout.width;
     float anchorX = col == 0 ? 0.0f : col == 1 ? 0.5f * layout.width : layout.width;
@@ -85,7 +85,8 @@ void Text3D::Rebuild() {
         float y0 = (anchorY - q.y0) * k, y1 = (anchorY - q.y1) * k; // y up, y0 is the top
         int b = static_cast<int>(v.size());
         v.insert(v.end(), {Vector3(x0, y1, 0), Vector3(x0, y0, 0), Vector3(x1, y0, 0), Vector3(x1, y1, 0)});
-        uv.insert(uv.end(), {Vector2(q.u0, q.v1), Vector2(q.u0, q.v0), Vector2(q.u1, q.v0), Vector2(q.u1, q.v1)});
+        uv.insert(uv.end(),
+                  {Vector2(q.u0, q.v1), Vector2(q.u0, q.v0), Vector2(q.u1, q.v0), Vector2(q.u1, q.v1)});
         c.insert(c.end(), {color_, color_, color_, color_});
         // Clockwise seen from behind the text (looking along +z), the side it is read from.
         tris.insert(tris.end(), {b, b + 1, b + 2, b, b + 2, b + 3});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
 #include "engine/text/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 
 #include <memory>
 #include <string>

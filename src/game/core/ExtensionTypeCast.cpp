@@ -109,7 +109,7 @@ bool ParseHtmlColor(std::string_view s, engine::Color& out) {
 }
 
 std::string Hex2(float channel) {
-    float v = std::nearbyint(channel * 255.0f); // ties to even
+    float v = std::nearbyint(channel * 255.0f);     // ties to even
     int byte = v > 255 ? 255 : v >= 0 ? int(v) : 0; // NaN compares false both ways: 0
     static const char* digits = "0123456789ABCDEF";
     return {digits[byte >> 4], digits[byte & 15]};

@@ -33,7 +33,8 @@ TEST_F(EnemyRagdollTest, AKilledEnemyFallsInOnePiece) {
     enemy->Die(engine::Vector3(1, 0.5f, 0));
     for (int i = 0; i < 90; ++i) {
         Frame();
-        for (const char* part : {"Hips/Spine", "Hips/Spine/Head", "Hips/Spine/ArmR", "Hips/LegL", "Hips/LegR/ShinR"}) {
+        for (const char* part :
+             {"Hips/Spine", "Hips/Spine/Head", "Hips/Spine/ArmR", "Hips/LegL", "Hips/LegR/ShinR"}) {
             engine::Transform* t = model->Find(part);
             ASSERT_NE(t, nullptr) << part;
             // Each part stays at its joint, close to its parent part.

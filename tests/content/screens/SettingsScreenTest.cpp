@@ -1,5 +1,5 @@
-#include "content/level/Scenes.h"
 #include "content/feel/DevMode.h"
+#include "content/level/Scenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,5 @@
-#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPose.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/math/Curve.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 }
 
 void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
-    EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-5f) << a.x << ' ' << a.y << ' ' << a.z << ' ' << a.w;
+    EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-5f)
+        << a.x << ' ' << a.y << ' ' << a.z << ' ' << a.w;
 }
 
 } // namespace
@@ -40,7 +41,8 @@ TEST(AnimationClip, LengthIsTheLastKeyUnlessGiven) {
     AnimationClip clip("swing");
     EXPECT_FLOAT_EQ(clip.Length(), 0.0f);
     clip.SetCurve("Body", AnimationChannel::PositionY, Curve::Linear(0, 0, 0.75f, 1));
-    clip.SetRotation("Body/Arm", Curve::Linear(0, 0, 1.5f, 90), Curve::Constant(0, 1, 0), Curve::Constant(0, 1, 0));
+    clip.SetRotation("Body/Arm", Curve::Linear(0, 0, 1.5f, 90), Curve::Constant(0, 1, 0),
+                     Curve::Constant(0, 1, 0));
     EXPECT_FLOAT_EQ(clip.Length(), 1.5f);
     EXPECT_EQ(clip.Tracks().size(), 2u);
     EXPECT_EQ(clip.FindTrack("Body/Arm"), 1);
@@ -80,8 +82,8 @@ TEST(AnimationPose, BlendLerpsPositionsAndScalesAndSlerpsRotations) {
         float yaw;
         float scaleX;
     };
-    for (const Case& k : {Case{0, {0, 0, 0}, 0, 1}, Case{0.25f, {1, 0, -0.5f}, 22.5f, 1.5f},
-                          Case{1, {4, 0, -2}, 90, 3}}) {
+    for (const Case& k :
+         {Case{0, {0, 0, 0}, 0, 1}, Case{0.25f, {1, 0, -0.5f}, 22.5f, 1.5f}, Case{1, {4, 0, -2}, 90, 3}}) {
         AnimationPose out = a; // also covers out aliasing a
         AnimationPose::Blend(out, b, k.w, out);
         ExpectNear(out.transforms[0].position, k.position);

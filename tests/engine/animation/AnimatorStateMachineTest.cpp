@@ -1,7 +1,7 @@
+#include "engine/animation/AnimatorStateMachine.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "engine/animation/AnimatorStateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +112,8 @@ TEST(AnimatorStateMachine, ConditionsCompareBoolsAndFloatsStrictly) {
     };
     // Idle -> Spin when spin is true and speed > 0.5; Idle -> Slow when spin is false and speed < 0.2.
     const Case cases[] = {
-        {"both hold", 0.6f, true, "Spin"},     {"at the threshold", 0.5f, true, "Idle"},
-        {"bool false", 0.9f, false, "Idle"},   {"less holds", 0.1f, false, "Slow"},
+        {"both hold", 0.6f, true, "Spin"},          {"at the threshold", 0.5f, true, "Idle"},
+        {"bool false", 0.9f, false, "Idle"},        {"less holds", 0.1f, false, "Slow"},
         {"less at threshold", 0.2f, false, "Idle"}, {"less with bool true", 0.1f, true, "Idle"},
     };
     for (const Case& k : cases) {

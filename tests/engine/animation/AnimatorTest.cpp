@@ -1,5 +1,5 @@
-#include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/Instantiate.h"
@@ -42,8 +42,8 @@ struct Recorder : engine::StateBehaviour {
     int layer = -1;
     void Add(const char* kind, const AnimatorStateInfo& info) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%s %.*s@%g", kind, static_cast<int>(info.name.size()), info.name.data(),
-                      info.normalizedTime);
+        std::snprintf(buf, sizeof buf, "%s %.*s@%g", kind, static_cast<int>(info.name.size()),
+                      info.name.data(), info.normalizedTime);
         lines->push_back(buf);
     }
     void OnStateEnter(Animator& a, const AnimatorStateInfo& info, int layerIndex) override {
@@ -78,7 +78,8 @@ TEST_F(AnimatorTest, EvaluatesBetweenUpdateAndLateUpdateAndWritesThePose) {
     Step(1);
     EXPECT_EQ(BodyY(rig), 0.0f) << "Idle's pose is written in the first frame";
     Step(1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "Jump"})) << "a trigger set in Update is taken the same frame";
+    EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "Jump"}))
+        << "a trigger set in Update is taken the same frame";
     Step(1, 0.25f);
     EXPECT_NEAR(BodyY(rig), 1.0f, 1e-4f); // halfway up the jump
 }
@@ -116,9 +117,9 @@ TEST_F(AnimatorTest, StateBehavioursGetEnterUpdateExitWithTheirAnimatorAndTime) 
     Step(1, 0.25f);
     Step(1, 0.25f);
     Step(1, 0.25f);
-    EXPECT_EQ(lines, (std::vector<std::string>{"enter Idle@0", "update Idle@0.25", "exit Idle@0.5",
-                                               "enter Jump@0", "update Jump@0.5", "exit Jump@1",
-                                               "enter Idle@0"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"enter Idle@0", "update Idle@0.25", "exit Idle@0.5", "enter Jump@0",
+                                        "update Jump@0.5", "exit Jump@1", "enter Idle@0"}));
 
     auto* ra = a.animator->GetBehaviour<Recorder>();
     auto* rb = b.animator->GetBehaviour<Recorder>();

@@ -79,7 +79,8 @@ TEST(CommandLine, DataDirAndSeed) {
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--seed", "-1"}, "invalid value for --seed: '-1' (expected a whole number 0..4294967295)"},
-        {{"--seed", "4294967296"}, "invalid value for --seed: '4294967296' (expected a whole number 0..4294967295)"},
+        {{"--seed", "4294967296"},
+         "invalid value for --seed: '4294967296' (expected a whole number 0..4294967295)"},
         {{"--seed", "x"}, "invalid value for --seed: 'x' (expected a whole number 0..4294967295)"},
         {{"--seed"}, "missing value for --seed"},
         {{"--data-dir="}, "invalid value for --data-dir: '' (expected a directory)"},
@@ -116,7 +117,8 @@ TEST(CommandLine, TapsAreRepeatable) {
     for (const char* bad : {"660,100", "660@200", ",100@2", "1,2@", "1,2@3x", "-1,2@3", "a,b@c", "1,2,3@4"}) {
         CommandLine d;
         EXPECT_EQ(CommandLine::Parse({"--tap", bad}, d.Options()),
-                  std::string("invalid value for --tap: '") + bad + "' (expected X,Y@FRAME, e.g. 660,100@200)");
+                  std::string("invalid value for --tap: '") + bad +
+                      "' (expected X,Y@FRAME, e.g. 660,100@200)");
         EXPECT_TRUE(d.taps.empty());
     }
 }

@@ -22,7 +22,9 @@ struct Probe : engine::Component {
 };
 
 struct Steps : engine::EngineModule {
-    void Note(const char* s) { Recorder::Journal().push_back(std::to_string(engine::Time::FrameCount()) + ":" + s); }
+    void Note(const char* s) {
+        Recorder::Journal().push_back(std::to_string(engine::Time::FrameCount()) + ":" + s);
+    }
     void FrameBegin() override { Note("FrameBegin"); }
     void PhysicsStep() override { Note(engine::Time::InFixedStep() ? "PhysicsStep" : "PhysicsStep outside"); }
     void Animate() override { Note("Animate"); }
@@ -44,10 +46,11 @@ TEST_F(Hooks, ModulesRunAtTheirPlaceInTheFrame) {
     Recorder::Take();
     Step(2);
     EXPECT_EQ(Recorder::Take(),
-              (Lines{"1:FrameBegin", "1:r.Start", "1:r.Update", "1:Animate", "1:r.LateUpdate", "1:Render",
-                     "1:GuiBegin", "1:r.OnGui", "1:GuiEnd", "1:FrameEnd", "2:FrameBegin", "2:r.FixedUpdate",
-                     "2:PhysicsStep", "2:r.Update", "2:Animate", "2:r.LateUpdate", "2:Render", "2:GuiBegin",
-                     "2:r.OnGui", "2:GuiEnd", "2:FrameEnd"}));
+              (Lines{"1:FrameBegin",   "1:r.Start",       "1:r.Update",    "1:Animate",  "1:r.LateUpdate",
+                     "1:Render",       "1:GuiBegin",      "1:r.OnGui",     "1:GuiEnd",   "1:FrameEnd",
+                     "2:FrameBegin",   "2:r.FixedUpdate", "2:PhysicsStep", "2:r.Update", "2:Animate",
+                     "2:r.LateUpdate", "2:Render",        "2:GuiBegin",    "2:r.OnGui",  "2:GuiEnd",
+                     "2:FrameEnd"}));
     engine::SceneManager::Register("Empty", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("Empty");
     Step();

@@ -1,5 +1,5 @@
-#include "engine/core/Cloneable.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "support/EngineFixture.h"
@@ -102,7 +102,7 @@ TEST_F(InstantiateTest, ReferencesIntoTheCopyAreRemappedOthersStay) {
     EXPECT_FALSE(c->list[2]);
     EXPECT_EQ(c->value, 7);
     EXPECT_EQ(copy.GetComponent<Counted>()->copies, 1); // through the user's copy constructor
-    EXPECT_FALSE(c->routine.IsRunning()); // routines are never copied
+    EXPECT_FALSE(c->routine.IsRunning());               // routines are never copied
     EXPECT_EQ(c->RunningRoutineCount(), 0u);
     // The original is untouched.
     EXPECT_EQ(h->internal.Get(), child);
@@ -144,10 +144,10 @@ TEST_F(InstantiateTest, InstantiateDuringUpdateRunsCreationInsideTheCall) {
     };
     Step(2);
     EXPECT_EQ(Recorder::Take(),
-              (Lines{"2:a.Update", "instantiate", "2:bot.Awake", "2:bot.OnEnable", "2:off.Awake", "2:hand.Awake",
-                     "2:hand.OnEnable", "returned", "2:bot.Start", "2:hand.Start", "2:a.LateUpdate",
-                     "2:bot.LateUpdate", "2:hand.LateUpdate", "3:a.Update", "3:bot.Update", "3:hand.Update",
-                     "3:a.LateUpdate", "3:bot.LateUpdate", "3:hand.LateUpdate"}));
+              (Lines{"2:a.Update", "instantiate", "2:bot.Awake", "2:bot.OnEnable", "2:off.Awake",
+                     "2:hand.Awake", "2:hand.OnEnable", "returned", "2:bot.Start", "2:hand.Start",
+                     "2:a.LateUpdate", "2:bot.LateUpdate", "2:hand.LateUpdate", "3:a.Update", "3:bot.Update",
+                     "3:hand.Update", "3:a.LateUpdate", "3:bot.LateUpdate", "3:hand.LateUpdate"}));
     // The inactive child wakes on its first activation.
     SceneManager::Find("Bot")->GetTransform().Find("Hidden")->GetSceneObject().SetActive(true);
     EXPECT_EQ(Recorder::Take(), (Lines{"3:hidden.Awake", "3:hidden.OnEnable"}));

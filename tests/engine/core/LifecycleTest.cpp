@@ -44,11 +44,12 @@ protected:
 
 TEST_F(Lifecycle, SceneBuildCreatesAndEnablesAllBeforeAnyStart) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Rec"));
-    EXPECT_EQ(Recorder::Take(), (Lines{"0:a1.Awake", "0:a1.OnEnable", "0:a2.Awake", "0:a2.OnEnable", "0:b.Awake",
-                                       "0:b.OnEnable", "0:d.Awake"}));
+    EXPECT_EQ(Recorder::Take(), (Lines{"0:a1.Awake", "0:a1.OnEnable", "0:a2.Awake", "0:a2.OnEnable",
+                                       "0:b.Awake", "0:b.OnEnable", "0:d.Awake"}));
     Step();
-    EXPECT_EQ(Recorder::Take(), (Lines{"1:a1.Start", "1:a2.Start", "1:b.Start", "1:a1.Update", "1:a2.Update",
-                                       "1:b.Update", "1:a1.LateUpdate", "1:a2.LateUpdate", "1:b.LateUpdate"}));
+    EXPECT_EQ(Recorder::Take(),
+              (Lines{"1:a1.Start", "1:a2.Start", "1:b.Start", "1:a1.Update", "1:a2.Update", "1:b.Update",
+                     "1:a1.LateUpdate", "1:a2.LateUpdate", "1:b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, LoadRequestedInAFrameBuildsAtItsEndAndStartsNextFrame) {
@@ -88,8 +89,9 @@ TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
         EXPECT_TRUE(b); // still alive for the rest of the frame
     };
     Step();
-    EXPECT_EQ(Recorder::Take(), (Lines{"2:a1.Update", "2:a2.Update", "2:b.Update", "2:a1.LateUpdate",
-                                       "2:a2.LateUpdate", "2:b.LateUpdate", "2:b.OnDisable", "2:b.OnDestroy"}));
+    EXPECT_EQ(Recorder::Take(),
+              (Lines{"2:a1.Update", "2:a2.Update", "2:b.Update", "2:a1.LateUpdate", "2:a2.LateUpdate",
+                     "2:b.LateUpdate", "2:b.OnDisable", "2:b.OnDestroy"}));
     EXPECT_FALSE(b);
     EXPECT_FALSE(rb);
     EXPECT_TRUE(b == nullptr);
@@ -148,8 +150,10 @@ TEST_F(Lifecycle, ActivationChanges) {
     EXPECT_EQ(lines[0], "3:c.Start");
     EXPECT_EQ(lines[1], "3:d.Start");
     // Passes run in creation order (scene order here): c before d although c woke later.
-    EXPECT_LT(std::find(lines.begin(), lines.end(), "3:c.Update"), std::find(lines.begin(), lines.end(), "3:d.Update"));
-    EXPECT_LT(std::find(lines.begin(), lines.end(), "3:a1.Update"), std::find(lines.begin(), lines.end(), "3:c.Update"));
+    EXPECT_LT(std::find(lines.begin(), lines.end(), "3:c.Update"),
+              std::find(lines.begin(), lines.end(), "3:d.Update"));
+    EXPECT_LT(std::find(lines.begin(), lines.end(), "3:a1.Update"),
+              std::find(lines.begin(), lines.end(), "3:c.Update"));
     d->SetEnabled(false);
     EXPECT_EQ(Recorder::Take(), (Lines{"3:d.OnDisable"}));
     Step();
@@ -186,17 +190,18 @@ TEST_F(Lifecycle, SceneReloadKeepsTheSurvivingObject) {
     Recorder::Take();
     SceneManager::LoadScene("Rec");
     Step();
-    EXPECT_EQ(Recorder::Take(),
-              (Lines{"2:a1.Update", "2:a2.Update", "2:b.Update", "2:s.Update", "2:a1.LateUpdate",
-                     "2:a2.LateUpdate", "2:b.LateUpdate", "2:s.LateUpdate", "2:a1.OnDisable", "2:a1.OnDestroy",
-                     "2:a2.OnDisable", "2:a2.OnDestroy", "2:b.OnDisable", "2:b.OnDestroy", "2:d.OnDestroy",
-                     "2:a1.Awake", "2:a1.OnEnable", "2:a2.Awake", "2:a2.OnEnable", "2:b.Awake", "2:b.OnEnable",
-                     "2:d.Awake"}));
+    EXPECT_EQ(
+        Recorder::Take(),
+        (Lines{"2:a1.Update",     "2:a2.Update",    "2:b.Update",     "2:s.Update",     "2:a1.LateUpdate",
+               "2:a2.LateUpdate", "2:b.LateUpdate", "2:s.LateUpdate", "2:a1.OnDisable", "2:a1.OnDestroy",
+               "2:a2.OnDisable",  "2:a2.OnDestroy", "2:b.OnDisable",  "2:b.OnDestroy",  "2:d.OnDestroy",
+               "2:a1.Awake",      "2:a1.OnEnable",  "2:a2.Awake",     "2:a2.OnEnable",  "2:b.Awake",
+               "2:b.OnEnable",    "2:d.Awake"}));
     EXPECT_TRUE(keeper);
     Step();
-    EXPECT_EQ(Recorder::Take(),
-              (Lines{"3:a1.Start", "3:a2.Start", "3:b.Start", "3:s.Update", "3:a1.Update", "3:a2.Update",
-                     "3:b.Update", "3:s.LateUpdate", "3:a1.LateUpdate", "3:a2.LateUpdate", "3:b.LateUpdate"}));
+    EXPECT_EQ(Recorder::Take(), (Lines{"3:a1.Start", "3:a2.Start", "3:b.Start", "3:s.Update", "3:a1.Update",
+                                       "3:a2.Update", "3:b.Update", "3:s.LateUpdate", "3:a1.LateUpdate",
+                                       "3:a2.LateUpdate", "3:b.LateUpdate"}));
     // (creation order: the keeper is older than the rebuilt scene)
     // Scene order: active scene first, then the surviving one.
     auto all = SceneManager::FindAllOfType<Recorder>();
@@ -324,8 +329,9 @@ TEST_F(Lifecycle, SceneBuildFollowsSceneOrderNotBuildOrder) {
     });
     SceneManager::LoadSceneNow("Order");
     Step();
-    EXPECT_EQ(Recorder::Take(), (Lines{"0:y.Awake", "0:y.OnEnable", "0:x.Awake", "0:x.OnEnable", "1:y.Start",
-                                       "1:x.Start", "1:y.Update", "1:x.Update", "1:y.LateUpdate", "1:x.LateUpdate"}));
+    EXPECT_EQ(Recorder::Take(),
+              (Lines{"0:y.Awake", "0:y.OnEnable", "0:x.Awake", "0:x.OnEnable", "1:y.Start", "1:x.Start",
+                     "1:y.Update", "1:x.Update", "1:y.LateUpdate", "1:x.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ManyDestroysInOneFrameRunInRequestOrderAndFreeEachTreeOnce) {
@@ -354,7 +360,8 @@ TEST_F(Lifecycle, ManyDestroysInOneFrameRunInRequestOrderAndFreeEachTreeOnce) {
     Lines destroys;
     for (auto& l : lines)
         if (l.find("OnDestroy") != std::string::npos) destroys.push_back(l);
-    EXPECT_EQ(destroys, (Lines{"2:k4.OnDestroy", "2:k1.OnDestroy", "2:i.OnDestroy", "2:k0.OnDestroy", "2:k5.OnDestroy"}));
+    EXPECT_EQ(destroys, (Lines{"2:k4.OnDestroy", "2:k1.OnDestroy", "2:i.OnDestroy", "2:k0.OnDestroy",
+                               "2:k5.OnDestroy"}));
     ASSERT_EQ(parent->GetTransform().ChildCount(), 2u);
     EXPECT_EQ(parent->GetTransform().GetChild(0)->GetSceneObject().Name(), "k2");
     EXPECT_EQ(parent->GetTransform().GetChild(1)->GetSceneObject().Name(), "k3");

@@ -18,7 +18,9 @@ struct Seen {
 TEST(LogTest, SubscribersGetMessageStackAndLevel) {
     Log::SetEchoLevel(LogLevel::Exception);
     std::vector<Seen> seen;
-    int id = Log::Subscribe([&](const std::string& m, const std::string& s, LogLevel l) { seen.push_back({m, s, l}); });
+    int id = Log::Subscribe([&](const std::string& m, const std::string& s, LogLevel l) {
+        seen.push_back({m, s, l});
+    });
     Log::Info("hello");
     Log::Warning("careful");
     Log::Error("bad");

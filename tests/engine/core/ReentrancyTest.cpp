@@ -35,7 +35,9 @@ void BuildCaller(engine::Scene&) {
     };
 }
 
-void BuildOther(engine::Scene&) { SceneObject::Create("Other")->AddComponent<Recorder>("other"); }
+void BuildOther(engine::Scene&) {
+    SceneObject::Create("Other")->AddComponent<Recorder>("other");
+}
 
 class Reentrancy : public support::EngineFixture {
 protected:
@@ -53,8 +55,9 @@ TEST_F(Reentrancy, LoadSceneNowFromAwakeOfAStartUpBuildLoadsOnceTheBuildIsDone) 
     g_awake = [](Recorder&) { EXPECT_TRUE(SceneManager::LoadSceneNow("Other")); };
     ASSERT_TRUE(SceneManager::LoadSceneNow("Caller"));
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Other");
-    EXPECT_EQ(Recorder::Take(), (Lines{"0:caller.Awake", "0:caller.after", "0:caller.OnEnable", "0:caller.OnDisable",
-                                       "0:caller.OnDestroy", "0:caller.after", "0:other.Awake", "0:other.OnEnable"}));
+    EXPECT_EQ(Recorder::Take(),
+              (Lines{"0:caller.Awake", "0:caller.after", "0:caller.OnEnable", "0:caller.OnDisable",
+                     "0:caller.OnDestroy", "0:caller.after", "0:other.Awake", "0:other.OnEnable"}));
 }
 
 TEST_F(Reentrancy, LoadSceneNowFromAwakeOfTheEndOfFrameBuild) {
@@ -102,7 +105,8 @@ TEST_F(Reentrancy, QuitFromAwakeOfAStartUpBuildHappensAtTheNextFrame) {
     Recorder::Take();
     Step();
     EXPECT_TRUE(engine.HasQuit());
-    EXPECT_EQ(Recorder::Take(), (Lines{"0:caller.OnQuit", "0:caller.OnDisable", "0:caller.OnDestroy", "0:caller.after"}));
+    EXPECT_EQ(Recorder::Take(),
+              (Lines{"0:caller.OnQuit", "0:caller.OnDisable", "0:caller.OnDestroy", "0:caller.after"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
@@ -23,8 +23,12 @@ using Lines = std::vector<std::string>;
 namespace {
 
 Lines g_lines;
-void Note(const std::string& s) { g_lines.push_back(std::to_string(engine::Time::FrameCount()) + ":" + s); }
-Lines Take() { return std::exchange(g_lines, {}); }
+void Note(const std::string& s) {
+    g_lines.push_back(std::to_string(engine::Time::FrameCount()) + ":" + s);
+}
+Lines Take() {
+    return std::exchange(g_lines, {});
+}
 
 // Counts live coroutine frames: a killed routine must destroy its locals.
 struct Guard {
@@ -286,8 +290,9 @@ TEST_F(Routines, StoppingARoutineStopsTheRoutineItAwaits) {
         EXPECT_EQ(Guard::alive, 0) << how;
         EXPECT_FALSE(h.IsRunning());
         Lines lines = Take();
-        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](auto& l) { return l.find("end") != std::string::npos; }))
-            << how;
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](auto& l) {
+            return l.find("end") != std::string::npos;
+        })) << how;
     }
     // Waiting on a handle is not ownership: the awaited routine goes on.
     RoutineHandle other = r->StartRoutine(r->WaitFrames("other", 2));

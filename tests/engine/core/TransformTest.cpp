@@ -1,5 +1,5 @@
-#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

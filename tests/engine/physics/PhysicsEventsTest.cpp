@@ -96,7 +96,9 @@ protected:
     }
 };
 
-std::multiset<std::string> Set(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
+std::multiset<std::string> Set(const std::vector<std::string>& v) {
+    return {v.begin(), v.end()};
+}
 
 TEST_F(PhysicsEvents, EventMatrixDecidesWhichEventsAndWhoReceivesThem) {
     struct Case {
@@ -109,14 +111,22 @@ TEST_F(PhysicsEvents, EventMatrixDecidesWhichEventsAndWhoReceivesThem) {
     const std::vector<std::string> triggers = {"A.TriggerEnter(B)", "B.TriggerEnter(A)"};
     const std::vector<std::string> collisions = {"A.CollisionEnter(B)", "B.CollisionEnter(A)"};
     const Case cases[] = {
-        {Dynamic, false, Dynamic, false, collisions},  {Dynamic, false, Kinematic, false, collisions},
-        {Dynamic, false, Static, false, collisions},   {Kinematic, false, Kinematic, false, {}},
-        {Kinematic, false, Static, false, {}},         {Static, false, Static, false, {}},
-        {Dynamic, true, Dynamic, false, triggers},     {Dynamic, true, Static, false, triggers},
-        {Kinematic, true, Kinematic, false, triggers}, {Kinematic, true, Static, false, triggers},
-        {Static, true, Dynamic, false, triggers},      {Static, true, Kinematic, false, triggers},
-        {Static, true, Static, false, {}},             {Static, true, Static, true, {}},
-        {Kinematic, true, Static, true, triggers},     {Dynamic, true, Kinematic, true, triggers},
+        {Dynamic, false, Dynamic, false, collisions},
+        {Dynamic, false, Kinematic, false, collisions},
+        {Dynamic, false, Static, false, collisions},
+        {Kinematic, false, Kinematic, false, {}},
+        {Kinematic, false, Static, false, {}},
+        {Static, false, Static, false, {}},
+        {Dynamic, true, Dynamic, false, triggers},
+        {Dynamic, true, Static, false, triggers},
+        {Kinematic, true, Kinematic, false, triggers},
+        {Kinematic, true, Static, false, triggers},
+        {Static, true, Dynamic, false, triggers},
+        {Static, true, Kinematic, false, triggers},
+        {Static, true, Static, false, {}},
+        {Static, true, Static, true, {}},
+        {Kinematic, true, Static, true, triggers},
+        {Dynamic, true, Kinematic, true, triggers},
     };
     for (const Case& c : cases) {
         SceneObject* a = Box("A", c.a, c.aTrigger, 0.0f);
@@ -158,8 +168,8 @@ TEST_F(PhysicsEvents, DisabledColliderLeavesWithoutExitAndEntersAgainWhenEnabled
     Box("Zone", Static, true, 0.0f);
     SceneObject* mover = Box("Mover", Kinematic, false, 0.2f);
     Steps(2);
-    EXPECT_EQ(Set(Take()), Set({"Zone.TriggerEnter(Mover)", "Mover.TriggerEnter(Zone)", "Zone.TriggerStay(Mover)",
-                                "Mover.TriggerStay(Zone)"}));
+    EXPECT_EQ(Set(Take()), Set({"Zone.TriggerEnter(Mover)", "Mover.TriggerEnter(Zone)",
+                                "Zone.TriggerStay(Mover)", "Mover.TriggerStay(Zone)"}));
     mover->GetComponent<BoxCollider>()->SetEnabled(false);
     Steps(3);
     EXPECT_TRUE(Take().empty());
@@ -205,7 +215,8 @@ TEST_F(PhysicsEvents, CallbackEndingTheOtherSideStopsItsDelivery) {
         Steps();
         auto lines = Take();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_TRUE(lines[0] == "Zone.TriggerEnter(Piece)" || lines[0] == "Piece.TriggerEnter(Zone)") << lines[0];
+        EXPECT_TRUE(lines[0] == "Zone.TriggerEnter(Piece)" || lines[0] == "Piece.TriggerEnter(Zone)")
+            << lines[0];
         Steps(2);
         EXPECT_TRUE(Take().empty());
         SceneObject::Destroy(zone);
@@ -244,7 +255,8 @@ TEST_F(PhysicsEvents, CompoundBodyRoutesEventsToTheBodyAndNamesTheChildCollider)
     Collider* seen = nullptr;
     zone->GetComponent<Events>()->onTriggerEnter = [&](Events&, Collider& c) { seen = &c; };
     Steps();
-    EXPECT_EQ(Set(Take()), Set({"Zone.TriggerEnter(Tip)", "Tip.TriggerEnter(Zone)", "Body.TriggerEnter(Zone)"}));
+    EXPECT_EQ(Set(Take()),
+              Set({"Zone.TriggerEnter(Tip)", "Tip.TriggerEnter(Zone)", "Body.TriggerEnter(Zone)"}));
     EXPECT_EQ(seen, tip->GetComponent<BoxCollider>());
     EXPECT_EQ(seen->AttachedRigidBody(), root->GetComponent<RigidBody>());
 }
@@ -272,7 +284,8 @@ TEST_F(PhysicsEvents, DynamicCompoundLandsOnFloorAndCollisionsNameBothSides) {
     for (auto& l : lines) EXPECT_EQ(l.find("Foot."), std::string::npos) << l;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Body.CollisionEnter(Floor)"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Floor.CollisionEnter(Body)"), 1);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Exit") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](auto& l) { return l.find("Exit") != std::string::npos; }),
               0);
     // The pose was written back: the foot box (0.2 high) rests on the floor top at y 0.
     EXPECT_NEAR(root->GetTransform().Position().y, 0.6f, 0.03f);
@@ -328,7 +341,8 @@ TEST_F(PhysicsEvents, TriggerBelowABodyFollowsItAndReportsToBothObjects) {
         Steps();
         first = Take();
     }
-    EXPECT_EQ(Set(first), Set({"Throw.TriggerEnter(Wall)", "Enemy.TriggerEnter(Wall)", "Wall.TriggerEnter(Throw)"}));
+    EXPECT_EQ(Set(first),
+              Set({"Throw.TriggerEnter(Wall)", "Enemy.TriggerEnter(Wall)", "Wall.TriggerEnter(Throw)"}));
     // The zone (x +2, half size 0.5) meets the wall face at 5.5 when the body is near 3.
     EXPECT_NEAR(enemy->GetTransform().Position().x, 3.0f, 0.15f);
     EXPECT_NEAR(zone->GetTransform().Position().x, enemy->GetTransform().Position().x + 2.0f, 1e-4f);
@@ -431,7 +445,8 @@ TEST_F(Joints, ConeTwistJointHoldsTheAnchorAndTheSwingLimit) {
         Vector3 down = leg->GetTransform().Up() * -1.0f;
         widest = std::max(widest, Vector3::Angle(down, Vector3::Down()));
         // The top of the leg stays at the hip.
-        EXPECT_LT(Vector3::Distance(leg->GetTransform().TransformPoint(Vector3(0, 1, 0)), Vector3(0, 5, 0)), 0.1f);
+        EXPECT_LT(Vector3::Distance(leg->GetTransform().TransformPoint(Vector3(0, 1, 0)), Vector3(0, 5, 0)),
+                  0.1f);
         // The joint never turns the kinematic hip, awake or asleep.
         EXPECT_EQ(hipBody->AngularVelocity(), Vector3::Zero()) << i;
     }

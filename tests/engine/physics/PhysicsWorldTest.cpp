@@ -15,7 +15,9 @@ constexpr float kDt = 0.02f;
 using Id = PhysicsWorld::Id;
 using Phase = PhysicsWorld::Phase;
 
-btTransform At(float x, float y, float z) { return btTransform(btQuaternion::getIdentity(), btVector3(x, y, z)); }
+btTransform At(float x, float y, float z) {
+    return btTransform(btQuaternion::getIdentity(), btVector3(x, y, z));
+}
 
 PhysicsWorld::Shape Box(float hx, float hy, float hz) {
     PhysicsWorld::Shape s;
@@ -31,8 +33,8 @@ PhysicsWorld::Shape Sphere(float r) {
     return s;
 }
 
-Id AddCollider(PhysicsWorld& w, Id body, const PhysicsWorld::Shape& shape, const btTransform& pose, bool trigger,
-               int layer = 0) {
+Id AddCollider(PhysicsWorld& w, Id body, const PhysicsWorld::Shape& shape, const btTransform& pose,
+               bool trigger, int layer = 0) {
     PhysicsWorld::ColliderDesc d;
     d.shape = shape;
     d.body = body;
@@ -97,7 +99,9 @@ TEST(PhysicsWorld, ForcesAccumulateAcrossCallsAndModes) {
 TEST(PhysicsWorld, FrozenAxesAreHeldExactly) {
     struct Case {
         int flags;
-    } cases[] = {{Rc::FreezePositionY}, {Rc::FreezePositionX | Rc::FreezePositionZ}, {Rc::FreezeAll},
+    } cases[] = {{Rc::FreezePositionY},
+                 {Rc::FreezePositionX | Rc::FreezePositionZ},
+                 {Rc::FreezeAll},
                  {Rc::FreezePositionY | Rc::FreezeRotation}};
     for (const Case& c : cases) {
         PhysicsWorld w;
@@ -107,7 +111,9 @@ TEST(PhysicsWorld, FrozenAxesAreHeldExactly) {
         Id b = w.AddBody(d, start);
         AddCollider(w, b, Box(0.5f, 0.25f, 0.5f), At(0.2f, 0.1f, 0), false);
         // A floor tilted so that a free box would slide and spin.
-        AddCollider(w, PhysicsWorld::kNone, Box(10, 0.5f, 10), btTransform(btQuaternion(btVector3(1, 0, 1).normalized(), 0.4f), btVector3(0, 0, 0)), false);
+        AddCollider(w, PhysicsWorld::kNone, Box(10, 0.5f, 10),
+                    btTransform(btQuaternion(btVector3(1, 0, 1).normalized(), 0.4f), btVector3(0, 0, 0)),
+                    false);
         w.AddForce(b, btVector3(5, 5, 5), ForceMode::VelocityChange);
         w.AddTorque(b, btVector3(3, 4, 5), ForceMode::VelocityChange);
         for (int i = 0; i < 100; ++i) w.Step(kDt);
@@ -247,28 +253,37 @@ TEST(PhysicsWorld, EventMatrix) {
         Side a, b;
         bool triggerEvents, collisionEvents;
     } cases[] = {
-        {{Dynamic, false}, {Dynamic, false}, false, true},   {{Dynamic, false}, {Kinematic, false}, false, true},
-        {{Dynamic, false}, {Static, false}, false, true},    {{Kinematic, false}, {Kinematic, false}, false, false},
-        {{Kinematic, false}, {Static, false}, false, false}, {{Static, false}, {Static, false}, false, false},
-        {{Dynamic, true}, {Dynamic, false}, true, false},    {{Dynamic, true}, {Kinematic, false}, true, false},
-        {{Dynamic, true}, {Static, false}, true, false},     {{Kinematic, true}, {Kinematic, false}, true, false},
-        {{Kinematic, true}, {Static, false}, true, false},   {{Static, true}, {Dynamic, false}, true, false},
-        {{Static, true}, {Kinematic, false}, true, false},   {{Static, true}, {Static, false}, false, false},
-        {{Static, true}, {Static, true}, false, false},      {{Kinematic, true}, {Static, true}, true, false},
+        {{Dynamic, false}, {Dynamic, false}, false, true},
+        {{Dynamic, false}, {Kinematic, false}, false, true},
+        {{Dynamic, false}, {Static, false}, false, true},
+        {{Kinematic, false}, {Kinematic, false}, false, false},
+        {{Kinematic, false}, {Static, false}, false, false},
+        {{Static, false}, {Static, false}, false, false},
+        {{Dynamic, true}, {Dynamic, false}, true, false},
+        {{Dynamic, true}, {Kinematic, false}, true, false},
+        {{Dynamic, true}, {Static, false}, true, false},
+        {{Kinematic, true}, {Kinematic, false}, true, false},
+        {{Kinematic, true}, {Static, false}, true, false},
+        {{Static, true}, {Dynamic, false}, true, false},
+        {{Static, true}, {Kinematic, false}, true, false},
+        {{Static, true}, {Static, false}, false, false},
+        {{Static, true}, {Static, true}, false, false},
+        {{Kinematic, true}, {Static, true}, true, false},
         {{Dynamic, true}, {Kinematic, true}, true, false},
     };
     for (const Case& c : cases) {
         PhysicsWorld w;
         auto make = [&](const Side& s, float x) {
-            Id body = s.kind == Static ? PhysicsWorld::kNone : AddBody(w, At(x, 0, 0), s.kind == Kinematic, false);
-            return AddCollider(w, body, Box(0.5f, 0.5f, 0.5f), body == PhysicsWorld::kNone ? At(x, 0, 0) : At(0, 0, 0),
-                               s.trigger);
+            Id body =
+                s.kind == Static ? PhysicsWorld::kNone : AddBody(w, At(x, 0, 0), s.kind == Kinematic, false);
+            return AddCollider(w, body, Box(0.5f, 0.5f, 0.5f),
+                               body == PhysicsWorld::kNone ? At(x, 0, 0) : At(0, 0, 0), s.trigger);
         };
         make(c.a, 0.0f);
         make(c.b, 0.8f);
         w.Step(kDt);
-        std::string label = std::to_string(c.a.kind) + (c.a.trigger ? "t" : "s") + "-" + std::to_string(c.b.kind) +
-                            (c.b.trigger ? "t" : "s");
+        std::string label = std::to_string(c.a.kind) + (c.a.trigger ? "t" : "s") + "-" +
+                            std::to_string(c.b.kind) + (c.b.trigger ? "t" : "s");
         EXPECT_EQ(Phases(w.TriggerEvents()), c.triggerEvents ? "E" : "") << label;
         EXPECT_EQ(Phases(w.CollisionEvents()), c.collisionEvents ? "E" : "") << label;
     }
@@ -314,7 +329,8 @@ TEST(PhysicsWorld, TriggerBelowBodyFollowsIt) {
     for (int i = 0; i < 10 && !entered; ++i) {
         w.Step(kDt);
         for (const auto& e : w.TriggerEvents())
-            if (e.phase == Phase::Enter && e.a == std::min(zone, wall) && e.b == std::max(zone, wall)) entered = true;
+            if (e.phase == Phase::Enter && e.a == std::min(zone, wall) && e.b == std::max(zone, wall))
+                entered = true;
     }
     EXPECT_TRUE(entered);
     // The zone reached the wall (x 4.5) about when the body centre passed x 2.

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/Trail.h"
 
 #include <gtest/gtest.h>

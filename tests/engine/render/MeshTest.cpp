@@ -10,8 +10,9 @@ using engine::Vector3;
 TEST(Mesh, RecalculatedNormalsPointOutOfClockwiseFaces) {
     // Every built-in shape winds clockwise seen from outside: recomputed normals agree with the
     // given ones.
-    for (auto type : {engine::PrimitiveType::Cube, engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
-                      engine::PrimitiveType::Cylinder, engine::PrimitiveType::Plane, engine::PrimitiveType::Quad}) {
+    for (auto type :
+         {engine::PrimitiveType::Cube, engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
+          engine::PrimitiveType::Cylinder, engine::PrimitiveType::Plane, engine::PrimitiveType::Quad}) {
         auto given = engine::Primitives::GetMesh(type);
         engine::Mesh copy(*given);
         copy.RecalculateNormals();
@@ -25,8 +26,10 @@ TEST(Mesh, RecalculatedNormalsPointOutOfClockwiseFaces) {
     EXPECT_EQ(cube->VertexCount(), 24u);
     EXPECT_EQ(cube->Triangles().size(), 36u);
     EXPECT_EQ(cube->GetBounds().Size(), Vector3(1, 1, 1));
-    EXPECT_EQ(engine::Primitives::GetMesh(engine::PrimitiveType::Sphere)->GetBounds().Size(), Vector3(1, 1, 1));
-    EXPECT_EQ(engine::Primitives::GetMesh(engine::PrimitiveType::Capsule)->GetBounds().Size(), Vector3(1, 2, 1));
+    EXPECT_EQ(engine::Primitives::GetMesh(engine::PrimitiveType::Sphere)->GetBounds().Size(),
+              Vector3(1, 1, 1));
+    EXPECT_EQ(engine::Primitives::GetMesh(engine::PrimitiveType::Capsule)->GetBounds().Size(),
+              Vector3(1, 2, 1));
 }
 
 TEST(Mesh, SharedVerticesAverageAndBadDataIsRefused) {
@@ -42,8 +45,8 @@ TEST(Mesh, SharedVerticesAverageAndBadDataIsRefused) {
     EXPECT_EQ(m.GetBounds().Max(), Vector3(1, 1, 1));
 
     auto version = m.Version();
-    EXPECT_FALSE(m.SetTriangles({0, 1}));       // not a multiple of three
-    EXPECT_FALSE(m.SetTriangles({0, 1, 4}));    // past the last vertex
+    EXPECT_FALSE(m.SetTriangles({0, 1}));    // not a multiple of three
+    EXPECT_FALSE(m.SetTriangles({0, 1, 4})); // past the last vertex
     EXPECT_FALSE(m.SetTriangles({0, -1, 2}));
     EXPECT_FALSE(m.SetUv({engine::Vector2(0, 0)})); // wrong count
     EXPECT_EQ(m.Triangles().size(), 6u);

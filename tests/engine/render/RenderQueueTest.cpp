@@ -14,7 +14,7 @@ engine::DrawItem Item(int queue, float distance, std::uint64_t order) {
 
 TEST(RenderQueue, OpaqueNearFirstTransparentFarFirstByQueue) {
     std::vector<engine::DrawItem> items = {
-        Item(3000, 5, 0), Item(2000, 9, 1), Item(3000, 20, 2), Item(2000, 1, 3),
+        Item(3000, 5, 0),    Item(2000, 9, 1), Item(3000, 20, 2), Item(2000, 1, 3),
         Item(2450, 0.5f, 4), Item(2000, 1, 5), Item(4000, 50, 6), Item(3000, 5, 7),
     };
     engine::RenderQueue::Sort(items);

@@ -1,5 +1,5 @@
-#include "engine/text/Font.h"
 #include "engine/text/FontAtlas.h"
+#include "engine/text/Font.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ TEST_F(Text3DTest, MeshSizeAnchorAndRebuildOnChange) {
     t->SetSize(2.0f);
     const engine::Bounds one = t->BuiltMesh().GetBounds();
     EXPECT_EQ(t->BuiltMesh().Triangles().size(), 12u); // two glyph quads
-    EXPECT_LT(one.Size().y, 2.0f);                       // glyphs sit inside the line height
+    EXPECT_LT(one.Size().y, 2.0f);                     // glyphs sit inside the line height
     EXPECT_GT(one.Size().y, 1.0f);
     EXPECT_NEAR(one.center.x, 0.0f, 0.05f); // middle-centre anchor by default
     EXPECT_NEAR(one.center.y, 0.0f, 0.4f);

@@ -57,8 +57,8 @@ TEST_F(ControllersTest, RunnerClampsJustInsideItsBandAndKeepsSteering) {
     }
     EXPECT_FLOAT_EQ(runner->dis, PlayerBlocksBusterController::Inside);
     EXPECT_FLOAT_EQ(runner->tf().Position().x, PlayerBlocksBusterController::Inside);
-    EXPECT_GT(runner->tf().Position().z, 0.0f);                    // it runs on
-    EXPECT_GT(lean, 1.0f); // leaned right while it moved
+    EXPECT_GT(runner->tf().Position().z, 0.0f); // it runs on
+    EXPECT_GT(lean, 1.0f);                      // leaned right while it moved
     // Released: straightens up and keeps its place.
     engine::Input::FeedPointerUp(finger);
     Frame(120);
