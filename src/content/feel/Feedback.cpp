@@ -50,7 +50,7 @@ void Feedback::Start() {
     current_ = this;
     // Looked up here, not at the build: the scene's objects are found only once it is active.
     if (!forge) forge = engine::Ref<ForgeTable>(engine::SceneManager::FindFirstOfType<ForgeTable>());
-    if (Player* p = player.Get(); p && p->Inventory) stack_ = static_cast<int>(p->Inventory->Objects.size());
+    if (Player* p = player.Get()) watch_.Reset(*p);
 }
 
 void Feedback::OnDestroy() {
@@ -69,14 +69,11 @@ void Feedback::Update() {
     const float dt = engine::Time::DeltaTime();
     Player* p = player.Get();
     if (p) {
-        // The stack: a piece more is a pick-up, fewer while no sword is held a hit (the forge
-        // takes them only while it works, and then the blades grow).
-        const int stack = p->Inventory ? static_cast<int>(p->Inventory->Objects.size()) : 0;
-        const int blades = p->grabbingSword ? static_cast<int>(p->grabbingSword->Blades.size()) : 0;
-        if (stack > stack_) pop_ = kPopTime;
         const ForgeTable* table = forge.Get();
-        const bool forging = table && (table->working || table->Forged);
-        if (stack < stack_ && !forging && blades == 0 && A::IsPlaying()) {
+        const StackWatch::Change change = watch_.Read(*p, table);
+        const int blades = change.blades;
+        if (change.picked) pop_ = kPopTime;
+        if (change.hit && A::IsPlaying()) {
             Shake(kHitShake);
             Crt::Effect(p->GetTransform().Position() + Vector3(0, 1, 0), palette::Rgb(239, 83, 80));
         }
@@ -91,9 +88,9 @@ void Feedback::Update() {
             Pop::Text(at + Vector3(0, 1.0f, 0), "+1", Pop::Style::Gain);
         }
         forged_ = forged;
-        if (blades > 0 && blades_ > 0 && blades != blades_) {
+        if (change.bladeDelta != 0) {
             const Vector3 tip = SwordTip();
-            if (blades > blades_) {
+            if (change.bladeDelta > 0) {
                 Crt::Effect(tip, palette::Rgb(255, 167, 38));
                 Pop::Text(tip + Vector3(0, 0.6f, 0), "+1", Pop::Style::Gain);
             } else {
@@ -101,8 +98,6 @@ void Feedback::Update() {
                 Shake(kKillShake);
             }
         }
-        stack_ = stack;
-        blades_ = blades;
         // The run just ended with the sword gone: say so where it broke.
         const bool playing = GameController::State == GameState::Playing;
         if (playing_ && GameController::State == GameState::GameOver &&

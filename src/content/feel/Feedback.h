@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/run/StackWatch.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -46,7 +48,8 @@ private:
     engine::Vector3 SwordTip() const;
 
     static inline Feedback* current_ = nullptr;
-    int stack_ = 0, blades_ = 0, forged_ = 0;
+    StackWatch watch_;
+    int forged_ = 0;
     float shake_ = 0, shakeLeft_ = 0, shakeT_ = 0;
     engine::Vector3 shakeOffset_;
     float pop_ = 0;        // seconds left of the stack's bounce

@@ -44,16 +44,9 @@ void Purse::Update() {
 void Purse::Watch() {
     Player* p = player.Get();
     if (!p) return;
-    // The same reading as the feedback's: fewer pieces while no sword is held and the forge is
-    // not taking them is a hit; fewer blades on the held sword is a segment lost.
-    const int stack = p->Inventory ? static_cast<int>(p->Inventory->Objects.size()) : 0;
-    const int blades = p->grabbingSword ? static_cast<int>(p->grabbingSword->Blades.size()) : 0;
-    const ForgeTable* table = forge.Get();
-    const bool forging = table && (table->working || table->Forged);
-    if (stack < stack_ && !forging && blades == 0) ++hits_;
-    if (blades > 0 && blades < blades_) lost_ += blades_ - blades;
-    stack_ = stack;
-    blades_ = blades;
+    const StackWatch::Change change = watch_.Read(*p, forge.Get());
+    if (change.hit) ++hits_;
+    if (change.bladeDelta < 0) lost_ -= change.bladeDelta;
 }
 
 void Purse::Pay() {

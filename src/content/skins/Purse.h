@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/run/StackWatch.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -37,7 +39,7 @@ private:
     void Watch();
     void Pay();
 
-    int stack_ = 0, blades_ = 0;
+    StackWatch watch_;
     int hits_ = 0, lost_ = 0; // obstacle hits, segments lost while held
     bool paid_ = false;
 };
