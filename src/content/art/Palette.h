@@ -38,6 +38,8 @@ inline constexpr engine::Color Wall = Rgb(245, 240, 230);
 inline constexpr engine::Color Spike = Rgb(60, 60, 70);
 inline constexpr engine::Color Zone = Rgb(255, 220, 80);
 inline constexpr engine::Color Grass = Rgb(150, 210, 120);
+// Dark text on light buttons and cards.
+inline constexpr engine::Color Ink = engine::Color(0.13f, 0.15f, 0.2f, 1);
 
 // Pastel floor colours; the level spawner draws one per run.
 inline const std::vector<engine::Color> Tiles = {Rgb(255, 213, 128), Rgb(165, 214, 167), Rgb(144, 202, 249),

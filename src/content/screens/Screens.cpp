@@ -53,7 +53,7 @@ using ui::Rect;
 using ui::Stretch;
 
 const Color kWhite = Color::White();
-const Color kDark(0.13f, 0.15f, 0.2f, 1);
+const Color kDark = palette::Ink;
 const Color kShade(0.05f, 0.07f, 0.12f, 0.62f);
 const Color kGold = palette::Gold;
 const Color kRed = palette::Rgb(239, 83, 80);

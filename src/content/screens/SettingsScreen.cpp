@@ -26,7 +26,7 @@ using engine::TextAnchor;
 using engine::Vector2;
 
 const Color kWhite = Color::White();
-const Color kInk(0.13f, 0.15f, 0.2f, 1);
+const Color kInk = palette::Ink;
 const Color kCard(0.1f, 0.12f, 0.19f, 0.94f);
 const Color kField(1, 1, 1, 0.95f);
 
