@@ -100,4 +100,56 @@ TEST_F(GlBackendTest, AlphaOnlyTextureDrawsAsWhiteWithItsAlpha) {
     EXPECT_EQ(Pixel(fromAlpha, 64, 50, 24)[0], 60);
 }
 
+// On a software rasteriser a pass flushes every so many triangles to bound what it keeps binned:
+// a pass of several such batches still draws in order, nearest item on top.
+TEST_F(GlBackendTest, PassesLongerThanTheFlushBudgetDrawInOrder) {
+    const std::size_t budget = backend->FlushTriangles();
+    // A grid of n x n cells (2 triangles each) over [x0, x1] x [-1, 1] at depth z.
+    auto grid = [](float x0, float x1, float z, int n, std::vector<float>& pos,
+                   std::vector<std::uint32_t>& idx) {
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i)
+                pos.insert(pos.end(), {x0 + (x1 - x0) * i / n, -1.0f + 2.0f * j / n, z});
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const std::uint32_t a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
+                idx.insert(idx.end(), {a, c, b, b, c, d}); // clockwise seen from the front
+            }
+    };
+    const int n = 60; // 7,200 triangles a grid
+    std::vector<float> farPos, nearPos;
+    std::vector<std::uint32_t> farIdx, nearIdx;
+    grid(-1, 1, 0.5f, n, farPos, farIdx);
+    grid(-1, 0, 0.2f, n, nearPos, nearIdx);
+    ASSERT_GT(farIdx.size() / 3, budget);
+    engine::ViewDraw draw;
+    draw.view.view = kIdentity;
+    draw.view.projection = kIdentity;
+    draw.view.width = 64;
+    draw.view.height = 48;
+    draw.view.background = {0, 0, 0, 1};
+    auto add = [&](std::uint64_t key, const std::vector<float>& pos, const std::vector<std::uint32_t>& idx,
+                   engine::Rgba color) {
+        engine::DrawItem item;
+        item.geometry = {key,        1,         pos.data(), nullptr, nullptr, nullptr, pos.size() / 3,
+                         idx.data(), idx.size()};
+        item.material.lit = false;
+        item.material.color = color;
+        item.model = kIdentity;
+        item.normalMatrix = kIdentity;
+        draw.items.push_back(item);
+    };
+    add(11, nearPos, nearIdx, {0, 0, 1, 1}); // drawn first, nearer: stays in front
+    add(12, farPos, farIdx, {1, 0, 0, 1});
+    add(13, nearPos, nearIdx, {0, 1, 0, 1}); // same depth as the first: loses nothing (less-equal)
+    backend->BeginFrame(64, 48);
+    backend->DrawView(draw);
+    backend->EndFrame();
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend->ReadPixels(px, w, h));
+    EXPECT_EQ(Pixel(px, w, 10, 24), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(px, w, 50, 24), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
 } // namespace
