@@ -15,19 +15,6 @@ namespace {
 // than the picture itself there.
 constexpr int kShadowSize = kGlEs ? 1024 : 2048;
 
-// A software rasteriser (llvmpipe) bins every triangle of a pass in system memory until the pass
-// is flushed: a frame's two passes (the shadow map and the view, about 45,000 triangles each)
-// held tens of MiB at once. Flushing every so many triangles bounds that to a few binned batches;
-// the result is the same, as batches are drawn in order.
-constexpr std::size_t kSoftwareFlushTriangles = 4096;
-
-bool IsSoftwareRasteriser() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer) return false;
-    const std::string name(renderer);
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
-}
-
 GLuint Compile(GLenum type, const std::string& source, std::string* error) {
     GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
@@ -156,18 +143,6 @@ struct GlBackend::State {
     GLuint quadVao = 0, quadVbo = 0;
     int width = 0, height = 0;
     std::vector<float> scratch;
-    std::size_t flushTriangles = 0; // 0: never flush mid-pass
-    std::size_t trianglesSinceFlush = 0;
-
-    void DrawTriangles(const GpuMesh& m) {
-        glBindVertexArray(m.vao);
-        glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
-        if (!flushTriangles) return;
-        trianglesSinceFlush += static_cast<std::size_t>(m.indexCount) / 3;
-        if (trianglesSinceFlush < flushTriangles) return;
-        glFlush();
-        trianglesSinceFlush = 0;
-    }
 
     void DestroyMesh(GpuMesh& m) {
         glDeleteVertexArrays(1, &m.vao);
@@ -309,7 +284,8 @@ struct GlBackend::State {
             GpuMesh* m = Geometry(item.geometry);
             if (!m) continue;
             shadow.Mat("uModel", item.model);
-            DrawTriangles(*m);
+            glBindVertexArray(m->vao);
+            glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -408,12 +384,7 @@ Result<std::unique_ptr<GlBackend>> GlBackend::Create() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
                           reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
-    if (IsSoftwareRasteriser()) s.flushTriangles = kSoftwareFlushTriangles;
     return b;
-}
-
-std::size_t GlBackend::FlushTriangles() const {
-    return s_->flushTriangles;
 }
 
 int GlBackend::ShadowMapSize() const {
@@ -508,7 +479,8 @@ void GlBackend::DrawView(const ViewDraw& draw) {
         p.Int("uShadowOn", shadows && item.receiveShadows ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, s.Texture(mat.mainTexture));
-        s.DrawTriangles(*m);
+        glBindVertexArray(m->vao);
+        glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
     }
 
     if (!draw.lines.empty()) {

@@ -4,7 +4,6 @@
 
 #include "engine/render/RenderBackend.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,9 +33,6 @@ public:
     void ReleaseTexture(std::uint64_t key) override;
 
     int ShadowMapSize() const;
-    // Triangles drawn between flushes within a pass on a software rasteriser, whose binned
-    // triangles stay in memory until a flush; 0 on a GPU (no flush until the frame ends).
-    std::size_t FlushTriangles() const;
 
 private:
     GlBackend();
