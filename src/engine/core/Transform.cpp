@@ -228,16 +228,45 @@ bool Transform::AnyChanged() noexcept {
 void Transform::MarkDirty() noexcept {
     changedAt_ = ++C().clock;
     if (dirty_) return; // descendants of a dirty transform are dirty (and queued) already
-    dirty_ = true;
-    if (watchers_) Queue();
-    for (auto& c : children_) c->transform_->MarkDirty();
+    DirtySubtree();
 }
 
+// Descendants need no change mark of their own: HasChanged looks at the ancestors' marks.
+void Transform::DirtySubtree() noexcept {
+    dirty_ = true;
+    if (watchers_) Queue();
+    for (auto& c : children_) {
+        Transform& t = *c->transform_;
+        if (!t.dirty_) t.DirtySubtree();
+    }
+}
+
+namespace {
+// a * b column by column in four lanes: the same products summed in the same order as the
+// matrix product, so the same floats, in a quarter of the instructions.
+using Lanes = float __attribute__((vector_size(16)));
+Lanes Column(const Matrix4x4& a, int col) {
+    Lanes v;
+    __builtin_memcpy(&v, a.m + col * 4, sizeof v);
+    return v;
+}
+void Product(const Matrix4x4& a, const Matrix4x4& b, Matrix4x4& out) {
+    const Lanes a0 = Column(a, 0), a1 = Column(a, 1), a2 = Column(a, 2), a3 = Column(a, 3);
+    for (int col = 0; col < 4; ++col) {
+        const float* bc = b.m + col * 4;
+        Lanes r = Lanes{} + a0 * bc[0];
+        r = r + a1 * bc[1];
+        r = r + a2 * bc[2];
+        r = r + a3 * bc[3];
+        __builtin_memcpy(out.m + col * 4, &r, sizeof r);
+    }
+}
+} // namespace
+
 void Transform::Recompute() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        const Matrix4x4& pw = parent_->LocalToWorldMatrix();
-        world_ = pw * local;
+        Product(parent_->LocalToWorldMatrix(), local, world_);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {

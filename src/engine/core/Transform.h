@@ -133,6 +133,7 @@ private:
     static void SetSceneRecursive(SceneObject& o, Scene* scene);
     void NotifyHierarchyChanged();
     void MarkDirty() noexcept;
+    void DirtySubtree() noexcept;
     void Recompute() const;
     void Queue() noexcept;
     void Dequeue() noexcept;
