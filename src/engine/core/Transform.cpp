@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -301,6 +302,23 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     localPosition_ = p;
     localRotation_ = q.Normalized();
     MarkDirty();
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    const float* a = LocalToWorldMatrix().m;
+    // Cofactors of the upper 3x3 (column-major): row i of the inverse times det.
+    const float c00 = a[5] * a[10] - a[9] * a[6], c01 = a[8] * a[6] - a[4] * a[10],
+                c02 = a[4] * a[9] - a[8] * a[5];
+    const float c10 = a[9] * a[2] - a[1] * a[10], c11 = a[0] * a[10] - a[8] * a[2],
+                c12 = a[8] * a[1] - a[0] * a[9];
+    const float c20 = a[1] * a[6] - a[5] * a[2], c21 = a[4] * a[2] - a[0] * a[6],
+                c22 = a[0] * a[5] - a[4] * a[1];
+    const float det = a[0] * c00 + a[1] * c01 + a[2] * c02;
+    if (det == 0.0f || !std::isfinite(det)) return Vector3::Zero(); // as the 4x4 inverse of a singular matrix
+    const float inv = 1.0f / det;
+    const float x = p.x - a[12], y = p.y - a[13], z = p.z - a[14];
+    return {(c00 * x + c01 * y + c02 * z) * inv, (c10 * x + c11 * y + c12 * z) * inv,
+            (c20 * x + c21 * y + c22 * z) * inv};
 }
 
 Vector3 Transform::Position() const {

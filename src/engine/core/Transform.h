@@ -78,7 +78,8 @@ public:
 
     // --- conversions ----------------------------------------------------------------------
     Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
-    Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    // The affine inverse (3x3 and translation) applied to the point: no 4x4 inverse.
+    Vector3 InverseTransformPoint(const Vector3& p) const;
     // Rotation only.
     Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
     Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }

@@ -91,6 +91,26 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     EXPECT_EQ(local.Parent(), nullptr);
 }
 
+TEST_F(TransformTest, InverseTransformPointMatchesTheMatrixInverseUnderSkewAndZeroScale) {
+    // A rotated child of a non-uniformly scaled parent: the world matrix is skewed.
+    Transform& p = Make("p");
+    p.SetLocalPosition({3, -2, 5});
+    p.SetLocalRotation(Quaternion::Euler(20, 70, -35));
+    p.SetLocalScale({2, 0.5f, -3});
+    Transform& c = Make("c", &p);
+    c.SetLocalPosition({1, 2, -1});
+    c.SetLocalRotation(Quaternion::Euler(-50, 15, 80));
+    c.SetLocalScale({1.5f, 1, 0.25f});
+    for (const Vector3& q : {Vector3{0, 0, 0}, Vector3{7, -3, 2}, Vector3{-40, 12, 0.5f}}) {
+        ExpectNear(c.InverseTransformPoint(q), c.WorldToLocalMatrix().MultiplyPoint3x4(q));
+        ExpectNear(c.TransformPoint(c.InverseTransformPoint(q)), q);
+    }
+    // A zero scale has no inverse: zero, as from the singular matrix's inverse.
+    p.SetLocalScale({0, 0, 0});
+    ExpectNear(c.InverseTransformPoint({1, 2, 3}), Vector3::Zero());
+    EXPECT_TRUE(c.WorldToLocalMatrix() == engine::Matrix4x4::Zero());
+}
+
 TEST_F(TransformTest, TranslateRotateAndLookAt) {
     Transform& t = Make("t");
     t.SetRotation(Quaternion::Euler(0, 90, 0));
