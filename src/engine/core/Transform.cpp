@@ -304,6 +304,21 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     MarkDirty();
 }
 
+namespace {
+template <class T> bool SameBits(const T& a, const T& b) {
+    return __builtin_memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
+void Transform::SetLocalPose(const Vector3& p, const Quaternion& q, const Vector3& s) {
+    const Quaternion n = q.Normalized();
+    if (SameBits(p, localPosition_) && SameBits(n, localRotation_) && SameBits(s, localScale_)) return;
+    localPosition_ = p;
+    localRotation_ = n;
+    localScale_ = s;
+    MarkDirty();
+}
+
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     const float* a = LocalToWorldMatrix().m;
     // Cofactors of the upper 3x3 (column-major): row i of the inverse times det.

@@ -40,6 +40,9 @@ public:
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+    // All three local values at once; the very values already held are no change (nothing is
+    // marked or queued), as for a bone an animation leaves where it was.
+    void SetLocalPose(const Vector3& p, const Quaternion& q, const Vector3& s);
 
     // --- world pose (cached; recomputed after a change above) ---------------------------------
     Vector3 Position() const;

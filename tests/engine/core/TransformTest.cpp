@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using engine::Quaternion;
 using engine::SceneObject;
 using engine::Transform;
@@ -191,6 +193,32 @@ TEST_F(TransformTest, WatchedTransformsAreQueuedOnceForAnyChangeAbove) {
     EXPECT_FALSE(Transform::AnyChanged());
     Transform::TakeChanged(changed);
     EXPECT_TRUE(changed.empty());
+}
+
+TEST_F(TransformTest, SetLocalPoseOfTheHeldValuesIsNoChange) {
+    Transform& root = Make("root");
+    Transform& bone = Make("bone", &root);
+    bone.Watch();
+    const Quaternion turn = Quaternion::Euler(10, 20, 30);
+    bone.SetLocalPose({1, 2, 3}, turn, {1, 1, 2});
+    std::vector<Transform*> changed;
+    Transform::TakeChanged(changed);
+    EXPECT_EQ(changed, (std::vector<Transform*>{&bone}));
+    ExpectNear(bone.Position(), {1, 2, 3});
+    bone.SetHasChanged(false);
+    bone.SetLocalPose({1, 2, 3}, turn, {1, 1, 2});
+    EXPECT_FALSE(Transform::AnyChanged());
+    EXPECT_FALSE(bone.HasChanged());
+    // Any one value differing is a change; so is -0 for 0 (the bits differ).
+    bone.SetLocalPose({1, 2, 3}, turn, {1, 1, 3});
+    EXPECT_TRUE(Transform::AnyChanged());
+    ExpectNear(bone.LossyScale(), {1, 1, 3});
+    Transform::TakeChanged(changed);
+    bone.SetLocalPose({1, 2, 3}, Quaternion::Identity(), {1, 1, 3});
+    EXPECT_TRUE(bone.Rotation() == Quaternion::Identity());
+    Transform& flat = Make("flat");
+    flat.SetLocalPose({-0.0f, 0, 0}, Quaternion::Identity(), Vector3::One());
+    EXPECT_TRUE(std::signbit(flat.LocalPosition().x));
 }
 
 } // namespace
