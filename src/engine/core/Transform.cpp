@@ -156,9 +156,6 @@ struct Changes {
 Changes& C() {
     return EngineState::Get<Changes>();
 }
-std::vector<Transform*>& ChangeList() {
-    return C().list;
-}
 } // namespace
 
 bool Transform::HasChanged() const noexcept {
@@ -186,10 +183,11 @@ void Transform::Unwatch() noexcept {
 
 void Transform::Queue() noexcept {
     if (queueSlot_ >= 0) return;
-    auto& list = ChangeList();
+    Changes& c = C();
+    auto& list = c.list;
     // Nobody may drain the list for a while (no steps while paused): drop the holes left by
     // watchers that went away before it grows.
-    if (list.size() > 64 && list.size() > 2 * C().live) {
+    if (list.size() > 64 && list.size() > 2 * c.live) {
         std::size_t keep = 0;
         for (Transform* t : list)
             if (t) {
@@ -200,26 +198,27 @@ void Transform::Queue() noexcept {
     }
     queueSlot_ = static_cast<std::int32_t>(list.size());
     list.push_back(this);
-    ++C().live;
+    ++c.live;
 }
 
 void Transform::Dequeue() noexcept {
     if (queueSlot_ < 0) return;
-    ChangeList()[static_cast<std::size_t>(queueSlot_)] = nullptr;
+    Changes& c = C();
+    c.list[static_cast<std::size_t>(queueSlot_)] = nullptr;
     queueSlot_ = -1;
-    --C().live;
+    --c.live;
 }
 
 void Transform::TakeChanged(std::vector<Transform*>& out) {
     out.clear();
-    auto& list = ChangeList();
-    for (Transform* t : list)
+    Changes& c = C();
+    for (Transform* t : c.list)
         if (t) {
             t->queueSlot_ = -1;
             out.push_back(t);
         }
-    list.clear();
-    C().live = 0;
+    c.list.clear();
+    c.live = 0;
 }
 
 bool Transform::AnyChanged() noexcept {
