@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -264,7 +265,7 @@ private:
     std::vector<PairEntry> prevTriggers_, curTriggers_, prevCollisions_, curCollisions_;
     std::vector<Contact> contacts_;
     std::vector<Event> triggerEvents_, collisionEvents_;
-    std::vector<const btDbvtNode*> rayStack_;
+    std::vector<std::pair<const btDbvtNode*, btScalar>> rayStack_; // nodes and their entry distance
 };
 
 } // namespace engine
