@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace engine {
 using namespace physics_world;
@@ -108,33 +107,26 @@ void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to,
         const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
         return btRayAabb2(from, inv, signs, bounds, t, 0, cb.m_closestHitFraction * length);
     };
-    // Each node's entry distance is found once, when its parent is opened; by the time it is
-    // taken from the stack a nearer hit may have put it out of reach.
-    std::vector<std::pair<const btDbvtNode*, btScalar>>& stack = rayStack_;
+    std::vector<const btDbvtNode*>& stack = rayStack_;
     stack.clear();
-    for (const btDbvt& set : broadphase_->m_sets) {
-        btScalar t;
-        if (set.m_root && entry(set.m_root, t)) stack.emplace_back(set.m_root, t);
-    }
+    for (const btDbvt& set : broadphase_->m_sets)
+        if (set.m_root) stack.push_back(set.m_root);
     while (!stack.empty()) {
-        const auto [n, t] = stack.back();
+        const btDbvtNode* n = stack.back();
         stack.pop_back();
-        if (!(t < cb.m_closestHitFraction * length)) continue;
+        btScalar t;
+        if (!entry(n, t)) continue;
         if (n->isinternal()) {
             btScalar t0 = 0, t1 = 0;
             const bool in0 = entry(n->childs[0], t0), in1 = entry(n->childs[1], t1);
             if (in0 && in1) {
-                if (t0 <= t1) {
-                    stack.emplace_back(n->childs[1], t1);
-                    stack.emplace_back(n->childs[0], t0);
-                } else {
-                    stack.emplace_back(n->childs[0], t0);
-                    stack.emplace_back(n->childs[1], t1);
-                }
+                const bool firstNearer = t0 <= t1;
+                stack.push_back(firstNearer ? n->childs[1] : n->childs[0]);
+                stack.push_back(firstNearer ? n->childs[0] : n->childs[1]);
             } else if (in0) {
-                stack.emplace_back(n->childs[0], t0);
+                stack.push_back(n->childs[0]);
             } else if (in1) {
-                stack.emplace_back(n->childs[1], t1);
+                stack.push_back(n->childs[1]);
             }
             continue;
         }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -265,7 +264,7 @@ private:
     std::vector<PairEntry> prevTriggers_, curTriggers_, prevCollisions_, curCollisions_;
     std::vector<Contact> contacts_;
     std::vector<Event> triggerEvents_, collisionEvents_;
-    std::vector<std::pair<const btDbvtNode*, btScalar>> rayStack_; // nodes and their entry distance
+    std::vector<const btDbvtNode*> rayStack_;
 };
 
 } // namespace engine
