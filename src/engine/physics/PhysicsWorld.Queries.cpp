@@ -28,6 +28,22 @@ struct RayFilter {
     }
 };
 
+// Nearest first, equal distances in the order found. Hit lists are short: an insertion sort
+// needs no buffer, where std::stable_sort takes one from the heap on every call.
+void SortByDistance(std::vector<PhysicsWorld::RayHit>& hits) {
+    if (hits.size() > 64) {
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const auto& a, const auto& b) { return a.distance < b.distance; });
+        return;
+    }
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const PhysicsWorld::RayHit h = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && h.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+
 int ChildIndex(const btCollisionWorld::LocalRayResult& r) {
     return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
 }
@@ -166,8 +182,7 @@ void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& directio
     } cb(*this, RayFilter{layerMask, hitTriggers}, origin, to, length, hits);
     AllRayWalk walk(origin, to, cb);
     broadphase_->rayTest(origin, to, walk);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    SortByDistance(hits);
 }
 
 void PhysicsWorld::CapsuleCastAll(const btVector3& a, const btVector3& b, float radius,
@@ -207,8 +222,7 @@ void PhysicsWorld::CapsuleCastAll(const btVector3& a, const btVector3& b, float 
         }
     } cb(*this, RayFilter{layerMask, hitTriggers}, length, hits);
     world_->convexSweepTest(&shape, from, to, cb, 0);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
+    SortByDistance(hits);
 }
 
 } // namespace engine
