@@ -76,6 +76,7 @@ PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
     c->desc = desc;
     c->desc.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     c->shape = MakeShape(desc.shape);
+    c->shapeSerial = ++shapeSerials_;
     c->shape->setUserPointer(c.get());
     if (desc.trigger) ++triggerCount_;
     Collider& ref = *c;
@@ -137,6 +138,7 @@ void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
     c->desc.shape = shape;
     std::unique_ptr<btCollisionShape> old = std::move(c->shape);
     c->shape = MakeShape(shape);
+    c->shapeSerial = ++shapeSerials_;
     c->shape->setUserPointer(c);
     if (c->object) {
         if (!c->desc.trigger && c->desc.body == kNone) WakeAround(*c->object);

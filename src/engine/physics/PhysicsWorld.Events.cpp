@@ -112,6 +112,17 @@ bool PhysicsWorld::TestOverlap(const btCollisionShape* shapeA, const btTransform
     return r.distance <= a->getMarginNonVirtual() + b->getMarginNonVirtual();
 }
 
+bool PhysicsWorld::Overlaps(const Collider& trigger, const btTransform& triggerPose, const Collider& other,
+                            const btTransform& otherPose) {
+    const OverlapCache::Side a{trigger.id, trigger.shapeSerial, &triggerPose};
+    const OverlapCache::Side b{other.id, other.shapeSerial, &otherPose};
+    bool overlap;
+    if (!overlaps_.Find(a, b, overlap))
+        overlap = TestOverlap(trigger.shape.get(), triggerPose, other.shape.get(), otherPose);
+    overlaps_.Remember(a, b, overlap);
+    return overlap;
+}
+
 void PhysicsWorld::CollectTriggerPairs() {
     btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
     const int n = cache->getNumOverlappingPairs();
@@ -127,7 +138,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         if (o1->getUserIndex2() == kColliderObject) {
             const Collider& other = *colliders_[std::size_t(o1->getUserIndex())];
             if (!LayerCollision(t.desc.layer, other.desc.layer)) continue;
-            if (TestOverlap(t.shape.get(), tPose, other.shape.get(), o1->getWorldTransform()))
+            if (Overlaps(t, tPose, other, o1->getWorldTransform()))
                 curTriggers_.push_back({PairKey(t.id, other.id), 0, 0});
             continue;
         }
@@ -142,10 +153,10 @@ void PhysicsWorld::CollectTriggerPairs() {
             btVector3 cMin, cMax;
             child.shape->getAabb(childPose, cMin, cMax);
             if (!TestAabbAgainstAabb2(tMin, tMax, cMin, cMax)) continue;
-            if (TestOverlap(t.shape.get(), tPose, child.shape.get(), childPose))
-                curTriggers_.push_back({PairKey(t.id, child.id), 0, 0});
+            if (Overlaps(t, tPose, child, childPose)) curTriggers_.push_back({PairKey(t.id, child.id), 0, 0});
         }
     }
+    overlaps_.EndStep();
     std::sort(curTriggers_.begin(), curTriggers_.end(),
               [](const PairEntry& a, const PairEntry& b) { return a.key < b.key; });
     curTriggers_.erase(std::unique(curTriggers_.begin(), curTriggers_.end(),

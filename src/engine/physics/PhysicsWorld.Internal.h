@@ -68,6 +68,7 @@ struct PhysicsWorld::Collider {
     const PhysicsWorld* world = nullptr;
     ColliderDesc desc;
     std::unique_ptr<btCollisionShape> shape;
+    std::uint64_t shapeSerial = 0;             // new with every shape made for it
     std::unique_ptr<btCollisionObject> object; // static solids and triggers only
 };
 

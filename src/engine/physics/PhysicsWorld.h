@@ -2,6 +2,8 @@
 
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/physics/OverlapCache.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -231,6 +233,9 @@ private:
     std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) const;
     btTransform OwnObjectPose(const Collider& c) const;
     void CollectTriggerPairs();
+    // TestOverlap through the last step's answers (see OverlapCache).
+    bool Overlaps(const Collider& trigger, const btTransform& triggerPose, const Collider& other,
+                  const btTransform& otherPose);
     void CollectCollisionPairs();
     void Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
               bool collision);
@@ -265,6 +270,8 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Event> triggerEvents_, collisionEvents_;
     std::vector<const btDbvtNode*> rayStack_;
+    OverlapCache overlaps_;
+    std::uint64_t shapeSerials_ = 0;
 };
 
 } // namespace engine
