@@ -129,7 +129,26 @@ void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
         if (wake) WakeAround(*c->object);
         return;
     }
-    if (Body* b = FindBody(c->desc.body)) PlaceBodyShapes(*b, BodyPose(b->id));
+    Body* b = FindBody(c->desc.body);
+    if (!b) return;
+    if (!batchingParts_) return PlaceBodyShapes(*b, BodyPose(b->id));
+    if (!b->partsMoved) movedBodies_.push_back(b->id);
+    b->partsMoved = true;
+}
+
+void PhysicsWorld::BeginPartMoves() {
+    batchingParts_ = true;
+}
+
+void PhysicsWorld::EndPartMoves() {
+    batchingParts_ = false;
+    for (Id id : movedBodies_) {
+        Body* b = FindBody(id); // may have left the world meanwhile
+        if (!b || !b->partsMoved) continue;
+        b->partsMoved = false;
+        PlaceBodyShapes(*b, BodyPose(b->id));
+    }
+    movedBodies_.clear();
 }
 
 void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {

@@ -144,6 +144,10 @@ public:
     bool IsTrigger(Id collider) const;
     // Same frame as ColliderDesc::pose. A body's part moves within the body (its contacts stay).
     void SetColliderPose(Id collider, const btTransform& pose);
+    // Between these, the parts moved of one body are placed in it once, at the end (a stack of
+    // parts that all move in a frame would otherwise rebuild the body's layout once per part).
+    void BeginPartMoves();
+    void EndPartMoves();
     void SetColliderShape(Id collider, const Shape& shape);
     void SetColliderLayer(Id collider, int layer);
     void SetColliderMaterial(Id collider, float friction, float restitution);
@@ -271,6 +275,8 @@ private:
     std::vector<Event> triggerEvents_, collisionEvents_;
     std::vector<const btDbvtNode*> rayStack_;
     OverlapCache overlaps_;
+    bool batchingParts_ = false;
+    std::vector<Id> movedBodies_; // bodies with parts moved while batching
     std::uint64_t shapeSerials_ = 0;
 };
 
