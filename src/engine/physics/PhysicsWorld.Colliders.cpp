@@ -49,10 +49,11 @@ void PhysicsWorld::MakeOwnObject(Collider& c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
-    // Triggers that follow a body move every step; static ones may move by transform writes.
-    // Followers move every step. Static solids sleep, so sleeping bodies resting on them skip
-    // the narrow phase (anything awake still meets them).
-    o.forceActivationState(c.desc.body != kNone || c.desc.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Own objects never move by themselves: whoever moves one (a transform write, the body a
+    // trigger follows) updates its bounds, so Bullet's pass over awake objects skips them. Static
+    // solids asleep also let sleeping bodies resting on them skip the narrow phase (anything
+    // awake still meets them).
+    o.forceActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(&o, int(1u << c.desc.layer), int(layerMasks_[std::size_t(c.desc.layer)]));
 }
 

@@ -7,13 +7,27 @@
 namespace engine {
 using namespace physics_world;
 
+namespace {
+bool SamePose(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        if (!(a.getBasis()[r] == b.getBasis()[r])) return false;
+    return a.getOrigin() == b.getOrigin();
+}
+} // namespace
+
+// Triggers that follow a body take its pose before and after each step; their bounds are
+// updated only when they really moved.
 void PhysicsWorld::PlaceAttachedTriggers() {
     for (auto& bp : bodies_) {
         if (!bp || bp->triggers.empty()) continue;
         btTransform origin = BodyPose(bp->id);
         for (Id id : bp->triggers) {
             Collider& c = *FindCollider(id);
-            c.object->setWorldTransform(origin * c.desc.pose);
+            const btTransform pose = origin * c.desc.pose;
+            if (SamePose(pose, c.object->getWorldTransform())) continue;
+            c.object->setWorldTransform(pose);
+            c.object->setInterpolationWorldTransform(pose);
+            world_->updateSingleAabb(c.object.get());
         }
     }
 }
