@@ -55,6 +55,7 @@ struct PhysicsWorld::Body {
     btTransform offset = btTransform::getIdentity();
     bool single = false; // the body's shape is its only solid's shape, no compound
     int joints = 0;
+    bool partsMoved = false; // queued in movedBodies_
     btVector3 force{0, 0, 0}, accel{0, 0, 0}, impulse{0, 0, 0}, velChange{0, 0, 0};
     btVector3 torque{0, 0, 0}, angAccel{0, 0, 0}, angImpulse{0, 0, 0}, angVelChange{0, 0, 0};
     bool forcesPending = false;
@@ -68,6 +69,7 @@ struct PhysicsWorld::Collider {
     const PhysicsWorld* world = nullptr;
     ColliderDesc desc;
     std::unique_ptr<btCollisionShape> shape;
+    std::uint64_t shapeSerial = 0;             // new with every shape made for it
     std::unique_ptr<btCollisionObject> object; // static solids and triggers only
 };
 

@@ -161,6 +161,32 @@ TEST_F(PhysicsChanges, EveryKindOfChangeReachesTheNextQuery) {
     }
 }
 
+// Every part of a body moved in one frame is where it was put at the next query and step (the
+// body's layout is redone once for all of them).
+TEST_F(PhysicsChanges, PartsOfOneBodyMovedTogetherAreAllPlaced) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->AddComponent<RigidBody>()->SetKinematic(true);
+    std::vector<SceneObject*> parts;
+    for (int i = 0; i < 4; ++i)
+        parts.push_back(
+            Part(("Part" + std::to_string(i)).c_str(), {2.0f * float(i), 0, 0}, holder->GetTransform()));
+    Steps();
+    for (int i = 0; i < 4; ++i)
+        parts[std::size_t(i)]->GetTransform().SetLocalPosition({2.0f * float(i), 0, 6});
+    for (int i = 0; i < 4; ++i) {
+        auto hit = Physics::Raycast({2.0f * float(i), 5, 6}, {0, -1, 0}, 10);
+        ASSERT_TRUE(hit.has_value()) << i;
+        EXPECT_EQ(hit->collider->GetSceneObject().Name(), "Part" + std::to_string(i));
+        EXPECT_FALSE(Physics::Raycast({2.0f * float(i), 5, 0}, {0, -1, 0}, 10).has_value()) << i;
+    }
+    // Moved again, then stepped without a query in between.
+    for (int i = 0; i < 4; ++i)
+        parts[std::size_t(i)]->GetTransform().SetLocalPosition({2.0f * float(i), 0, -6});
+    Steps();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Physics::Raycast({2.0f * float(i), 5, -6}, {0, -1, 0}, 10).has_value()) << i;
+}
+
 // An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it, until it is
 // left alone again.
 TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {
