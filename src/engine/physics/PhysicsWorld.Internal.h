@@ -86,6 +86,29 @@ struct PhysicsWorld::RawContact {
 };
 
 // Trigger objects get an exact overlap test of our own after the step: the narrow phase skips them.
+namespace physics_world {
+// A body whose colliders are all off (an empty compound) touches nothing and is hit by nothing.
+inline bool HasNoShape(const btCollisionObject& o) {
+    const btCollisionShape* s = o.getCollisionShape();
+    return s && s->getShapeType() == COMPOUND_SHAPE_PROXYTYPE &&
+           static_cast<const btCompoundShape*>(s)->getNumChildShapes() == 0;
+}
+} // namespace physics_world
+
+// Bullet's world whose pass over awake objects leaves out bodies without a shape: an animated
+// character's parts, moved every frame while their colliders are off, would otherwise move in
+// the broadphase every step for nothing.
+class PhysicsWorld::World : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->isActive() && !physics_world::HasNoShape(*o)) updateSingleAabb(o);
+        }
+    }
+};
+
 class PhysicsWorld::Dispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;

@@ -199,6 +199,7 @@ private:
     struct RawContact;
     class Dispatcher;
     class PairFilter;
+    class World;
     // A pair of collider ids, smaller first.
     struct PairKey {
         Id a, b;
