@@ -28,7 +28,8 @@ namespace engine {
 //
 // Its sources by concern: PhysicsWorld.cpp (the world, lookup, settings), .Bodies.cpp,
 // .Colliders.cpp (shapes and colliders), .Joints.cpp, .Events.cpp (the step, contact and
-// trigger events) and .Queries.cpp (ray casts); PhysicsWorld.Internal.h holds what they share.
+// trigger events) and .Queries.cpp (ray and capsule casts; RayShapes.h has the shapes' ray
+// tests); PhysicsWorld.Internal.h holds what they share.
 class PhysicsWorld {
 public:
     using Id = std::uint64_t;
@@ -174,7 +175,8 @@ public:
     const std::vector<Event>& CollisionEvents() const { return collisionEvents_; }
     const std::vector<Contact>& Contacts() const { return contacts_; }
 
-    // --- queries (triggers are hit unless hitTriggers is false)
+    // --- queries (triggers are hit unless hitTriggers is false). Rays meet the exact shapes; a ray
+    // that starts inside a collider does not hit that collider.
     bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance,
                  std::uint32_t layerMask, bool hitTriggers, RayHit& hit);
     // All hits, nearest first; `hits` is cleared first.
