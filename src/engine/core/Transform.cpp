@@ -134,6 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        localDirty_ = true;
         SetPositionAndRotation(pos, rot);
     }
     NotifyHierarchyChanged();
@@ -264,13 +265,16 @@ void Product(const Matrix4x4& a, const Matrix4x4& b, Matrix4x4& out) {
 } // namespace
 
 void Transform::Recompute() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (localDirty_) {
+        local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
     if (parent_) {
-        Product(parent_->LocalToWorldMatrix(), local, world_);
+        Product(parent_->LocalToWorldMatrix(), local_, world_);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
-        world_ = local;
+        world_ = local_;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
@@ -282,25 +286,30 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
+void Transform::LocalChanged() noexcept {
+    localDirty_ = true;
+    MarkDirty();
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q.Normalized();
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = p;
     localRotation_ = q.Normalized();
-    MarkDirty();
+    LocalChanged();
 }
 
 namespace {
@@ -315,7 +324,7 @@ void Transform::SetLocalPose(const Vector3& p, const Quaternion& q, const Vector
     localPosition_ = p;
     localRotation_ = n;
     localScale_ = s;
-    MarkDirty();
+    LocalChanged();
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {

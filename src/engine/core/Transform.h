@@ -137,6 +137,7 @@ private:
     static void SetSceneRecursive(SceneObject& o, Scene* scene);
     void NotifyHierarchyChanged();
     void MarkDirty() noexcept;
+    void LocalChanged() noexcept;
     void DirtySubtree() noexcept;
     void Recompute() const;
     void Queue() noexcept;
@@ -147,10 +148,12 @@ private:
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 local_; // TRS of the local values, remade only after they change
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable Vector3 worldScale_ = Vector3::One();
     mutable bool dirty_ = true;
+    mutable bool localDirty_ = true;
     std::uint64_t changedAt_ = 1; // change clock at the last own change
     std::uint64_t seenAt_ = 0;    // change clock at the last SetHasChanged(false)
     std::uint32_t watchers_ = 0;

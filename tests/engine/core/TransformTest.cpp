@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 using engine::Quaternion;
 using engine::SceneObject;
@@ -111,6 +113,53 @@ TEST_F(TransformTest, InverseTransformPointMatchesTheMatrixInverseUnderSkewAndZe
     p.SetLocalScale({0, 0, 0});
     ExpectNear(c.InverseTransformPoint({1, 2, 3}), Vector3::Zero());
     EXPECT_TRUE(c.WorldToLocalMatrix() == engine::Matrix4x4::Zero());
+}
+
+TEST_F(TransformTest, EveryLocalWriteReachesTheWorldMatrixAfterItWasRead) {
+    Transform& p = Make("p");
+    Transform& c = Make("c", &p);
+    p.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    auto expect = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const engine::Matrix4x4 local =
+            engine::Matrix4x4::TRS(c.LocalPosition(), c.LocalRotation(), c.LocalScale());
+        const engine::Matrix4x4 want = c.Parent() ? c.Parent()->LocalToWorldMatrix() * local : local;
+        for (int i = 0; i < 16; ++i) EXPECT_NEAR(c.LocalToWorldMatrix().m[i], want.m[i], 1e-5f) << i;
+    };
+    expect("first read");
+    p.SetLocalPosition({0, 5, 0}); // the parent moves: the child's own values stay
+    expect("parent moved");
+    const Quaternion q = Quaternion::Euler(30, 0, 10);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"position",
+         [&] {
+             c.SetLocalPosition({1, 2, 3});
+         }},
+        {"rotation", [&] { c.SetLocalRotation(q); }},
+        {"scale",
+         [&] {
+             c.SetLocalScale({2, 1, 0.5f});
+         }},
+        {"position and rotation",
+         [&] {
+             c.SetLocalPositionAndRotation({0, 1, 0}, Quaternion::Identity());
+         }},
+        {"pose",
+         [&] {
+             c.SetLocalPose({4, 0, 0}, q, {1, 3, 1});
+         }},
+        {"world position",
+         [&] {
+             c.SetPosition({7, 7, 7});
+         }},
+        {"world rotation", [&] { c.SetRotation(q); }},
+        {"re-parented, world kept", [&] { c.SetParent(nullptr); }},
+        {"under the parent again", [&] { c.SetParent(&p); }},
+    };
+    for (const auto& [what, write] : writes) {
+        write();
+        expect(what);
+    }
 }
 
 TEST_F(TransformTest, TranslateRotateAndLookAt) {
