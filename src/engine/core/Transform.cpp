@@ -148,14 +148,19 @@ namespace engine {
 // --- pose -----------------------------------------------------------------------------------
 
 namespace {
-// The engine's changed transforms, and the clock their change marks are read against.
+// The engine's changed transforms.
 struct Changes {
-    std::uint64_t clock = 1;
     std::vector<Transform*> list;
     std::size_t live = 0; // non-null entries of the list
 };
 Changes& C() {
     return EngineState::Get<Changes>();
+}
+// The clock change marks are read against: the process's, like object ids, so that a write
+// needs no lookup of the engine's state; only the order of the marks matters.
+std::uint64_t Tick() noexcept {
+    static std::uint64_t clock = 1;
+    return ++clock;
 }
 } // namespace
 
@@ -168,9 +173,9 @@ bool Transform::HasChanged() const noexcept {
 
 void Transform::SetHasChanged(bool v) noexcept {
     if (v)
-        changedAt_ = ++C().clock;
+        changedAt_ = Tick();
     else
-        seenAt_ = ++C().clock;
+        seenAt_ = Tick();
 }
 
 void Transform::Watch() noexcept {
@@ -227,7 +232,7 @@ bool Transform::AnyChanged() noexcept {
 }
 
 void Transform::MarkDirty() noexcept {
-    changedAt_ = ++C().clock;
+    changedAt_ = Tick();
     if (dirty_) return; // descendants of a dirty transform are dirty (and queued) already
     DirtySubtree();
 }
