@@ -147,15 +147,16 @@ namespace engine {
 
 // --- pose -----------------------------------------------------------------------------------
 
-namespace {
-// The engine's changed transforms.
-struct Changes {
+struct Transform::ChangeList {
     std::vector<Transform*> list;
     std::size_t live = 0; // non-null entries of the list
 };
-Changes& C() {
-    return EngineState::Get<Changes>();
+
+Transform::ChangeList& Transform::Changed() {
+    return EngineState::Get<ChangeList>();
 }
+
+namespace {
 // The clock change marks are read against: the process's, like object ids, so that a write
 // needs no lookup of the engine's state; only the order of the marks matters.
 std::uint64_t Tick() noexcept {
@@ -188,8 +189,11 @@ void Transform::Unwatch() noexcept {
 }
 
 void Transform::Queue() noexcept {
+    if (queueSlot_ < 0) Queue(Changed());
+}
+
+void Transform::Queue(ChangeList& c) noexcept {
     if (queueSlot_ >= 0) return;
-    Changes& c = C();
     auto& list = c.list;
     // Nobody may drain the list for a while (no steps while paused): drop the holes left by
     // watchers that went away before it grows.
@@ -209,7 +213,7 @@ void Transform::Queue() noexcept {
 
 void Transform::Dequeue() noexcept {
     if (queueSlot_ < 0) return;
-    Changes& c = C();
+    ChangeList& c = Changed();
     c.list[static_cast<std::size_t>(queueSlot_)] = nullptr;
     queueSlot_ = -1;
     --c.live;
@@ -217,7 +221,7 @@ void Transform::Dequeue() noexcept {
 
 void Transform::TakeChanged(std::vector<Transform*>& out) {
     out.clear();
-    Changes& c = C();
+    ChangeList& c = Changed();
     for (Transform* t : c.list)
         if (t) {
             t->queueSlot_ = -1;
@@ -228,22 +232,26 @@ void Transform::TakeChanged(std::vector<Transform*>& out) {
 }
 
 bool Transform::AnyChanged() noexcept {
-    return C().live != 0;
+    return Changed().live != 0;
 }
 
 void Transform::MarkDirty() noexcept {
     changedAt_ = Tick();
     if (dirty_) return; // descendants of a dirty transform are dirty (and queued) already
-    DirtySubtree();
+    ChangeList* list = nullptr;
+    DirtySubtree(list);
 }
 
 // Descendants need no change mark of their own: HasChanged looks at the ancestors' marks.
-void Transform::DirtySubtree() noexcept {
+void Transform::DirtySubtree(ChangeList*& list) noexcept {
     dirty_ = true;
-    if (watchers_) Queue();
+    if (watchers_ && queueSlot_ < 0) {
+        if (!list) list = &Changed();
+        Queue(*list);
+    }
     for (auto& c : children_) {
         Transform& t = *c->transform_;
-        if (!t.dirty_) t.DirtySubtree();
+        if (!t.dirty_) t.DirtySubtree(list);
     }
 }
 

@@ -138,9 +138,14 @@ private:
     void NotifyHierarchyChanged();
     void MarkDirty() noexcept;
     void LocalChanged() noexcept;
-    void DirtySubtree() noexcept;
+    struct ChangeList; // the engine's queue of watched transforms that changed
+    static ChangeList& Changed();
+    // Marks this clean transform and its clean descendants dirty; `list` is looked up on the
+    // first watched one.
+    void DirtySubtree(ChangeList*& list) noexcept;
     void Recompute() const;
     void Queue() noexcept;
+    void Queue(ChangeList& list) noexcept;
     void Dequeue() noexcept;
 
     Transform* parent_ = nullptr;
