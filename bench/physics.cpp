@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -94,6 +95,50 @@ std::unique_ptr<PhysicsWorld> MakeWorld(bool keepAwake, float dropHeight) {
     }
     return w;
 }
+
+// Queries on the world alone, among the resting boxes, the zones and a row of static spheres and
+// capsules: 100 nearest-hit rays (argument 0), 100 all-hit rays (1) or 100 short capsule sweeps
+// of a character's size (2), each aimed across the field.
+void BM_WorldQueries(benchmark::State& state) {
+    auto w = MakeWorld(false, 0.0f);
+    for (int i = 0; i < 20; ++i) {
+        PhysicsWorld::ColliderDesc d;
+        d.shape.type = i % 2 ? PhysicsWorld::ShapeType::Sphere : PhysicsWorld::ShapeType::Capsule;
+        d.shape.radius = 0.4f;
+        d.shape.axis = i % 3;
+        d.pose = At(float(i) * 1.5f - 15.0f, 1.5f, 12.0f);
+        w->AddCollider(d);
+    }
+    for (int i = 0; i < 60; ++i) w->Step(0.02f);
+    const int kind = int(state.range(0));
+    PhysicsWorld::RayHit hit;
+    std::vector<PhysicsWorld::RayHit> hits;
+    auto run = [&] {
+        std::size_t found = 0;
+        for (int r = 0; r < 100; ++r) {
+            const btVector3 from(float(r % 20) * 1.5f - 15.2f, 0.5f + 0.1f * float(r % 5), -14.0f);
+            const btVector3 dir(0.05f * float(r % 7 - 3), 0.0f, 1.0f);
+            if (kind == 0) {
+                found += w->Raycast(from, dir, 40.0f, ~0u, true, hit);
+            } else if (kind == 1) {
+                w->RaycastAll(from, dir, 40.0f, ~0u, true, hits);
+                found += hits.size();
+            } else {
+                const btVector3 at(from.x(), 0.0f, BoxZ(r * 3) + 0.75f);
+                w->CapsuleCastAll(at + btVector3(0, 0.36f, 0), at + btVector3(0, 1.44f, 0), 0.35f, dir, 0.2f,
+                                  ~0u, false, hits);
+                found += hits.size();
+            }
+        }
+        return found;
+    };
+    std::size_t found = run(); // grows the buffers
+    const long allocs = g_allocs;
+    for (auto _ : state) found = run();
+    state.counters["hits"] = double(found);
+    state.counters["allocs"] = double(g_allocs - allocs) / double(state.iterations());
+}
+BENCHMARK(BM_WorldQueries)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Boxes resting on the floor, kept awake: every contact and trigger pair is evaluated each step.
 void BM_WorldStep300BoxesAwake(benchmark::State& state) {

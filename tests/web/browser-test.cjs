@@ -4,7 +4,7 @@
 // phone app: the manifest and its icons, a reload that plays with the network off, a page hidden
 // mid-run that returns on the pause screen with the game's time held, the audio context woken by
 // the first tap, and a screen with safe-area insets that every control keeps inside. Writes
-// screenshots and lines of measurements.
+// screenshots and lines of measurements, among them the game's own CPU time per frame.
 // Usage: node tests/web/browser-test.cjs BUILD_DIR OUT_DIR   (FR_WEB_DRIVER: playwright-core's folder)
 'use strict';
 const fs = require('fs');
@@ -38,8 +38,11 @@ function serve() {
     if (url === '/') url = '/index.html';
     if (!files.has(url)) { res.writeHead(404); res.end(); return; }
     const body = fs.readFileSync(path.join(buildDir, url));
+    // Isolated from other origins, the page's clock steps by 5 µs instead of 100 µs: fine enough
+    // to time single game frames.
     res.writeHead(200, { 'Content-Type': types[path.extname(url)], 'Content-Length': body.length,
-                         'Cache-Control': 'no-store' });
+                         'Cache-Control': 'no-store', 'Cross-Origin-Opener-Policy': 'same-origin',
+                         'Cross-Origin-Embedder-Policy': 'require-corp' });
     res.end(body);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -69,7 +72,19 @@ async function playOnce(page, url, label) {
   const seconds = (Date.now() - tFirst) / 1000;
   fs.writeFileSync(path.join(outDir, label + '.log'), state.log.join('\n') + '\n');
   if (state.ended !== 0) fail(label + ': the game ended with ' + state.ended + ' (see ' + label + '.log)');
-  return { firstFrameMs, fps: (state.frames - f0) / seconds, seconds: (Date.now() - t0) / 1000, log: state.log, shot };
+  const update = await updateTimes(page, label);
+  return { firstFrameMs, fps: (state.frames - f0) / seconds, seconds: (Date.now() - t0) / 1000, log: state.log, shot,
+           update };
+}
+
+// The game's own CPU time per frame (its drawing left out), as the page timed it: the median and
+// the 99th percentile of the latest frames, in milliseconds.
+async function updateTimes(page, label) {
+  const t = await page.evaluate(() => ({ median: window.Module._fr_update_ms(0.5), p99: window.Module._fr_update_ms(0.99),
+                                         frames: window.Module._fr_update_frames(), isolated: window.crossOriginIsolated }));
+  if (!(t.frames > 0)) fail(label + ': the page timed no game frames');
+  if (!t.isolated) fail(label + ': the page is not isolated from other origins, so its clock is too coarse to time a frame');
+  return t;
 }
 
 // The colour at (x, y) of a PNG screenshot (8-bit RGB or RGBA, not interlaced: what Chromium writes).
@@ -385,6 +400,8 @@ async function phoneApp(browser, context, page, base, vp) {
     console.log('browser test: first frame ' + first.firstFrameMs.toFixed(0) + ' ms after page load (' +
                 reloadFirstFrameMs.toFixed(0) + ' ms after the reload); "Main" at ' + first.fps.toFixed(1) +
                 ' game frames per second while the pilot played');
+    console.log('browser test: game update per frame: median ' + first.update.median.toFixed(3) + ' ms, 99th percentile ' +
+                first.update.p99.toFixed(3) + ' ms over ' + first.update.frames + ' frames (the pilot\'s level, drawing left out)');
     for (const line of app) console.log('browser test: ' + line);
     console.log('browser test: screenshots in ' + outDir);
   } catch (e) {

@@ -32,7 +32,13 @@ void BladeClip::LateUpdate() {
     const engine::Vector3 axis(holder.Position().x, hilt.y, holder.Position().z);
     const engine::Vector3 toHilt = hilt - axis;
     const float armLength = toHilt.Magnitude();
-    if (armLength > 1e-4f && FirstWall(axis, toHilt / armLength, armLength) < armLength) {
+    // What the holder collides with stands for what is solid to it; its own capsule is not hit
+    // (a ray starting inside a shape does not hit it) and the sword's layer is not among them.
+    const int layer = holder.GetSceneObject().Layer();
+    std::uint32_t mask = 0;
+    for (int other = 0; other < 32; ++other)
+        if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) mask |= 1u << other;
+    if (armLength > 1e-4f && FirstWall(axis, toHilt / armLength, armLength, mask) < armLength) {
         reach_ = 0;
     } else {
         float outer = 0;
@@ -40,7 +46,7 @@ void BladeClip::LateUpdate() {
             if (blade)
                 outer = std::max(outer, engine::Vector3::Dot(blade->GetTransform().Position() - hilt, dir));
         const float length = outer + 1; // past the outermost segment's start by more than a segment
-        const float wall = FirstWall(hilt, dir, length);
+        const float wall = FirstWall(hilt, dir, length, mask);
         if (wall >= length) return;
         reach_ = wall;
     }
@@ -61,13 +67,8 @@ void BladeClip::OnDisable() {
     ShowAll();
 }
 
-float BladeClip::FirstWall(const engine::Vector3& from, const engine::Vector3& dir, float length) {
-    // What the holder collides with stands for what is solid to it; its own capsule is not hit
-    // (a ray starting inside a shape does not hit it) and the sword's layer is not among them.
-    const int layer = GetComponent<Sword>()->Owner->GetSceneObject().Layer();
-    std::uint32_t mask = 0;
-    for (int other = 0; other < 32; ++other)
-        if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) mask |= 1u << other;
+float BladeClip::FirstWall(const engine::Vector3& from, const engine::Vector3& dir, float length,
+                           std::uint32_t mask) {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(from, dir, hit, length, mask, false) || hit.GetRigidBody()) return length;
     return hit.distance;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -26,8 +27,10 @@ public:
     float Reach() const { return reach_; }
 
 private:
-    // Distance along the ray to the first static solid within `length`, or `length`.
-    float FirstWall(const engine::Vector3& from, const engine::Vector3& dir, float length);
+    // Distance along the ray to the first static solid of the layers in `mask` within `length`,
+    // or `length`.
+    static float FirstWall(const engine::Vector3& from, const engine::Vector3& dir, float length,
+                           std::uint32_t mask);
     void ShowAll();
 
     std::vector<engine::Ref<engine::Renderer>> hidden_;

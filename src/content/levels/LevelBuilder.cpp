@@ -2,6 +2,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/Palette.h"
+#include "content/enemies/CorpseFreeze.h"
 #include "content/enemies/Enemies.h"
 #include "content/enemies/Waker.h"
 #include "content/finish/Finish.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ExtensionTypeCast.h"
+#include "game/forging/Enemy.h"
 #include "game/forging/Obstacle.h"
 #include "game/forging/Saw.h"
 #include "game/level/LevelSpawner.h"
@@ -115,9 +117,12 @@ public:
         std::sort(enemies_.begin(), enemies_.end(), [](const Enemy& a, const Enemy& b) { return a.z < b.z; });
         auto* waker = engine::SceneObject::Create("Waker")->AddComponent<Waker>();
         waker->runner = engine::Ref<engine::Transform>(&runner_);
+        auto* freeze = engine::SceneObject::Create("CorpseFreeze")->AddComponent<CorpseFreeze>();
+        freeze->runner = engine::Ref<engine::Transform>(&runner_);
         auto sleep = [&](engine::SceneObject* e) {
             e->SetActive(false);
             waker->sleepers.emplace_back(e);
+            freeze->enemies.emplace_back(e->GetComponent<::Enemy>());
         };
         for (const Enemy& e : enemies_) {
             Enemies::Kind kind;

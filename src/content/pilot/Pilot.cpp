@@ -38,7 +38,8 @@ Pilot::Pilot(int levels, bool print, Style style, bool quitWhenDone)
         [this](const std::string& message, const std::string&, engine::LogLevel level) {
             if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception)
                 Fail("error logged: " + message);
-        });
+        },
+        engine::LogLevel::Exception); // it reads the message only
 }
 
 Pilot::~Pilot() {

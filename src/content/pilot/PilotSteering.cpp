@@ -129,15 +129,13 @@ float PilotSteering::EnemyCost(float x, int left) const {
     return cost;
 }
 
-float PilotSteering::WallCost(float x, float pz) const {
-    if (!level_) return 0;
+float PilotSteering::WallCost(float x) const {
     float cost = 0;
-    for (std::uint32_t i : wallsNow_) {
-        const LevelLayout::Wall& w = level_->walls[i];
+    for (const WallAt& at : wallsNow_) {
         bool through = false;
-        for (const LevelLayout::Gap& g : w.gaps) through = through || (x > g.from + 0.5f && x < g.to - 0.5f);
-        // Nearer walls weigh more: line up with the first gap before the next.
-        if (!through) cost += 1000 + 10 * (14 - (w.from - pz));
+        for (const LevelLayout::Gap& g : at.wall->gaps)
+            through = through || (x > g.from + 0.5f && x < g.to - 0.5f);
+        if (!through) cost += at.cost;
     }
     return cost;
 }
@@ -183,7 +181,8 @@ void PilotSteering::TakePositions(float pz) {
         for (std::size_t i = 0; i < level_->walls.size(); ++i) {
             const LevelLayout::Wall& w = level_->walls[i];
             if (w.to < pz - 0.5f || w.from > pz + 14) continue;
-            wallsNow_.push_back(static_cast<std::uint32_t>(i));
+            // Nearer walls weigh more: line up with the first gap before the next.
+            wallsNow_.push_back({&w, 1000 + 10 * (14 - (w.from - pz))});
         }
     ironNow_.clear();
     for (const auto& t : iron_) ironNow_.push_back(t->Position());
@@ -240,10 +239,13 @@ float PilotSteering::TargetX(const Player& player) {
         }
     float best = pos.x, bestCost = std::numeric_limits<float>::max();
     const int left = KillsLeft(player);
+    // Each term is 0 without anything to weigh: most lines and frames skip most of them.
+    const bool hazards = !hazards_.empty(), enemies = !enemiesNow_.empty(), walls = !wallsNow_.empty();
     for (float x = -6.6f; x <= 6.61f; x += 0.2f) {
-        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f + Danger(x, pos.x) +
-                     EnemyCost(x, left) + WallCost(x, pz);
-        cost = Meet(cost, ironHazards_, x, pos.x);
+        float cost = std::abs(x - want) * 0.5f + std::abs(x - pos.x) * 0.15f +
+                     (hazards ? Danger(x, pos.x) : 0.0f) + (enemies ? EnemyCost(x, left) : 0.0f) +
+                     (walls ? WallCost(x) : 0.0f);
+        if (!ironHazards_.empty()) cost = Meet(cost, ironHazards_, x, pos.x);
         if (cost < bestCost) bestCost = cost, best = x;
     }
     // A frozen frame (a hit-stop) moves no saw: the last step's speed still holds.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/LevelLayout.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -13,8 +14,6 @@ class Player;
 class Enemy;
 
 namespace content {
-
-class LevelLayout;
 
 // Where the pilot wants the runner to be across the road, from what lies ahead: the nearest
 // iron it can reach without meeting a saw or a spiked ball; with a sword, the enemies it can
@@ -81,7 +80,7 @@ private:
     void FindHazards(engine::Transform& root);
     // A cost for standing at x while a wall across the road lies just ahead and x is in none of
     // its gaps.
-    float WallCost(float x, float pz) const;
+    float WallCost(float x) const;
 
     engine::Ref<engine::Transform> spawner_;
     std::vector<Saw> saws_;
@@ -92,9 +91,15 @@ private:
     std::vector<engine::Ref<Enemy>> enemies_;
     std::vector<SawAt> sawsNow_;
     std::vector<std::pair<engine::Vector3, float>> ballsNow_;
-    float stepDt_ = 1.0f / 60.0f;         // the game time the saws moved by since prevX
-    std::vector<EnemyAt> enemiesNow_;     // alive, not the throw's, within reach ahead
-    std::vector<std::uint32_t> wallsNow_; // the level's walls near enough to cost anything
+    float stepDt_ = 1.0f / 60.0f;     // the game time the saws moved by since prevX
+    std::vector<EnemyAt> enemiesNow_; // alive, not the throw's, within reach ahead
+    // The level's walls near enough to cost anything, with what running into each costs (the
+    // same for every candidate line, so worked out once a frame).
+    struct WallAt {
+        const LevelLayout::Wall* wall;
+        float cost;
+    };
+    std::vector<WallAt> wallsNow_;
     std::vector<engine::Vector3> ironNow_;
     std::vector<Sample> samples_;
     std::vector<Hazard> hazards_;     // of the last Ahead

@@ -249,9 +249,7 @@ void Animator::WritePose() {
         Transform* tr = targets_[static_cast<std::size_t>(t)].transform.Get();
         if (!tr) continue;
         const TransformPose& p = pose_.transforms[static_cast<std::size_t>(t)];
-        tr->SetLocalPosition(p.position);
-        tr->SetLocalRotation(p.rotation);
-        tr->SetLocalScale(p.scale);
+        tr->SetLocalPose(p.position, p.rotation, p.scale);
     }
 }
 

@@ -33,7 +33,10 @@ namespace {
 struct State {
     RenderScale scale;
     int layoutVersion = -1;
-    double cssPerPixel = 1; // CSS pixels per drawing pixel, for the page's numbers
+    double cssPerPixel = 1; // CSS pixels per drawing pixel, as last measured
+    // The same for the size the canvases were last laid out at: a new measure reaches the
+    // layout only with the next frames, and the touch targets must use the layout's scale.
+    double laidOutCssPerPixel = 1;
 };
 
 State& S() {
@@ -65,6 +68,7 @@ void Measure() {
 
 void BrowserCanvas::Tick(double now, int framesRun) {
     State& s = S();
+    if (framesRun > 0) s.laidOutCssPerPixel = s.cssPerPixel;
     const bool rescaled = s.scale.Observe(now, framesRun);
 #ifdef __EMSCRIPTEN__
     const int version = fr_layout_version();
@@ -86,7 +90,7 @@ const RenderScale& BrowserCanvas::Scale() {
 }
 
 std::string BrowserCanvas::TouchTargetsJson() {
-    const double k = S().cssPerPixel;
+    const double k = S().laidOutCssPerPixel;
     const float height = static_cast<float>(Screen::Height());
     std::string out = "[";
     std::vector<Canvas*> canvases;

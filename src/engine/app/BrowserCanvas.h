@@ -13,7 +13,7 @@ namespace engine {
 // moves. Elsewhere Tick() only keeps the frame rate's measure.
 class BrowserCanvas {
 public:
-    // Once per display callback, before its frames, with the frames the last one ran.
+    // Once per display callback, after its frames, with the number of frames it ran.
     static void Tick(double now, int framesRun);
     // Forget the frame rate measured so far (after the page was hidden).
     static void Restart();

@@ -2,6 +2,7 @@
 #include "engine/core/Guarded.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/app/FrameTimeSampler.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
@@ -86,6 +87,8 @@ void Engine::Frame(float realDelta) {
     if (rt.IsQuitPending() && !rt.MustDefer()) return Quit();
     if (!(realDelta > 0)) realDelta = 0; // also NaN
     rt.SetInFrame(true);
+    // Without a sampler (everywhere but the browser page) the timing is a null test.
+    const double begin = updateTimes_ ? FrameTimeSampler::NowMs() : 0;
 
     // 1. time, input
     rt.AdvanceTime(realDelta);
@@ -111,15 +114,18 @@ void Engine::Frame(float realDelta) {
     rt.FlushStarts();
     rt.RunPass(detail::kLatePass);
     // 7. rendering, GUI
+    const double drawBegin = updateTimes_ ? FrameTimeSampler::NowMs() : 0;
     EachModule([](EngineModule& m) { m.Render(); });
     EachModule([](EngineModule& m) { m.GuiBegin(); });
     rt.RunPass(detail::kGuiPass);
     EachModule([](EngineModule& m) { m.GuiEnd(); });
+    const double drawEnd = updateTimes_ ? FrameTimeSampler::NowMs() : 0;
     // 8. end of frame
     rt.ProcessDestroys();
     rt.SetInFrame(false);
     rt.RunPendingLoads();
     EachModule([](EngineModule& m) { m.FrameEnd(); });
+    if (updateTimes_) updateTimes_->Add((drawBegin - begin) + (FrameTimeSampler::NowMs() - drawEnd));
     if (rt.IsQuitPending()) Quit();
 }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class EngineState;
+class FrameTimeSampler;
 
 // Owns the frame and all engine state: each module its subsystem's, the rest in one store that
 // the static facades (Time, Input, Prefs, ...) reach. One engine exists at a time: constructing it
@@ -27,6 +28,9 @@ public:
 
     // Runs exactly one frame with the given real delta (seconds; negative counts as 0).
     void Frame(float realDelta);
+    // From now on each frame adds to `sampler` the time of its own work, its drawing (the
+    // render step and the GUI pass) left out. Null (the default) stops the timing.
+    void SetUpdateTimes(FrameTimeSampler* sampler) noexcept { updateTimes_ = sampler; }
     // Quit callbacks on all, then every object is disabled and destroyed, then modules' Quit().
     // Runs once; later calls do nothing. Called from a callback (inside a frame, a scene build or
     // an unload) it only requests: the quit happens at the end of that frame, or at the next
@@ -63,6 +67,7 @@ private:
     std::vector<Entry> modules_;
     bool quit_ = false;
     bool quitRequested_ = false;
+    FrameTimeSampler* updateTimes_ = nullptr;
 };
 
 } // namespace engine

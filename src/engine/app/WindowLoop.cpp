@@ -4,6 +4,7 @@
 #include "engine/app/BrowserCanvas.h"
 #include "engine/app/Engine.h"
 #include "engine/app/FrameRunner.h"
+#include "engine/app/FrameTimeSampler.h"
 #include "engine/app/PageVisibility.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,21 @@ EM_JS(void, fr_notify_end, (int result), {
 EM_JS(void, fr_notify_frames, (double frames, double gameTime), {
     if (Module['onGameFrame']) Module['onGameFrame'](frames, gameTime);
 });
+
+namespace {
+// The running loop's update times, for the page to read.
+engine::FrameTimeSampler* pageUpdateTimes = nullptr;
+} // namespace
+
+// The game's own CPU time per frame, its drawing left out, in milliseconds: the `q`-quantile
+// (0.5 the median) of the latest frames, and how many frames that is. The page's test reads
+// them with Module._fr_update_ms(0.99) and Module._fr_update_frames().
+extern "C" EMSCRIPTEN_KEEPALIVE double fr_update_ms(double q) {
+    return pageUpdateTimes ? pageUpdateTimes->Percentile(q) : 0.0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double fr_update_frames() {
+    return pageUpdateTimes ? static_cast<double>(pageUpdateTimes->Count()) : 0.0;
+}
 #endif
 
 namespace engine {
@@ -96,6 +112,10 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const LoopOptions& options, std::st
 }
 
 WindowLoop::~WindowLoop() {
+#ifdef __EMSCRIPTEN__
+    if (pageUpdateTimes == updateTimes_.get()) pageUpdateTimes = nullptr;
+    if (browserEngine_) browserEngine_->SetUpdateTimes(nullptr);
+#endif
     // GL objects go while their context still exists.
     if (window_) window_->MakeCurrent();
     Graphics::SetBackend(nullptr);
@@ -177,6 +197,9 @@ void WindowLoop::EndInBrowser(int result) {
 int WindowLoop::Run(Engine& engine) {
 #ifdef __EMSCRIPTEN__
     browserEngine_ = &engine;
+    updateTimes_ = std::make_unique<FrameTimeSampler>();
+    engine.SetUpdateTimes(updateTimes_.get());
+    pageUpdateTimes = updateTimes_.get();
     PageVisibility::Install();
     BrowserCanvas::Tick(emscripten_get_now() / 1000.0, 0);
     // Called once per displayed frame; the call does not return (the page owns the loop now).

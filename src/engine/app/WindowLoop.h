@@ -14,6 +14,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class FrameTimeSampler;
 
 // The windowed game loop: SDL events (to Input, then to the listeners), one Engine::Frame with
 // the real time that passed, present; paced to the target frame rate with vsync off.
@@ -54,6 +55,9 @@ private:
     Engine* browserEngine_ = nullptr;
     FrameStepper stepper_;
     long browserFrame_ = 0;
+    // The engine's update time per frame, which the page reads (browser only: natively nothing
+    // is timed).
+    std::unique_ptr<FrameTimeSampler> updateTimes_;
 };
 
 } // namespace engine

@@ -12,7 +12,12 @@ namespace engine {
 
 namespace {
 struct LogState {
-    std::vector<std::pair<int, Log::Listener>> listeners;
+    struct Entry {
+        int id;
+        LogLevel stackFrom;
+        Log::Listener fn;
+    };
+    std::vector<Entry> listeners;
     int nextId = 1;
     int depth = 0;
     LogLevel echo = LogLevel::Warning;
@@ -79,12 +84,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (s.listeners.empty() || s.depth > 0) return;
     ++s.depth;
     std::string text(message);
-    std::string stack = StackText(1);
+    bool wanted = false;
+    for (const auto& l : s.listeners) wanted = wanted || level >= l.stackFrom;
+    const std::string stack = wanted ? StackText(1) : std::string();
+    const std::string none;
     // A listener may unsubscribe (itself or others) while we dispatch: work on a copy.
     auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners) {
+    for (auto& l : listeners) {
         try {
-            fn(text, stack, level);
+            l.fn(text, level >= l.stackFrom ? stack : none, level);
         } catch (...) {
             // A failing listener must not take the caller down.
         }
@@ -92,15 +100,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     --s.depth;
 }
 
-int Log::Subscribe(Listener listener) {
+int Log::Subscribe(Listener listener, LogLevel stackFrom) {
     LogState& s = S();
     int id = s.nextId++;
-    s.listeners.emplace_back(id, std::move(listener));
+    s.listeners.push_back({id, stackFrom, std::move(listener)});
     return id;
 }
 
 void Log::Unsubscribe(int id) {
-    std::erase_if(S().listeners, [id](auto& p) { return p.first == id; });
+    std::erase_if(S().listeners, [id](const auto& l) { return l.id == id; });
 }
 
 std::string Log::StackText(int skip) {

@@ -24,8 +24,9 @@ public:
     static void Exception(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Returns an id for Unsubscribe.
-    static int Subscribe(Listener listener);
+    // Returns an id for Unsubscribe. The stack text is made for messages from stackFrom up; below
+    // that the listener gets an empty one (making it costs far more than most messages).
+    static int Subscribe(Listener listener, LogLevel stackFrom = LogLevel::Info);
     static void Unsubscribe(int id);
 
     // The calling thread's stack, one frame per line, innermost first, skipping the log itself.

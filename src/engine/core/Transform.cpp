@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -133,6 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        localDirty_ = true;
         SetPositionAndRotation(pos, rot);
     }
     NotifyHierarchyChanged();
@@ -145,18 +147,21 @@ namespace engine {
 
 // --- pose -----------------------------------------------------------------------------------
 
-namespace {
-// The engine's changed transforms, and the clock their change marks are read against.
-struct Changes {
-    std::uint64_t clock = 1;
+struct Transform::ChangeList {
     std::vector<Transform*> list;
     std::size_t live = 0; // non-null entries of the list
 };
-Changes& C() {
-    return EngineState::Get<Changes>();
+
+Transform::ChangeList& Transform::Changed() {
+    return EngineState::Get<ChangeList>();
 }
-std::vector<Transform*>& ChangeList() {
-    return C().list;
+
+namespace {
+// The clock change marks are read against: the process's, like object ids, so that a write
+// needs no lookup of the engine's state; only the order of the marks matters.
+std::uint64_t Tick() noexcept {
+    static std::uint64_t clock = 1;
+    return ++clock;
 }
 } // namespace
 
@@ -169,9 +174,9 @@ bool Transform::HasChanged() const noexcept {
 
 void Transform::SetHasChanged(bool v) noexcept {
     if (v)
-        changedAt_ = ++C().clock;
+        changedAt_ = Tick();
     else
-        seenAt_ = ++C().clock;
+        seenAt_ = Tick();
 }
 
 void Transform::Watch() noexcept {
@@ -184,11 +189,15 @@ void Transform::Unwatch() noexcept {
 }
 
 void Transform::Queue() noexcept {
+    if (queueSlot_ < 0) Queue(Changed());
+}
+
+void Transform::Queue(ChangeList& c) noexcept {
     if (queueSlot_ >= 0) return;
-    auto& list = ChangeList();
+    auto& list = c.list;
     // Nobody may drain the list for a while (no steps while paused): drop the holes left by
     // watchers that went away before it grows.
-    if (list.size() > 64 && list.size() > 2 * C().live) {
+    if (list.size() > 64 && list.size() > 2 * c.live) {
         std::size_t keep = 0;
         for (Transform* t : list)
             if (t) {
@@ -199,49 +208,86 @@ void Transform::Queue() noexcept {
     }
     queueSlot_ = static_cast<std::int32_t>(list.size());
     list.push_back(this);
-    ++C().live;
+    ++c.live;
 }
 
 void Transform::Dequeue() noexcept {
     if (queueSlot_ < 0) return;
-    ChangeList()[static_cast<std::size_t>(queueSlot_)] = nullptr;
+    ChangeList& c = Changed();
+    c.list[static_cast<std::size_t>(queueSlot_)] = nullptr;
     queueSlot_ = -1;
-    --C().live;
+    --c.live;
 }
 
 void Transform::TakeChanged(std::vector<Transform*>& out) {
     out.clear();
-    auto& list = ChangeList();
-    for (Transform* t : list)
+    ChangeList& c = Changed();
+    for (Transform* t : c.list)
         if (t) {
             t->queueSlot_ = -1;
             out.push_back(t);
         }
-    list.clear();
-    C().live = 0;
+    c.list.clear();
+    c.live = 0;
 }
 
 bool Transform::AnyChanged() noexcept {
-    return C().live != 0;
+    return Changed().live != 0;
 }
 
 void Transform::MarkDirty() noexcept {
-    changedAt_ = ++C().clock;
+    changedAt_ = Tick();
     if (dirty_) return; // descendants of a dirty transform are dirty (and queued) already
-    dirty_ = true;
-    if (watchers_) Queue();
-    for (auto& c : children_) c->transform_->MarkDirty();
+    ChangeList* list = nullptr;
+    DirtySubtree(list);
 }
 
+// Descendants need no change mark of their own: HasChanged looks at the ancestors' marks.
+void Transform::DirtySubtree(ChangeList*& list) noexcept {
+    dirty_ = true;
+    if (watchers_ && queueSlot_ < 0) {
+        if (!list) list = &Changed();
+        Queue(*list);
+    }
+    for (auto& c : children_) {
+        Transform& t = *c->transform_;
+        if (!t.dirty_) t.DirtySubtree(list);
+    }
+}
+
+namespace {
+// a * b column by column in four lanes: the same products summed in the same order as the
+// matrix product, so the same floats, in a quarter of the instructions.
+using Lanes = float __attribute__((vector_size(16)));
+Lanes Column(const Matrix4x4& a, int col) {
+    Lanes v;
+    __builtin_memcpy(&v, a.m + col * 4, sizeof v);
+    return v;
+}
+void Product(const Matrix4x4& a, const Matrix4x4& b, Matrix4x4& out) {
+    const Lanes a0 = Column(a, 0), a1 = Column(a, 1), a2 = Column(a, 2), a3 = Column(a, 3);
+    for (int col = 0; col < 4; ++col) {
+        const float* bc = b.m + col * 4;
+        Lanes r = Lanes{} + a0 * bc[0];
+        r = r + a1 * bc[1];
+        r = r + a2 * bc[2];
+        r = r + a3 * bc[3];
+        __builtin_memcpy(out.m + col * 4, &r, sizeof r);
+    }
+}
+} // namespace
+
 void Transform::Recompute() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (localDirty_) {
+        local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
     if (parent_) {
-        const Matrix4x4& pw = parent_->LocalToWorldMatrix();
-        world_ = pw * local;
+        Product(parent_->LocalToWorldMatrix(), local_, world_);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
-        world_ = local;
+        world_ = local_;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
@@ -253,25 +299,62 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
+void Transform::LocalChanged() noexcept {
+    localDirty_ = true;
+    MarkDirty();
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q.Normalized();
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = p;
     localRotation_ = q.Normalized();
-    MarkDirty();
+    LocalChanged();
+}
+
+namespace {
+template <class T> bool SameBits(const T& a, const T& b) {
+    return __builtin_memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
+void Transform::SetLocalPose(const Vector3& p, const Quaternion& q, const Vector3& s) {
+    const Quaternion n = q.Normalized();
+    if (SameBits(p, localPosition_) && SameBits(n, localRotation_) && SameBits(s, localScale_)) return;
+    localPosition_ = p;
+    localRotation_ = n;
+    localScale_ = s;
+    LocalChanged();
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    const float* a = LocalToWorldMatrix().m;
+    // Cofactors of the upper 3x3 (column-major): row i of the inverse times det.
+    const float c00 = a[5] * a[10] - a[9] * a[6], c01 = a[8] * a[6] - a[4] * a[10],
+                c02 = a[4] * a[9] - a[8] * a[5];
+    const float c10 = a[9] * a[2] - a[1] * a[10], c11 = a[0] * a[10] - a[8] * a[2],
+                c12 = a[8] * a[1] - a[0] * a[9];
+    const float c20 = a[1] * a[6] - a[5] * a[2], c21 = a[4] * a[2] - a[0] * a[6],
+                c22 = a[0] * a[5] - a[4] * a[1];
+    const float det = a[0] * c00 + a[1] * c01 + a[2] * c02;
+    if (det == 0.0f || !std::isfinite(det)) return Vector3::Zero(); // as the 4x4 inverse of a singular matrix
+    const float inv = 1.0f / det;
+    const float x = p.x - a[12], y = p.y - a[13], z = p.z - a[14];
+    return {(c00 * x + c01 * y + c02 * z) * inv, (c10 * x + c11 * y + c12 * z) * inv,
+            (c20 * x + c21 * y + c22 * z) * inv};
 }
 
 Vector3 Transform::Position() const {

@@ -40,6 +40,9 @@ public:
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+    // All three local values at once; the very values already held are no change (nothing is
+    // marked or queued), as for a bone an animation leaves where it was.
+    void SetLocalPose(const Vector3& p, const Quaternion& q, const Vector3& s);
 
     // --- world pose (cached; recomputed after a change above) ---------------------------------
     Vector3 Position() const;
@@ -78,7 +81,8 @@ public:
 
     // --- conversions ----------------------------------------------------------------------
     Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
-    Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    // The affine inverse (3x3 and translation) applied to the point: no 4x4 inverse.
+    Vector3 InverseTransformPoint(const Vector3& p) const;
     // Rotation only.
     Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
     Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
@@ -133,8 +137,15 @@ private:
     static void SetSceneRecursive(SceneObject& o, Scene* scene);
     void NotifyHierarchyChanged();
     void MarkDirty() noexcept;
+    void LocalChanged() noexcept;
+    struct ChangeList; // the engine's queue of watched transforms that changed
+    static ChangeList& Changed();
+    // Marks this clean transform and its clean descendants dirty; `list` is looked up on the
+    // first watched one.
+    void DirtySubtree(ChangeList*& list) noexcept;
     void Recompute() const;
     void Queue() noexcept;
+    void Queue(ChangeList& list) noexcept;
     void Dequeue() noexcept;
 
     Transform* parent_ = nullptr;
@@ -142,10 +153,12 @@ private:
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 local_; // TRS of the local values, remade only after they change
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable Vector3 worldScale_ = Vector3::One();
     mutable bool dirty_ = true;
+    mutable bool localDirty_ = true;
     std::uint64_t changedAt_ = 1; // change clock at the last own change
     std::uint64_t seenAt_ = 0;    // change clock at the last SetHasChanged(false)
     std::uint32_t watchers_ = 0;

@@ -401,6 +401,7 @@ void PhysicsSystem::Sync() {
     }
     dirtyBodies_.clear();
     if (syncedEpoch_ != bodyEpoch_) return FullSync();
+    world_->BeginPartMoves();
     for (std::size_t i = 0; i < dirtyColliders_.size(); ++i) {
         Collider* c = dirtyColliders_[i];
         if (!c) continue;
@@ -408,6 +409,7 @@ void PhysicsSystem::Sync() {
         dirtyColliders_[i] = nullptr;
         SyncCollider(*c);
     }
+    world_->EndPartMoves();
     dirtyColliders_.clear();
     if (jointsDirty_) SyncJoints();
 }

@@ -285,8 +285,9 @@ void PhysicsWorld::SetBodyPose(Id id, const btTransform& origin) {
     b->rb->setInterpolationWorldTransform(pose);
     b->heldOrigin = origin.getOrigin();
     b->rb->activate(true);
-    // Queries before the next step see it where it is now.
-    if (b->rb->getBroadphaseHandle()) world_->updateSingleAabb(b->rb.get());
+    // Queries before the next step see it where it is now; a body without a shape has no bounds
+    // that matter (its next collider puts it back in the broadphase where it is).
+    if (b->rb->getBroadphaseHandle() && !HasNoShape(*b->rb)) world_->updateSingleAabb(b->rb.get());
 }
 
 void PhysicsWorld::MoveBody(Id id, const btTransform& origin) {

@@ -49,10 +49,11 @@ void PhysicsWorld::MakeOwnObject(Collider& c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
-    // Triggers that follow a body move every step; static ones may move by transform writes.
-    // Followers move every step. Static solids sleep, so sleeping bodies resting on them skip
-    // the narrow phase (anything awake still meets them).
-    o.forceActivationState(c.desc.body != kNone || c.desc.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Own objects never move by themselves: whoever moves one (a transform write, the body a
+    // trigger follows) updates its bounds, so Bullet's pass over awake objects skips them. Static
+    // solids asleep also let sleeping bodies resting on them skip the narrow phase (anything
+    // awake still meets them).
+    o.forceActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(&o, int(1u << c.desc.layer), int(layerMasks_[std::size_t(c.desc.layer)]));
 }
 
@@ -76,6 +77,7 @@ PhysicsWorld::Id PhysicsWorld::AddCollider(const ColliderDesc& desc) {
     c->desc = desc;
     c->desc.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     c->shape = MakeShape(desc.shape);
+    c->shapeSerial = ++shapeSerials_;
     c->shape->setUserPointer(c.get());
     if (desc.trigger) ++triggerCount_;
     Collider& ref = *c;
@@ -128,7 +130,26 @@ void PhysicsWorld::SetColliderPose(Id id, const btTransform& pose) {
         if (wake) WakeAround(*c->object);
         return;
     }
-    if (Body* b = FindBody(c->desc.body)) PlaceBodyShapes(*b, BodyPose(b->id));
+    Body* b = FindBody(c->desc.body);
+    if (!b) return;
+    if (!batchingParts_) return PlaceBodyShapes(*b, BodyPose(b->id));
+    if (!b->partsMoved) movedBodies_.push_back(b->id);
+    b->partsMoved = true;
+}
+
+void PhysicsWorld::BeginPartMoves() {
+    batchingParts_ = true;
+}
+
+void PhysicsWorld::EndPartMoves() {
+    batchingParts_ = false;
+    for (Id id : movedBodies_) {
+        Body* b = FindBody(id); // may have left the world meanwhile
+        if (!b || !b->partsMoved) continue;
+        b->partsMoved = false;
+        PlaceBodyShapes(*b, BodyPose(b->id));
+    }
+    movedBodies_.clear();
 }
 
 void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
@@ -137,6 +158,7 @@ void PhysicsWorld::SetColliderShape(Id id, const Shape& shape) {
     c->desc.shape = shape;
     std::unique_ptr<btCollisionShape> old = std::move(c->shape);
     c->shape = MakeShape(shape);
+    c->shapeSerial = ++shapeSerials_;
     c->shape->setUserPointer(c);
     if (c->object) {
         if (!c->desc.trigger && c->desc.body == kNone) WakeAround(*c->object);

@@ -7,13 +7,27 @@
 namespace engine {
 using namespace physics_world;
 
+namespace {
+bool SamePose(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        if (!(a.getBasis()[r] == b.getBasis()[r])) return false;
+    return a.getOrigin() == b.getOrigin();
+}
+} // namespace
+
+// Triggers that follow a body take its pose before and after each step; their bounds are
+// updated only when they really moved.
 void PhysicsWorld::PlaceAttachedTriggers() {
     for (auto& bp : bodies_) {
         if (!bp || bp->triggers.empty()) continue;
         btTransform origin = BodyPose(bp->id);
         for (Id id : bp->triggers) {
             Collider& c = *FindCollider(id);
-            c.object->setWorldTransform(origin * c.desc.pose);
+            const btTransform pose = origin * c.desc.pose;
+            if (SamePose(pose, c.object->getWorldTransform())) continue;
+            c.object->setWorldTransform(pose);
+            c.object->setInterpolationWorldTransform(pose);
+            world_->updateSingleAabb(c.object.get());
         }
     }
 }
@@ -112,6 +126,17 @@ bool PhysicsWorld::TestOverlap(const btCollisionShape* shapeA, const btTransform
     return r.distance <= a->getMarginNonVirtual() + b->getMarginNonVirtual();
 }
 
+bool PhysicsWorld::Overlaps(const Collider& trigger, const btTransform& triggerPose, const Collider& other,
+                            const btTransform& otherPose) {
+    const OverlapCache::Side a{trigger.id, trigger.shapeSerial, &triggerPose};
+    const OverlapCache::Side b{other.id, other.shapeSerial, &otherPose};
+    bool overlap;
+    if (!overlaps_.Find(a, b, overlap))
+        overlap = TestOverlap(trigger.shape.get(), triggerPose, other.shape.get(), otherPose);
+    overlaps_.Remember(a, b, overlap);
+    return overlap;
+}
+
 void PhysicsWorld::CollectTriggerPairs() {
     btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
     const int n = cache->getNumOverlappingPairs();
@@ -127,7 +152,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         if (o1->getUserIndex2() == kColliderObject) {
             const Collider& other = *colliders_[std::size_t(o1->getUserIndex())];
             if (!LayerCollision(t.desc.layer, other.desc.layer)) continue;
-            if (TestOverlap(t.shape.get(), tPose, other.shape.get(), o1->getWorldTransform()))
+            if (Overlaps(t, tPose, other, o1->getWorldTransform()))
                 curTriggers_.push_back({PairKey(t.id, other.id), 0, 0});
             continue;
         }
@@ -142,10 +167,10 @@ void PhysicsWorld::CollectTriggerPairs() {
             btVector3 cMin, cMax;
             child.shape->getAabb(childPose, cMin, cMax);
             if (!TestAabbAgainstAabb2(tMin, tMax, cMin, cMax)) continue;
-            if (TestOverlap(t.shape.get(), tPose, child.shape.get(), childPose))
-                curTriggers_.push_back({PairKey(t.id, child.id), 0, 0});
+            if (Overlaps(t, tPose, child, childPose)) curTriggers_.push_back({PairKey(t.id, child.id), 0, 0});
         }
     }
+    overlaps_.EndStep();
     std::sort(curTriggers_.begin(), curTriggers_.end(),
               [](const PairEntry& a, const PairEntry& b) { return a.key < b.key; });
     curTriggers_.erase(std::unique(curTriggers_.begin(), curTriggers_.end(),

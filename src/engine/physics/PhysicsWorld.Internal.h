@@ -55,6 +55,7 @@ struct PhysicsWorld::Body {
     btTransform offset = btTransform::getIdentity();
     bool single = false; // the body's shape is its only solid's shape, no compound
     int joints = 0;
+    bool partsMoved = false; // queued in movedBodies_
     btVector3 force{0, 0, 0}, accel{0, 0, 0}, impulse{0, 0, 0}, velChange{0, 0, 0};
     btVector3 torque{0, 0, 0}, angAccel{0, 0, 0}, angImpulse{0, 0, 0}, angVelChange{0, 0, 0};
     bool forcesPending = false;
@@ -68,6 +69,7 @@ struct PhysicsWorld::Collider {
     const PhysicsWorld* world = nullptr;
     ColliderDesc desc;
     std::unique_ptr<btCollisionShape> shape;
+    std::uint64_t shapeSerial = 0;             // new with every shape made for it
     std::unique_ptr<btCollisionObject> object; // static solids and triggers only
 };
 
@@ -84,6 +86,29 @@ struct PhysicsWorld::RawContact {
 };
 
 // Trigger objects get an exact overlap test of our own after the step: the narrow phase skips them.
+namespace physics_world {
+// A body whose colliders are all off (an empty compound) touches nothing and is hit by nothing.
+inline bool HasNoShape(const btCollisionObject& o) {
+    const btCollisionShape* s = o.getCollisionShape();
+    return s && s->getShapeType() == COMPOUND_SHAPE_PROXYTYPE &&
+           static_cast<const btCompoundShape*>(s)->getNumChildShapes() == 0;
+}
+} // namespace physics_world
+
+// Bullet's world whose pass over awake objects leaves out bodies without a shape: an animated
+// character's parts, moved every frame while their colliders are off, would otherwise move in
+// the broadphase every step for nothing.
+class PhysicsWorld::World : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->isActive() && !physics_world::HasNoShape(*o)) updateSingleAabb(o);
+        }
+    }
+};
+
 class PhysicsWorld::Dispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsWorld.Internal.h"
+#include "engine/physics/RayShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +28,48 @@ struct RayFilter {
     }
 };
 
+// Nearest first, equal distances in the order found. Hit lists are short: an insertion sort
+// needs no buffer, where std::stable_sort takes one from the heap on every call.
+void SortByDistance(std::vector<PhysicsWorld::RayHit>& hits) {
+    if (hits.size() > 64) {
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const auto& a, const auto& b) { return a.distance < b.distance; });
+        return;
+    }
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const PhysicsWorld::RayHit h = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && h.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+
 int ChildIndex(const btCollisionWorld::LocalRayResult& r) {
     return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
 }
+
+// Bullet's own walk of the broadphase along the whole ray (the order RaycastAll's equal distances
+// keep), with the exact shape tests.
+struct AllRayWalk : btBroadphaseRayCallback {
+    btVector3 from, to;
+    btCollisionWorld::RayResultCallback& cb;
+    AllRayWalk(const btVector3& a, const btVector3& b, btCollisionWorld::RayResultCallback& c)
+        : from(a), to(b), cb(c) {
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (cb.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (cb.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+            ray_shapes::RayTestObject(from, to, object, cb);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -79,7 +119,6 @@ void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to,
                         dir.y() == 0 ? BT_LARGE_FLOAT : 1 / dir.y(),
                         dir.z() == 0 ? BT_LARGE_FLOAT : 1 / dir.z());
     const unsigned signs[3] = {inv.x() < 0, inv.y() < 0, inv.z() < 0};
-    const btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
     auto entry = [&](const btDbvtNode* n, btScalar& t) {
         const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
         return btRayAabb2(from, inv, signs, bounds, t, 0, cb.m_closestHitFraction * length);
@@ -109,9 +148,7 @@ void PhysicsWorld::NearestRayTest(const btVector3& from, const btVector3& to,
         }
         auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
         if (!cb.needsCollision(proxy)) continue;
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), cb);
+        ray_shapes::RayTestObject(from, to, static_cast<const btCollisionObject*>(proxy->m_clientObject), cb);
     }
 }
 
@@ -143,9 +180,9 @@ void PhysicsWorld::RaycastAll(const btVector3& origin, const btVector3& directio
             return m_closestHitFraction;
         }
     } cb(*this, RayFilter{layerMask, hitTriggers}, origin, to, length, hits);
-    world_->rayTest(origin, to, cb);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    AllRayWalk walk(origin, to, cb);
+    broadphase_->rayTest(origin, to, walk);
+    SortByDistance(hits);
 }
 
 void PhysicsWorld::CapsuleCastAll(const btVector3& a, const btVector3& b, float radius,
@@ -185,8 +222,7 @@ void PhysicsWorld::CapsuleCastAll(const btVector3& a, const btVector3& b, float 
         }
     } cb(*this, RayFilter{layerMask, hitTriggers}, length, hits);
     world_->convexSweepTest(&shape, from, to, cb, 0);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
+    SortByDistance(hits);
 }
 
 } // namespace engine

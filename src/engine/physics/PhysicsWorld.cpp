@@ -31,10 +31,10 @@ PhysicsWorld::PhysicsWorld() {
     filter_ = std::make_unique<PairFilter>(*this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(gravity_);
-    // Only awake objects move by themselves; every other pose change updates its bounds itself.
+    // Only awake objects move by themselves; every other pose change updates its bounds itself
+    // (World::updateAabbs relies on it).
     world_->setForceUpdateAllAabbs(false);
     // Bodies at rest sleep after half a second (Bullet waits two): limbs of a ragdoll that lies
     // still stop costing solver and narrow phase time while it lies there.

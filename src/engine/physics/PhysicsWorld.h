@@ -2,6 +2,8 @@
 
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/physics/OverlapCache.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -26,7 +28,8 @@ namespace engine {
 //
 // Its sources by concern: PhysicsWorld.cpp (the world, lookup, settings), .Bodies.cpp,
 // .Colliders.cpp (shapes and colliders), .Joints.cpp, .Events.cpp (the step, contact and
-// trigger events) and .Queries.cpp (ray casts); PhysicsWorld.Internal.h holds what they share.
+// trigger events) and .Queries.cpp (ray and capsule casts; RayShapes.h has the shapes' ray
+// tests); PhysicsWorld.Internal.h holds what they share.
 class PhysicsWorld {
 public:
     using Id = std::uint64_t;
@@ -142,6 +145,10 @@ public:
     bool IsTrigger(Id collider) const;
     // Same frame as ColliderDesc::pose. A body's part moves within the body (its contacts stay).
     void SetColliderPose(Id collider, const btTransform& pose);
+    // Between these, the parts moved of one body are placed in it once, at the end (a stack of
+    // parts that all move in a frame would otherwise rebuild the body's layout once per part).
+    void BeginPartMoves();
+    void EndPartMoves();
     void SetColliderShape(Id collider, const Shape& shape);
     void SetColliderLayer(Id collider, int layer);
     void SetColliderMaterial(Id collider, float friction, float restitution);
@@ -168,7 +175,8 @@ public:
     const std::vector<Event>& CollisionEvents() const { return collisionEvents_; }
     const std::vector<Contact>& Contacts() const { return contacts_; }
 
-    // --- queries (triggers are hit unless hitTriggers is false)
+    // --- queries (triggers are hit unless hitTriggers is false). Rays meet the exact shapes; a ray
+    // that starts inside a collider does not hit that collider.
     bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance,
                  std::uint32_t layerMask, bool hitTriggers, RayHit& hit);
     // All hits, nearest first; `hits` is cleared first.
@@ -193,6 +201,7 @@ private:
     struct RawContact;
     class Dispatcher;
     class PairFilter;
+    class World;
     // A pair of collider ids, smaller first.
     struct PairKey {
         Id a, b;
@@ -231,6 +240,9 @@ private:
     std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) const;
     btTransform OwnObjectPose(const Collider& c) const;
     void CollectTriggerPairs();
+    // TestOverlap through the last step's answers (see OverlapCache).
+    bool Overlaps(const Collider& trigger, const btTransform& triggerPose, const Collider& other,
+                  const btTransform& otherPose);
     void CollectCollisionPairs();
     void Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
               bool collision);
@@ -265,6 +277,10 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Event> triggerEvents_, collisionEvents_;
     std::vector<const btDbvtNode*> rayStack_;
+    OverlapCache overlaps_;
+    bool batchingParts_ = false;
+    std::vector<Id> movedBodies_; // bodies with parts moved while batching
+    std::uint64_t shapeSerials_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "game/core/A.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -112,10 +115,26 @@ EnvSpawner& ES() {
     return Singleton<EnvSpawner>::Instance();
 }
 
+namespace {
+// The player found last: a level makes one, so while it is still enabled, active and in a
+// running scene it is the one a search would find.
+bool StillCurrent(const ::Player* p) {
+    if (!p || !p->IsEnabled()) return false;
+    const engine::SceneObject& o = p->GetSceneObject();
+    return o.IsActiveInHierarchy() && o.GetScene() && o.GetScene()->IsLive();
+}
+} // namespace
+
 ::Player* Player() {
+    static engine::Ref<::Player> last;
+    if (::Player* p = last.Get(); StillCurrent(p)) return p;
+    last = nullptr;
     // Only enabled players count as active scripts.
     for (::Player* p : engine::SceneManager::FindAllOfType<::Player>())
-        if (p->IsEnabled()) return p;
+        if (p->IsEnabled()) {
+            last = engine::Ref<::Player>(p);
+            return p;
+        }
     return nullptr;
 }
 

@@ -63,7 +63,8 @@ LevelSpawner& LS();
 BotSpawner& BS();
 EnvSpawner& ES();
 
-// The first active Player in the loaded scenes, searched on every call; null when none.
+// The first active Player in the loaded scenes; null when none. The one found is kept while it
+// stays enabled, active and in a running scene (a level makes one player).
 ::Player* Player();
 // The scene's main camera, or null.
 engine::Camera* Cam();

@@ -16,7 +16,8 @@ void ExceptionHandler::OnEnable() {
     if (subscription_.on) return;
     subscription_.id =
         engine::Log::Subscribe([this](const std::string& message, const std::string& stack,
-                                      engine::LogLevel level) { HandleLog(message, stack, level); });
+                                      engine::LogLevel level) { HandleLog(message, stack, level); },
+                               engine::LogLevel::Error); // it shows errors and exceptions only
     subscription_.on = true;
 }
 

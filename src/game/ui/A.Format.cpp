@@ -43,9 +43,13 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
     return Format(format, std::span<const std::string_view>(keyDatas.begin(), keyDatas.size()));
 }
 
-std::string TimeStr(float time) {
+long long TimeStrSeconds(float time) {
     // Whole seconds, rounded down; negative or non-finite times read as 0.
-    long long total = std::isfinite(time) && time > 0 ? static_cast<long long>(std::floor(time)) : 0;
+    return std::isfinite(time) && time > 0 ? static_cast<long long>(std::floor(time)) : 0;
+}
+
+std::string TimeStr(float time) {
+    const long long total = TimeStrSeconds(time);
     long long seconds = total % 60;
     long long minutes = (total / 60) % 60;
     char buffer[8];

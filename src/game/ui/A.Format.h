@@ -21,5 +21,7 @@ void Format(std::string& out, std::string_view format, std::span<const std::stri
 // Minutes and seconds of the whole seconds of time, "mm:ss"; the hours are dropped
 // (65.7 gives "01:05", 3600 gives "00:00").
 std::string TimeStr(float time);
+// The whole seconds TimeStr shows for `time`.
+long long TimeStrSeconds(float time);
 
 } // namespace A

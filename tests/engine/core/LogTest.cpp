@@ -39,6 +39,35 @@ TEST(LogTest, SubscribersGetMessageStackAndLevel) {
     Log::SetEchoLevel(LogLevel::Warning);
 }
 
+// A listener that asks for the stack from errors up gets none below, whatever another listener asks.
+TEST(LogTest, TheStackIsMadeFromEachListenersLevelUp) {
+    Log::SetEchoLevel(LogLevel::Exception);
+    std::vector<Seen> all, errors;
+    int a = Log::Subscribe([&](const std::string& m, const std::string& s, LogLevel l) {
+        all.push_back({m, s, l});
+    });
+    int e = Log::Subscribe(
+        [&](const std::string& m, const std::string& s, LogLevel l) {
+            errors.push_back({m, s, l});
+        },
+        LogLevel::Error);
+    Log::Info("note");
+    Log::Warning("careful");
+    Log::Error("bad");
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const Seen& s : all) EXPECT_FALSE(s.stack.empty()) << s.message;
+    EXPECT_TRUE(errors[0].stack.empty());
+    EXPECT_TRUE(errors[1].stack.empty());
+    EXPECT_FALSE(errors[2].stack.empty());
+    Log::Unsubscribe(a);
+    Log::Info("quiet");
+    EXPECT_TRUE(errors[3].stack.empty());
+    EXPECT_EQ(errors[3].message, "quiet");
+    Log::Unsubscribe(e);
+    Log::SetEchoLevel(LogLevel::Warning);
+}
+
 TEST(LogTest, ListenersMayLogAndUnsubscribeWhileDispatching) {
     Log::SetEchoLevel(LogLevel::Exception);
     int calls = 0, other = 0;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 using engine::Quaternion;
 using engine::SceneObject;
 using engine::Transform;
@@ -91,6 +95,73 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     EXPECT_EQ(local.Parent(), nullptr);
 }
 
+TEST_F(TransformTest, InverseTransformPointMatchesTheMatrixInverseUnderSkewAndZeroScale) {
+    // A rotated child of a non-uniformly scaled parent: the world matrix is skewed.
+    Transform& p = Make("p");
+    p.SetLocalPosition({3, -2, 5});
+    p.SetLocalRotation(Quaternion::Euler(20, 70, -35));
+    p.SetLocalScale({2, 0.5f, -3});
+    Transform& c = Make("c", &p);
+    c.SetLocalPosition({1, 2, -1});
+    c.SetLocalRotation(Quaternion::Euler(-50, 15, 80));
+    c.SetLocalScale({1.5f, 1, 0.25f});
+    for (const Vector3& q : {Vector3{0, 0, 0}, Vector3{7, -3, 2}, Vector3{-40, 12, 0.5f}}) {
+        ExpectNear(c.InverseTransformPoint(q), c.WorldToLocalMatrix().MultiplyPoint3x4(q));
+        ExpectNear(c.TransformPoint(c.InverseTransformPoint(q)), q);
+    }
+    // A zero scale has no inverse: zero, as from the singular matrix's inverse.
+    p.SetLocalScale({0, 0, 0});
+    ExpectNear(c.InverseTransformPoint({1, 2, 3}), Vector3::Zero());
+    EXPECT_TRUE(c.WorldToLocalMatrix() == engine::Matrix4x4::Zero());
+}
+
+TEST_F(TransformTest, EveryLocalWriteReachesTheWorldMatrixAfterItWasRead) {
+    Transform& p = Make("p");
+    Transform& c = Make("c", &p);
+    p.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    auto expect = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const engine::Matrix4x4 local =
+            engine::Matrix4x4::TRS(c.LocalPosition(), c.LocalRotation(), c.LocalScale());
+        const engine::Matrix4x4 want = c.Parent() ? c.Parent()->LocalToWorldMatrix() * local : local;
+        for (int i = 0; i < 16; ++i) EXPECT_NEAR(c.LocalToWorldMatrix().m[i], want.m[i], 1e-5f) << i;
+    };
+    expect("first read");
+    p.SetLocalPosition({0, 5, 0}); // the parent moves: the child's own values stay
+    expect("parent moved");
+    const Quaternion q = Quaternion::Euler(30, 0, 10);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"position",
+         [&] {
+             c.SetLocalPosition({1, 2, 3});
+         }},
+        {"rotation", [&] { c.SetLocalRotation(q); }},
+        {"scale",
+         [&] {
+             c.SetLocalScale({2, 1, 0.5f});
+         }},
+        {"position and rotation",
+         [&] {
+             c.SetLocalPositionAndRotation({0, 1, 0}, Quaternion::Identity());
+         }},
+        {"pose",
+         [&] {
+             c.SetLocalPose({4, 0, 0}, q, {1, 3, 1});
+         }},
+        {"world position",
+         [&] {
+             c.SetPosition({7, 7, 7});
+         }},
+        {"world rotation", [&] { c.SetRotation(q); }},
+        {"re-parented, world kept", [&] { c.SetParent(nullptr); }},
+        {"under the parent again", [&] { c.SetParent(&p); }},
+    };
+    for (const auto& [what, write] : writes) {
+        write();
+        expect(what);
+    }
+}
+
 TEST_F(TransformTest, TranslateRotateAndLookAt) {
     Transform& t = Make("t");
     t.SetRotation(Quaternion::Euler(0, 90, 0));
@@ -171,6 +242,32 @@ TEST_F(TransformTest, WatchedTransformsAreQueuedOnceForAnyChangeAbove) {
     EXPECT_FALSE(Transform::AnyChanged());
     Transform::TakeChanged(changed);
     EXPECT_TRUE(changed.empty());
+}
+
+TEST_F(TransformTest, SetLocalPoseOfTheHeldValuesIsNoChange) {
+    Transform& root = Make("root");
+    Transform& bone = Make("bone", &root);
+    bone.Watch();
+    const Quaternion turn = Quaternion::Euler(10, 20, 30);
+    bone.SetLocalPose({1, 2, 3}, turn, {1, 1, 2});
+    std::vector<Transform*> changed;
+    Transform::TakeChanged(changed);
+    EXPECT_EQ(changed, (std::vector<Transform*>{&bone}));
+    ExpectNear(bone.Position(), {1, 2, 3});
+    bone.SetHasChanged(false);
+    bone.SetLocalPose({1, 2, 3}, turn, {1, 1, 2});
+    EXPECT_FALSE(Transform::AnyChanged());
+    EXPECT_FALSE(bone.HasChanged());
+    // Any one value differing is a change; so is -0 for 0 (the bits differ).
+    bone.SetLocalPose({1, 2, 3}, turn, {1, 1, 3});
+    EXPECT_TRUE(Transform::AnyChanged());
+    ExpectNear(bone.LossyScale(), {1, 1, 3});
+    Transform::TakeChanged(changed);
+    bone.SetLocalPose({1, 2, 3}, Quaternion::Identity(), {1, 1, 3});
+    EXPECT_TRUE(bone.Rotation() == Quaternion::Identity());
+    Transform& flat = Make("flat");
+    flat.SetLocalPose({-0.0f, 0, 0}, Quaternion::Identity(), Vector3::One());
+    EXPECT_TRUE(std::signbit(flat.LocalPosition().x));
 }
 
 } // namespace

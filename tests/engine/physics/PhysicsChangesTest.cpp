@@ -161,6 +161,59 @@ TEST_F(PhysicsChanges, EveryKindOfChangeReachesTheNextQuery) {
     }
 }
 
+// Every part of a body moved in one frame is where it was put at the next query and step (the
+// body's layout is redone once for all of them).
+TEST_F(PhysicsChanges, PartsOfOneBodyMovedTogetherAreAllPlaced) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->AddComponent<RigidBody>()->SetKinematic(true);
+    std::vector<SceneObject*> parts;
+    for (int i = 0; i < 4; ++i)
+        parts.push_back(
+            Part(("Part" + std::to_string(i)).c_str(), {2.0f * float(i), 0, 0}, holder->GetTransform()));
+    Steps();
+    for (int i = 0; i < 4; ++i)
+        parts[std::size_t(i)]->GetTransform().SetLocalPosition({2.0f * float(i), 0, 6});
+    for (int i = 0; i < 4; ++i) {
+        auto hit = Physics::Raycast({2.0f * float(i), 5, 6}, {0, -1, 0}, 10);
+        ASSERT_TRUE(hit.has_value()) << i;
+        EXPECT_EQ(hit->collider->GetSceneObject().Name(), "Part" + std::to_string(i));
+        EXPECT_FALSE(Physics::Raycast({2.0f * float(i), 5, 0}, {0, -1, 0}, 10).has_value()) << i;
+    }
+    // Moved again, then stepped without a query in between.
+    for (int i = 0; i < 4; ++i)
+        parts[std::size_t(i)]->GetTransform().SetLocalPosition({2.0f * float(i), 0, -6});
+    Steps();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Physics::Raycast({2.0f * float(i), 5, -6}, {0, -1, 0}, 10).has_value()) << i;
+}
+
+// A body whose colliders are off is moved without its bounds; turning a collider on finds it where
+// it is by then, for queries and for contacts.
+TEST_F(PhysicsChanges, ABodyWithItsCollidersOffIsFoundWhereItIsOnceOneIsOn) {
+    SceneObject* o = SceneObject::Create("Limb");
+    o->AddComponent<RigidBody>()->SetKinematic(true);
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetEnabled(false);
+    Steps();
+    for (int i = 1; i <= 10; ++i) {
+        o->GetTransform().SetPosition({float(i), 0, 0});
+        Steps();
+        EXPECT_FALSE(Physics::Raycast({float(i), 5, 0}, {0, -1, 0}, 10).has_value()) << i;
+    }
+    box->SetEnabled(true);
+    auto hit = Physics::Raycast({10, 5, 0}, {0, -1, 0}, 10);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->GetSceneObject().Name(), "Limb");
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10).has_value());
+    // A dynamic box dropped on it lands on it there.
+    SceneObject* crate = SceneObject::Create("Crate");
+    crate->GetTransform().SetPosition({10, 2, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<RigidBody>();
+    Steps(100);
+    EXPECT_NEAR(crate->GetTransform().Position().y, 1.0f, 0.05f);
+}
+
 // An idle kinematic body sleeps; moving it wakes it and it pushes what rests on it, until it is
 // left alone again.
 TEST_F(PhysicsChanges, IdleKinematicBodiesSleepAndWakeWhenMoved) {

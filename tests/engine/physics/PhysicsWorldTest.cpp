@@ -242,6 +242,26 @@ TEST(PhysicsWorld, RemovedColliderEndsPairsSilentlyAndReaddingEntersAgain) {
     EXPECT_EQ(Phases(w.TriggerEvents()), "E");
 }
 
+// Nothing moves here: only the shape changes, so a remembered answer of an earlier step must not
+// stand in for the new one. The sphere's bounds meet the box's corner in every step.
+TEST(PhysicsWorld, AReshapedColliderIsTestedAgainWhileNothingMoves) {
+    PhysicsWorld w;
+    Id zone = AddCollider(w, PhysicsWorld::kNone, Box(1, 1, 1), At(0, 0, 0), true);
+    Id body = AddBody(w, At(1.4f, 1.4f, 0), true);
+    Id col = AddCollider(w, body, Sphere(0.5f), At(0, 0, 0), false); // 0.57 from the corner
+    std::string phases;
+    const float radii[] = {0.5f, 0.5f, 0.7f, 0.7f, 0.5f, 0.5f};
+    for (float r : radii) {
+        w.SetColliderShape(col, Sphere(r));
+        w.Step(kDt);
+        phases += Phases(w.TriggerEvents()) + ".";
+    }
+    EXPECT_EQ(phases, "..E.S.X..");
+    w.SetColliderShape(zone, Box(1.2f, 1.2f, 1));
+    w.Step(kDt);
+    EXPECT_EQ(Phases(w.TriggerEvents()), "E");
+}
+
 // Which overlapping pairs raise which events: dynamic / kinematic / static x solid / trigger.
 TEST(PhysicsWorld, EventMatrix) {
     enum Kind { Dynamic, Kinematic, Static };

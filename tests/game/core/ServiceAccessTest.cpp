@@ -85,13 +85,26 @@ TEST_F(ServiceAccessTest, AfterAReplayTheNewScenesControllerIsFound) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(ServiceAccessTest, PlayerIsSearchedOnEveryCall) {
+TEST_F(ServiceAccessTest, PlayerIsKeptOnlyWhileItIsEnabledActiveAndLoaded) {
     engine::SceneManager::LoadSceneNow("Empty");
     EXPECT_EQ(A::Player(), nullptr);
     engine::SceneObject* obj = engine::SceneObject::Create("Player");
     Player* p = obj->AddComponent<Player>();
     EXPECT_EQ(A::Player(), p);
     obj->SetActive(false);
+    EXPECT_EQ(A::Player(), nullptr);
+    obj->SetActive(true);
+    EXPECT_EQ(A::Player(), p);
+    p->SetEnabled(false);
+    EXPECT_EQ(A::Player(), nullptr);
+    p->SetEnabled(true);
+    EXPECT_EQ(A::Player(), p);
+    // A new scene: the old player is gone, the next one is found.
+    engine::SceneManager::LoadSceneNow("Empty");
+    EXPECT_EQ(A::Player(), nullptr);
+    Player* next = engine::SceneObject::Create("Player")->AddComponent<Player>();
+    EXPECT_EQ(A::Player(), next);
+    engine::SceneObject::DestroyImmediate(&next->GetSceneObject());
     EXPECT_EQ(A::Player(), nullptr);
 }
 

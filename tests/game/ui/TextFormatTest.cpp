@@ -73,6 +73,16 @@ TEST_F(TextWidgets, HudTimeShowsTheCountdown) {
     h->txt = obj->AddComponent<engine::Text>();
     h->Data(119.5f);
     EXPECT_EQ(h->txt->text, "01:59");
+    h->Data(119.1f); // the same second: the same text
+    EXPECT_EQ(h->txt->text, "01:59");
+    h->Data(118.9f);
+    EXPECT_EQ(h->txt->text, "01:58");
+    // Written over elsewhere within the same second: shown again.
+    h->txt->text = "x";
+    h->Data(118.2f);
+    EXPECT_EQ(h->txt->text, "01:58");
+    h->Data(-1);
+    EXPECT_EQ(h->txt->text, "00:00");
 }
 
 } // namespace
