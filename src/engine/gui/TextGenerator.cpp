@@ -61,8 +61,6 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
     for (const RichSpan& span : spans_) {
         FontAtlas& atlas = font->Atlas(span.size);
         const float asc = atlas.Ascent(), lh = atlas.LineHeight() * s.lineSpacing;
-        const float iw = 1.0f / static_cast<float>(atlas.Width()),
-                    ih = 1.0f / static_cast<float>(atlas.Height());
         std::string_view part = text.substr(span.begin, span.end - span.begin);
         for (std::size_t pos = 0; pos < part.size();) {
             char32_t cp = utf8::Next(part, pos);
@@ -99,10 +97,11 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
             p.x1 = pen + g.x1;
             p.y0 = g.y0;
             p.y1 = g.y1;
-            p.u0 = static_cast<float>(g.ax) * iw;
-            p.u1 = static_cast<float>(g.ax + g.aw) * iw;
-            p.v0 = 1.0f - static_cast<float>(g.ay + g.ah) * ih;
-            p.v1 = 1.0f - static_cast<float>(g.ay) * ih;
+            // Atlas pixels for now: a later glyph may grow the atlas (see below).
+            p.u0 = static_cast<float>(g.ax);
+            p.u1 = static_cast<float>(g.ax + g.aw);
+            p.v0 = static_cast<float>(g.ay + g.ah);
+            p.v1 = static_cast<float>(g.ay);
             p.color = span.color;
             p.atlas = &atlas;
             p.pen = pen;
@@ -125,6 +124,15 @@ Vector2 TextGenerator::Layout(std::string_view text, const TextSettings& s) {
         }
     }
     FinishLine(glyphs_.size(), pen);
+
+    // Texture coordinates once every glyph is in: the atlas's height is final for this layout.
+    // The texture keeps atlas row 0 at v = 1 (textures are bottom-up), so v flips.
+    for (PlacedGlyph& g : glyphs_) {
+        const float iw = 1.0f / static_cast<float>(g.atlas->Width()),
+                    ih = 1.0f / static_cast<float>(g.atlas->Height());
+        g.u0 *= iw, g.u1 *= iw;
+        g.v0 = 1.0f - g.v0 * ih, g.v1 = 1.0f - g.v1 * ih;
+    }
 
     float top = 0;
     for (std::size_t l = 0; l < lines_.size(); ++l) {

@@ -217,14 +217,14 @@ struct GlBackend::State {
     }
 
     GLuint Texture(const TextureView& t) {
-        if (t.key == 0 || !t.rgba || t.width <= 0 || t.height <= 0) return white;
+        if (t.key == 0 || !t.pixels || t.width <= 0 || t.height <= 0) return white;
         GpuTexture& gt = textures[t.key];
         if (!gt.id) glGenTextures(1, &gt.id);
         glBindTexture(GL_TEXTURE_2D, gt.id);
         bool mips = t.filter == FilterMode::Trilinear;
         if (gt.version != t.version || gt.width != t.width || gt.height != t.height) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba);
+            UploadPixels(t);
             if (mips) glGenerateMipmap(GL_TEXTURE_2D);
             gt.version = t.version;
             gt.width = t.width;
@@ -243,6 +243,28 @@ struct GlBackend::State {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         }
         return gt.id;
+    }
+
+    // Alpha-only pixels stay one byte a texel in the driver (red, read as white with that alpha),
+    // except in WebGL 2, which has no swizzles: there they go up as white RGBA.
+    void UploadPixels(const TextureView& t) {
+        if (t.format == TextureFormat::Rgba32) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t.pixels);
+            return;
+        }
+        if constexpr (kGlEs) {
+            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(t.width) * t.height * 4, 255);
+            for (std::size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = t.pixels[i];
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width, t.height, 0, GL_RED, GL_UNSIGNED_BYTE, t.pixels);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
     }
 
     void ShadowPass(const ViewDraw& draw) {

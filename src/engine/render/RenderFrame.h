@@ -17,6 +17,9 @@ struct Rgba {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Repeat, Clamp, Mirror };
+// Rgba32: four bytes a pixel. Alpha8: one byte, coverage in alpha; it samples as white with that
+// alpha (glyph atlases: a quarter of the memory, on our side and in the driver).
+enum class TextureFormat { Rgba32, Alpha8 };
 
 // Blend factors with the engine's numbering (0 zero, 1 one, 5 source alpha, 10 one minus
 // source alpha), as materials store them in "_SrcBlend" / "_DstBlend".
@@ -55,7 +58,8 @@ struct TextureView {
     std::uint64_t key = 0;
     std::uint32_t version = 0;
     int width = 0, height = 0;
-    const std::uint8_t* rgba = nullptr;
+    const std::uint8_t* pixels = nullptr; // rows bottom-up, in the format's bytes a pixel
+    TextureFormat format = TextureFormat::Rgba32;
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Repeat;
 };

@@ -30,8 +30,8 @@ int WrapIndex(int i, int n, WrapMode mode) {
 
 } // namespace
 
-std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
-    return std::make_shared<Texture>(width, height, std::move(name));
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name, TextureFormat format) {
+    return std::make_shared<Texture>(width, height, std::move(name), format);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -42,21 +42,25 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         return nullptr;
     }
     auto t = Create(w, h, std::filesystem::path(path).stem().string());
-    t->SetRgba(std::move(rgba));
+    t->SetData(std::move(rgba));
     return t;
 }
 
 Result<> Texture::SavePng(const std::string& path) const {
-    return Png::Write(path, width_, height_, rgba_, true);
+    if (format_ == TextureFormat::Rgba32) return Png::Write(path, width_, height_, data_, true);
+    std::vector<std::uint8_t> rgba(data_.size() * 4, 255);
+    for (std::size_t i = 0; i < data_.size(); ++i) rgba[i * 4 + 3] = data_[i];
+    return Png::Write(path, width_, height_, rgba, true);
 }
 
-Texture::Texture(int width, int height, std::string name) : Object(std::move(name)) {
+Texture::Texture(int width, int height, std::string name, TextureFormat format)
+    : Object(std::move(name)), format_(format) {
     Resize(width, height);
 }
 
 Texture::Texture(const Texture& other)
-    : Object(other), width_(other.width_), height_(other.height_), rgba_(other.rgba_), filter_(other.filter_),
-      wrap_(other.wrap_) {}
+    : Object(other), width_(other.width_), height_(other.height_), format_(other.format_), data_(other.data_),
+      filter_(other.filter_), wrap_(other.wrap_) {}
 
 Texture::~Texture() {
     Graphics::ReleaseTexture(Id());
@@ -65,7 +69,7 @@ Texture::~Texture() {
 void Texture::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    rgba_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    data_.assign(static_cast<std::size_t>(width_) * height_ * BytesPerPixel(), 0);
     ++version_;
 }
 
@@ -73,13 +77,20 @@ Color Texture::GetPixel(int x, int y) const {
     if (width_ == 0 || height_ == 0) return Color(0, 0, 0, 0);
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == TextureFormat::Alpha8) return Color(1, 1, 1, data_[i] / 255.0f);
+    const std::uint8_t* p = &data_[i * 4];
     return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == TextureFormat::Alpha8) {
+        data_[i] = ToByte(c.a);
+        return;
+    }
+    std::uint8_t* p = &data_[i * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
@@ -105,13 +116,14 @@ bool Texture::SetPixels(const std::vector<Color>& pixels) {
     return true;
 }
 
-bool Texture::SetRgba(std::vector<std::uint8_t> rgba) {
-    if (rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
-        Log::Error("Texture: " + std::to_string(rgba.size()) + " bytes given for a " +
-                   std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+bool Texture::SetData(std::vector<std::uint8_t> data) {
+    if (data.size() != static_cast<std::size_t>(width_) * height_ * BytesPerPixel()) {
+        Log::Error("Texture: " + std::to_string(data.size()) + " bytes given for a " +
+                   std::to_string(width_) + "x" + std::to_string(height_) + " texture of " +
+                   std::to_string(BytesPerPixel()) + " byte(s) a pixel");
         return false;
     }
-    rgba_ = std::move(rgba);
+    data_ = std::move(data);
     return true;
 }
 
@@ -137,7 +149,8 @@ TextureView Texture::View() const {
     v.version = version_;
     v.width = width_;
     v.height = height_;
-    v.rgba = rgba_.empty() ? nullptr : rgba_.data();
+    v.pixels = data_.empty() ? nullptr : data_.data();
+    v.format = format_;
     v.filter = filter_;
     v.wrap = wrap_;
     return v;

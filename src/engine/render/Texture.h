@@ -12,23 +12,28 @@
 
 namespace engine {
 
-// An RGBA8 picture, row 0 at the bottom (pixel (0, 0) is the bottom-left corner). Pixel writes
-// reach the GPU on Apply(), as with any texture whose CPU copy is edited. Shared asset: hold it
-// by std::shared_ptr.
+// A picture, row 0 at the bottom (pixel (0, 0) is the bottom-left corner), RGBA8 or alpha only
+// (Alpha8: reads as white with the stored alpha, writes keep only the alpha). Pixel writes reach
+// the GPU on Apply(), as with any texture whose CPU copy is edited. Shared asset: hold it by
+// std::shared_ptr.
 class Texture : public Object {
 public:
-    static std::shared_ptr<Texture> Create(int width, int height, std::string name = "Texture");
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = "Texture",
+                                           TextureFormat format = TextureFormat::Rgba32);
     // A texture from a PNG file, named after the file; null (error logged) when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // Writes the pixels as PNG.
     Result<> SavePng(const std::string& path) const;
 
-    Texture(int width, int height, std::string name = "Texture");
+    Texture(int width, int height, std::string name = "Texture",
+            TextureFormat format = TextureFormat::Rgba32);
     Texture(const Texture& other);
     ~Texture() override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    TextureFormat Format() const { return format_; }
+    int BytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
 
     // Out-of-range reads clamp to the edge; out-of-range writes are ignored.
     Color GetPixel(int x, int y) const;
@@ -36,9 +41,9 @@ public:
     // Row by row from the bottom; a wrong-sized array is refused with a log line.
     std::vector<Color> GetPixels() const;
     bool SetPixels(const std::vector<Color>& pixels);
-    // Raw RGBA8 access, row 0 at the bottom.
-    const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
-    bool SetRgba(std::vector<std::uint8_t> rgba);
+    // Raw access, row 0 at the bottom, BytesPerPixel() a pixel (RGBA8, or the alpha alone).
+    const std::vector<std::uint8_t>& Data() const { return data_; }
+    bool SetData(std::vector<std::uint8_t> data);
     // Bilinear sample at normalised coordinates, with the wrap mode.
     Color GetPixelBilinear(float u, float v) const;
 
@@ -60,7 +65,8 @@ public:
 
 private:
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> rgba_;
+    TextureFormat format_ = TextureFormat::Rgba32;
+    std::vector<std::uint8_t> data_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
     std::uint32_t version_ = 1;

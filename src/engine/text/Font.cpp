@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -107,14 +106,21 @@ std::shared_ptr<Font> Font::Load(const std::string& pattern) {
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
     ++g_fileLoads;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         Log::Error("font: cannot read " + path);
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
     font->path_ = path;
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read at its size: grown byte by byte the buffer ended a third larger than the file.
+    font->data_.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(font->data_.data()), size)) {
+        Log::Error("font: cannot read " + path);
+        return nullptr;
+    }
     auto info = std::make_shared<stbtt_fontinfo>();
     const unsigned char* data = font->data_.data();
     int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);

@@ -22,6 +22,14 @@ const stbtt_fontinfo* InfoOf(const Font& font) {
 
 constexpr int kMaxAtlasHeight = 4096;
 
+// The smallest power of two that holds one shelf of glyphs a line high, with its padding rows.
+int InitialHeight(float lineHeight) {
+    const int needed = static_cast<int>(std::ceil(lineHeight)) + 2;
+    int height = 16;
+    while (height < needed && height < kMaxAtlasHeight) height *= 2;
+    return height;
+}
+
 } // namespace
 
 FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), size_(pixelSize) {
@@ -32,9 +40,11 @@ FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), size_(pixel
     ascent_ = asc * scale_;
     descent_ = -desc * scale_;
     lineHeight_ = (asc - desc + gap) * scale_;
-    // Big sizes start with a bigger sheet so a typical alphabet fits without growing.
+    // Big sizes get a wider sheet so a typical alphabet fits on few shelves. The sheet starts one
+    // shelf high (a power of two) and doubles as shelves are added: most sizes draw a few digits
+    // or a word or two, and a sheet and its texture for a whole alphabet cost far more.
     width_ = size_ > 48 ? 1024 : 512;
-    height_ = width_ / 2;
+    height_ = InitialHeight(lineHeight_);
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
 }
 
@@ -42,19 +52,18 @@ FontAtlas::~FontAtlas() = default;
 
 const std::shared_ptr<Texture>& FontAtlas::GetTexture() {
     if (!texture_) {
-        texture_ = Texture::Create(width_, height_, "Font Atlas " + std::to_string(size_));
+        texture_ =
+            Texture::Create(width_, height_, "Font Atlas " + std::to_string(size_), TextureFormat::Alpha8);
         texture_->SetWrap(WrapMode::Clamp);
     }
     if (textureVersion_ != version_ || texture_->Height() != height_) {
         if (texture_->Width() != width_ || texture_->Height() != height_) texture_->Resize(width_, height_);
-        // White, coverage in alpha; texture rows run bottom-up, atlas rows top-down.
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4, 255);
-        for (int y = 0; y < height_; ++y) {
-            const std::uint8_t* src = &pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_];
-            std::uint8_t* dst = &rgba[static_cast<std::size_t>(y) * width_ * 4];
-            for (int x = 0; x < width_; ++x) dst[x * 4 + 3] = src[x];
-        }
-        texture_->SetRgba(std::move(rgba));
+        // Coverage as alpha (samples white); texture rows run bottom-up, atlas rows top-down.
+        std::vector<std::uint8_t> alpha(pixels_.size());
+        for (int y = 0; y < height_; ++y)
+            std::copy_n(&pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_], width_,
+                        &alpha[static_cast<std::size_t>(y) * width_]);
+        texture_->SetData(std::move(alpha));
         texture_->Apply();
         textureVersion_ = version_;
     }

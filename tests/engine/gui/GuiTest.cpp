@@ -6,6 +6,8 @@
 #include "engine/gui/TextGenerator.h"
 #include "engine/math/NearExpect.h"
 #include "engine/render/Batcher2D.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontAtlas.h"
 #include "engine/ui/UiModule.h"
 #include "support/EngineFixture.h"
 
@@ -225,6 +227,26 @@ TEST(TextLayout, WrapsAtBlanksAndBreaksLongWords) {
     gen.CaretAt(0, x, top, h);
     EXPECT_FLOAT_EQ(x, 200);
     EXPECT_NEAR(top, 100 - lh / 2, 1e-3f);
+}
+
+// The first glyphs of a text keep the right texture rows when later ones grow the atlas.
+TEST(TextLayout, TextureCoordinatesFollowTheAtlasGrowingMidText) {
+    engine::TextGenerator gen;
+    engine::TextSettings s;
+    s.fontSize = 77; // a size nothing else draws: its atlas starts empty
+    auto font = engine::Font::Default();
+    ASSERT_NE(font, nullptr);
+    engine::FontAtlas& atlas = font->Atlas(s.fontSize);
+    const int startHeight = atlas.Height();
+    gen.Layout("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", s);
+    ASSERT_GT(atlas.Height(), startHeight);
+    ASSERT_FALSE(gen.Glyphs().empty());
+    for (const engine::PlacedGlyph& g : gen.Glyphs()) ASSERT_EQ(g.atlas, &atlas);
+    const engine::Glyph& a = atlas.GetGlyph(U'A');
+    const engine::PlacedGlyph& first = gen.Glyphs().front();
+    EXPECT_FLOAT_EQ(first.v1, 1.0f - static_cast<float>(a.ay) / atlas.Height());
+    EXPECT_FLOAT_EQ(first.v0, 1.0f - static_cast<float>(a.ay + a.ah) / atlas.Height());
+    EXPECT_FLOAT_EQ(first.u0, static_cast<float>(a.ax) / atlas.Width());
 }
 
 } // namespace

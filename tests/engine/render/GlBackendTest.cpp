@@ -75,4 +75,29 @@ TEST_F(GlBackendTest, DrawsUnlitQuadOverClearColour) {
     EXPECT_EQ(Pixel(px, w, 10, 24), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
+// A glyph atlas keeps one byte a texel: it must draw exactly as white RGBA with that alpha.
+TEST_F(GlBackendTest, AlphaOnlyTextureDrawsAsWhiteWithItsAlpha) {
+    const std::uint8_t alpha[2] = {200, 60};
+    const std::uint8_t rgba[8] = {255, 255, 255, 200, 255, 255, 255, 60};
+    auto draw = [&](std::uint64_t key, engine::TextureFormat format, const std::uint8_t* pixels) {
+        engine::Batch2D batch;
+        batch.texture = {key, 1, 2, 1, pixels, format, engine::FilterMode::Point, engine::WrapMode::Clamp};
+        const engine::Rgba c{1, 0.5f, 0, 1};
+        const engine::Vertex2D a{0, 0, 0, 1, c}, b{64, 0, 1, 1, c}, d{0, 48, 0, 0, c}, e{64, 48, 1, 0, c};
+        batch.vertices = {a, b, d, d, b, e};
+        backend->BeginFrame(64, 48);
+        backend->Draw2D({batch});
+        std::vector<std::uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend->ReadPixels(px, w, h));
+        return px;
+    };
+    std::vector<std::uint8_t> fromAlpha = draw(7, engine::TextureFormat::Alpha8, alpha);
+    std::vector<std::uint8_t> fromRgba = draw(8, engine::TextureFormat::Rgba32, rgba);
+    EXPECT_EQ(fromAlpha, fromRgba);
+    EXPECT_EQ(Pixel(fromAlpha, 64, 10, 24)[0], 200); // red weighed by the left texel's alpha, over black
+    EXPECT_EQ(Pixel(fromAlpha, 64, 10, 24)[2], 0);
+    EXPECT_EQ(Pixel(fromAlpha, 64, 50, 24)[0], 60);
+}
+
 } // namespace

@@ -123,7 +123,7 @@ TEST(Texture, PixelsApplyAndBilinear) {
     EXPECT_FALSE(t->SetPixels(std::vector<Color>(3)));
     EXPECT_TRUE(t->SetPixels(std::vector<Color>(4, Color(0, 1, 0, 1))));
     EXPECT_EQ(t->GetPixels()[3], Color(0, 1, 0, 1));
-    EXPECT_EQ(t->View().rgba[1], 255);
+    EXPECT_EQ(t->View().pixels[1], 255);
 
     // PNG round trip keeps the bottom-up rows.
     t->SetPixel(0, 1, Color(1, 1, 0, 0.5f));
@@ -133,8 +133,31 @@ TEST(Texture, PixelsApplyAndBilinear) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Name(), "texture");
     EXPECT_EQ(back->Width(), 2);
-    EXPECT_EQ(back->Rgba(), t->Rgba());
+    EXPECT_EQ(back->Data(), t->Data());
     EXPECT_EQ(engine::Texture::Load(path + ".missing"), nullptr);
+}
+
+// Alpha-only textures (glyph atlases) keep one byte a pixel and read as white with that alpha.
+TEST(Texture, AlphaOnlyKeepsOneBytePerPixel) {
+    auto t = engine::Texture::Create(3, 2, "Coverage", engine::TextureFormat::Alpha8);
+    EXPECT_EQ(t->BytesPerPixel(), 1);
+    EXPECT_EQ(t->Data().size(), 6u);
+    t->SetPixel(1, 1, Color(0, 0, 0, 0.5f)); // only the alpha is kept
+    EXPECT_EQ(t->Data()[4], 128);
+    EXPECT_EQ(t->GetPixel(1, 1), Color(1, 1, 1, 128 / 255.0f));
+    EXPECT_EQ(t->GetPixel(0, 0), Color(1, 1, 1, 0));
+    EXPECT_FALSE(t->SetData(std::vector<std::uint8_t>(24))); // RGBA-sized data is refused
+    EXPECT_TRUE(t->SetData({0, 10, 20, 30, 40, 50}));
+    engine::TextureView v = t->View();
+    EXPECT_EQ(v.format, engine::TextureFormat::Alpha8);
+    EXPECT_EQ(v.pixels[5], 50);
+    // Saved as white RGBA with the alpha.
+    std::string path = std::string(FR_BINARY_DIR) + "/test-output/alpha-texture.png";
+    ASSERT_TRUE(t->SavePng(path));
+    auto back = engine::Texture::Load(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPixel(2, 1), Color(1, 1, 1, 50 / 255.0f));
+    EXPECT_EQ(engine::Texture(*t).Data(), t->Data());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/text/FontAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,38 @@ TEST(FontAtlas, GrowsWhenManyGlyphsAreNeeded) {
     EXPECT_GT(atlas.Pixels()[(a.ay + a.ah / 2) * atlas.Width() + a.ax + a.aw / 2] +
                   atlas.Pixels()[(a.ay + a.ah - 1) * atlas.Width() + a.ax + 1],
               0);
+}
+
+// An atlas is as tall as what it holds: it starts one shelf high and doubles, so a size that draws a
+// few digits keeps a small sheet and texture, and the texture holds one byte a texel.
+TEST(FontAtlas, StartsOneShelfHighAndItsTextureIsAlphaOnly) {
+    auto font = engine::Font::Default();
+    ASSERT_NE(font, nullptr);
+    for (int size : {12, 31, 96}) {
+        engine::FontAtlas& atlas = font->Atlas(size);
+        EXPECT_GE(atlas.Height(), atlas.LineHeight() + 2) << size;
+        EXPECT_LT(atlas.Height(), 2 * (atlas.LineHeight() + 2)) << size;
+        atlas.Layout("0123456789");
+        EXPECT_LT(atlas.Height(), 2 * (atlas.LineHeight() + 2)) << size; // ten digits fit one shelf
+    }
+    engine::FontAtlas& atlas = font->Atlas(40);
+    atlas.Layout("Forge");
+    const auto& texture = atlas.GetTexture();
+    ASSERT_EQ(texture->Format(), engine::TextureFormat::Alpha8);
+    ASSERT_EQ(texture->Width(), atlas.Width());
+    ASSERT_EQ(texture->Height(), atlas.Height());
+    ASSERT_EQ(texture->Data().size(), atlas.Pixels().size());
+    // Texture rows run bottom-up, atlas rows top-down; the coverage reads as white alpha.
+    const engine::Glyph& f = atlas.GetGlyph(U'F');
+    const int x = f.ax + 1, y = f.ay + f.ah / 2;
+    const std::uint8_t coverage = atlas.Pixels()[static_cast<std::size_t>(y) * atlas.Width() + x];
+    EXPECT_GT(coverage, 128);
+    engine::Color c = texture->GetPixel(x, atlas.Height() - 1 - y);
+    EXPECT_EQ(c.r, 1.0f);
+    EXPECT_FLOAT_EQ(c.a, coverage / 255.0f);
+    // Growing re-sizes the texture on the next call.
+    for (char32_t cp = 0x21; cp < 0x17F; ++cp) atlas.GetGlyph(cp);
+    EXPECT_EQ(atlas.GetTexture()->Height(), atlas.Height());
 }
 
 } // namespace
