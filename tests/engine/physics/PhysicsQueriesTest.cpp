@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
+#include "support/WorldShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,42 +24,13 @@ namespace {
 
 using Id = PhysicsWorld::Id;
 
-PhysicsWorld::Shape Box(float hx, float hy, float hz) {
-    PhysicsWorld::Shape s;
-    s.type = PhysicsWorld::ShapeType::Box;
-    s.halfExtents = btVector3(hx, hy, hz);
-    return s;
-}
-
-PhysicsWorld::Shape Sphere(float r) {
-    PhysicsWorld::Shape s;
-    s.type = PhysicsWorld::ShapeType::Sphere;
-    s.radius = r;
-    return s;
-}
-
-PhysicsWorld::Shape Capsule(float r, float height, int axis) {
-    PhysicsWorld::Shape s;
-    s.type = PhysicsWorld::ShapeType::Capsule;
-    s.radius = r;
-    s.height = height;
-    s.axis = axis;
-    return s;
-}
+using support::AddCollider;
+using support::Box;
+using support::Capsule;
+using support::Sphere;
 
 btTransform Pose(btVector3 at, btVector3 axis = btVector3(0, 1, 0), float angle = 0) {
     return btTransform(btQuaternion(axis, angle), at);
-}
-
-Id Add(PhysicsWorld& w, Id body, const PhysicsWorld::Shape& s, const btTransform& pose, bool trigger = false,
-       int layer = 0) {
-    PhysicsWorld::ColliderDesc d;
-    d.shape = s;
-    d.body = body;
-    d.pose = pose;
-    d.trigger = trigger;
-    d.layer = layer;
-    return w.AddCollider(d);
 }
 
 constexpr float kHalfPi = 1.5707963f;
@@ -70,16 +42,16 @@ struct Scene {
     Id longBox, zone, body, ball, rod, cube;
     Scene() {
         // Half extents (2, 0.5, 0.5) turned a quarter about z: 0.5 wide in x, 2 tall in y.
-        longBox =
-            Add(w, PhysicsWorld::kNone, Box(2, 0.5f, 0.5f), Pose({0, 0, 10}, {0, 0, 1}, kHalfPi), false, 0);
-        zone = Add(w, PhysicsWorld::kNone, Box(0.5f, 0.5f, 0.5f), Pose({0, 0, 5}), true, 0);
+        longBox = AddCollider(w, PhysicsWorld::kNone, Box(2, 0.5f, 0.5f),
+                              Pose({0, 0, 10}, {0, 0, 1}, kHalfPi), false, 0);
+        zone = AddCollider(w, PhysicsWorld::kNone, Box(0.5f, 0.5f, 0.5f), Pose({0, 0, 5}), true, 0);
         PhysicsWorld::BodyDesc bd;
         bd.kinematic = true;
         // Turned a quarter about y: the body's x runs along world -z, its z along world x.
         body = w.AddBody(bd, Pose({0, 0, 20}, {0, 1, 0}, kHalfPi));
-        ball = Add(w, body, Sphere(0.5f), Pose({0, 0, 0}), false, 1);
-        rod = Add(w, body, Capsule(0.25f, 2.0f, 0), Pose({0, 2, 0}), false, 2);
-        cube = Add(w, body, Box(0.5f, 0.5f, 0.5f), Pose({0, 0, 3}, {1, 0, 0}, 0.6f), false, 3);
+        ball = AddCollider(w, body, Sphere(0.5f), Pose({0, 0, 0}), false, 1);
+        rod = AddCollider(w, body, Capsule(0.25f, 2.0f, 0), Pose({0, 2, 0}), false, 2);
+        cube = AddCollider(w, body, Box(0.5f, 0.5f, 0.5f), Pose({0, 0, 3}, {1, 0, 0}, 0.6f), false, 3);
         w.Step(0.02f);
     }
 };

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "support/WorldShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +20,9 @@ btTransform At(float x, float y, float z) {
     return btTransform(btQuaternion::getIdentity(), btVector3(x, y, z));
 }
 
-PhysicsWorld::Shape Box(float hx, float hy, float hz) {
-    PhysicsWorld::Shape s;
-    s.type = PhysicsWorld::ShapeType::Box;
-    s.halfExtents = btVector3(hx, hy, hz);
-    return s;
-}
-
-PhysicsWorld::Shape Sphere(float r) {
-    PhysicsWorld::Shape s;
-    s.type = PhysicsWorld::ShapeType::Sphere;
-    s.radius = r;
-    return s;
-}
-
-Id AddCollider(PhysicsWorld& w, Id body, const PhysicsWorld::Shape& shape, const btTransform& pose,
-               bool trigger, int layer = 0) {
-    PhysicsWorld::ColliderDesc d;
-    d.shape = shape;
-    d.body = body;
-    d.pose = pose;
-    d.trigger = trigger;
-    d.layer = layer;
-    return w.AddCollider(d);
-}
+using support::AddCollider;
+using support::Box;
+using support::Sphere;
 
 Id AddBody(PhysicsWorld& w, const btTransform& pose, bool kinematic, bool gravity = true, float mass = 1.0f) {
     PhysicsWorld::BodyDesc d;
