@@ -178,6 +178,10 @@ void PhysicsWorld::CollectTriggerPairs() {
                        curTriggers_.end());
 }
 
+bool PhysicsWorld::OneShape(const btCollisionObject* o) const {
+    return o->getUserIndex2() != kBodyObject || bodies_[std::size_t(o->getUserIndex())]->single;
+}
+
 void PhysicsWorld::CollectCollisionPairs() {
     raw_.clear();
     const int n = dispatcher_->getNumManifolds();
@@ -188,19 +192,26 @@ void PhysicsWorld::CollectCollisionPairs() {
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
         if (IsTriggerObject(o0) || IsTriggerObject(o1)) continue;
-        for (int j = 0; j < np; ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            Id c0 = ColliderOf(o0, pt.m_index0);
-            Id c1 = ColliderOf(o1, pt.m_index1);
+        // Whether a pair of colliders raises collision events at all.
+        auto meets = [this](Id c0, Id c1) {
             const Collider* k0 = FindCollider(c0);
             const Collider* k1 = FindCollider(c1);
-            if (!k0 || !k1) continue;
+            if (!k0 || !k1) return false;
             const Body* b0 = FindBody(k0->desc.body);
             const Body* b1 = FindBody(k1->desc.body);
             const bool dynamic0 = b0 && !b0->desc.kinematic;
             const bool dynamic1 = b1 && !b1->desc.kinematic;
-            if (!dynamic0 && !dynamic1) continue;
-            if (!LayerCollision(k0->desc.layer, k1->desc.layer)) continue;
+            return (dynamic0 || dynamic1) && LayerCollision(k0->desc.layer, k1->desc.layer);
+        };
+        // Sides of one shape name the same collider at every point: decide for the manifold once.
+        const bool oneShape = OneShape(o0) && OneShape(o1);
+        const bool manifoldMeets = oneShape && meets(ColliderOf(o0, -1), ColliderOf(o1, -1));
+        if (oneShape && !manifoldMeets) continue;
+        for (int j = 0; j < np; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            Id c0 = ColliderOf(o0, pt.m_index0);
+            Id c1 = ColliderOf(o1, pt.m_index1);
+            if (!oneShape && !meets(c0, c1)) continue;
             RawContact raw{PairKey(c0, c1), false, {}};
             raw.penetrating = pt.getDistance() <= 0;
             raw.contact.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;

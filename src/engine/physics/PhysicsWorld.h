@@ -244,6 +244,8 @@ private:
     bool Overlaps(const Collider& trigger, const btTransform& triggerPose, const Collider& other,
                   const btTransform& otherPose);
     void CollectCollisionPairs();
+    // An own collider object or a body of a single collider: every point names the same collider.
+    bool OneShape(const btCollisionObject* o) const;
     void Diff(std::vector<PairEntry>& previous, std::vector<PairEntry>& current, std::vector<Event>& out,
               bool collision);
     static bool TestOverlap(const btCollisionShape* shapeA, const btTransform& poseA,
