@@ -25,17 +25,14 @@ public:
     void Remember(const Side& a, const Side& b, bool overlap);
     // This step's answers become the ones looked up; the older ones are dropped.
     void EndStep();
-    void Clear();
 
 private:
     struct Entry {
         std::uint64_t a, b;
         std::uint64_t serialA, serialB;
-        btVector3 poseA[4], poseB[4]; // basis rows and origin
+        btTransform poseA, poseB;
         bool overlap;
     };
-    static void Store(const btTransform& t, btVector3 (&out)[4]);
-    static bool Same(const btTransform& t, const btVector3 (&stored)[4]);
     std::vector<Entry> previous_, current_;
 };
 

@@ -1,19 +1,13 @@
 #include "engine/physics/PhysicsWorld.Internal.h"
 
+#include "engine/physics/BulletMath.h"
+
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
 
 namespace engine {
 using namespace physics_world;
-
-namespace {
-bool SamePose(const btTransform& a, const btTransform& b) {
-    for (int r = 0; r < 3; ++r)
-        if (!(a.getBasis()[r] == b.getBasis()[r])) return false;
-    return a.getOrigin() == b.getOrigin();
-}
-} // namespace
 
 // Triggers that follow a body take its pose before and after each step; their bounds are
 // updated only when they really moved.
@@ -24,7 +18,7 @@ void PhysicsWorld::PlaceAttachedTriggers() {
         for (Id id : bp->triggers) {
             Collider& c = *FindCollider(id);
             const btTransform pose = origin * c.desc.pose;
-            if (SamePose(pose, c.object->getWorldTransform())) continue;
+            if (bullet::SameBits(pose, c.object->getWorldTransform())) continue;
             c.object->setWorldTransform(pose);
             c.object->setInterpolationWorldTransform(pose);
             world_->updateSingleAabb(c.object.get());
@@ -205,8 +199,7 @@ void PhysicsWorld::CollectCollisionPairs() {
         };
         // Sides of one shape name the same collider at every point: decide for the manifold once.
         const bool oneShape = OneShape(o0) && OneShape(o1);
-        const bool manifoldMeets = oneShape && meets(ColliderOf(o0, -1), ColliderOf(o1, -1));
-        if (oneShape && !manifoldMeets) continue;
+        if (oneShape && !meets(ColliderOf(o0, -1), ColliderOf(o1, -1))) continue;
         for (int j = 0; j < np; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             Id c0 = ColliderOf(o0, pt.m_index0);
